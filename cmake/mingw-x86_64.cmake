@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with the MinGW-w64 posix-thread compilers; the programs run
-# here under Wine.
+# here under Debian's wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -9,4 +9,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+set(GRAFURI_BUILD x86_64)
+set(GRAFURI_WINE system)
+set(CMAKE_CROSSCOMPILING_EMULATOR env GRAFURI_WINE=system ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)

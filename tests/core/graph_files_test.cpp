@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,30 @@ TEST(CircleLayout, PlacesVerticesEvenlyWithTruncation)
         graph.vertexCount = row.n;
         layOutOnCircle();
         expectPositions(row.positions);
+    }
+}
+
+// The same table in every build: the native one, x86_64 and i686 (whose x87 unit once put
+// four coordinates one pixel off).
+TEST(CircleLayout, EveryCountMatchesTheDoublePrecisionTable)
+{
+    struct Row {
+        int n, k, x, y;
+    };
+    const Row table[] = {
+#include "data/circle_layout.inc"
+    };
+    ASSERT_EQ(std::size(table), 99u * 100 / 2);
+    int n = 0;
+    for (const Row& row : table) {
+        if (row.n != n) {
+            n = row.n;
+            clearGraphState();
+            graph.vertexCount = n;
+            layOutOnCircle();
+        }
+        EXPECT_EQ(graph.posX[row.k], row.x) << "n = " << n << ", vertex " << row.k;
+        EXPECT_EQ(graph.posY[row.k], row.y) << "n = " << n << ", vertex " << row.k;
     }
 }
 

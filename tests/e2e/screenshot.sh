@@ -11,7 +11,8 @@ probe=$(realpath "$2")
 folder=$3
 png=$(realpath -m "$4")
 
-"$here/../../scripts/wine-prefix.sh"
+source "$here/../../scripts/wine-env.sh"
+prepare_wine_prefix
 (cd "$folder" && exec "$wine_run" "$exe") &
 program=$!
 

@@ -12,14 +12,20 @@ add_executable(win32_tests
 target_include_directories(win32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(win32_tests PRIVATE grafuri_win test_support GTest::gtest)
 target_compile_options(win32_tests PRIVATE ${GRAFURI_WARNINGS})
-add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-Soak*)
-add_test(NAME soak COMMAND win32_tests --gtest_filter=Soak*)
+add_test(NAME ${GRAFURI_BUILD}.win32_tests COMMAND win32_tests --gtest_filter=-Soak*)
+add_test(NAME ${GRAFURI_BUILD}.soak COMMAND win32_tests --gtest_filter=Soak*)
+# 20,000 events on x86_64; 5,000 on i686, which on machines without 32-bit code runs about ten
+# times slower in emulation (scripts/i686-run.sh).
+if(GRAFURI_BUILD STREQUAL i686)
+  set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES ENVIRONMENT GRAFURI_SOAK_EVENTS=5000
+                       TIMEOUT 3600)
+endif()
 
 # End to end: the real program on the sample graph, a screenshot, WM_CLOSE, exit code 0.
 add_executable(window_probe e2e/window_probe.cpp)
 target_compile_options(window_probe PRIVATE ${GRAFURI_WARNINGS})
-add_test(NAME end_to_end
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/end_to_end.sh
+add_test(NAME ${GRAFURI_BUILD}.end_to_end
+  COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/end_to_end.sh
           $<TARGET_FILE:grafuri> $<TARGET_FILE:window_probe>
           ${PROJECT_SOURCE_DIR}/examples/RuriDU.in ${CMAKE_BINARY_DIR}/end_to_end)
 

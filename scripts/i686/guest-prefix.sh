@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sourced by the job of the i686 virtual machine: the WoW64 Wine environment with a prefix in
+# the machine's memory (on the shared 9p file system wineboot takes three times as long). The
+# prefix is made once and kept as a tar file in the cache; Wine's own DLLs, which wineboot
+# copies into it (1.1 GB), are kept there as links to the originals.
+export GRAFURI_WINE=wow64 WINEPREFIX=/tmp/wineprefix-i686
+source "$(dirname "${BASH_SOURCE[0]}")/../wine-env.sh"
+saved="$GRAFURI_CACHE/wineprefix-i686-$(sed 's/[^a-zA-Z0-9.]/_/g' "$GRAFURI_CACHE/wow64-wine/.ready").tar"
+
+# Replaces each file of a prefix folder that has the name and size of one of Wine's by a link
+# to it (in one pass: every process costs much in emulation).
+link_wine_copies() {
+  local folder=$1 originals=$2
+  { stat -c 'copy %s %n' "$folder"/*; stat -c 'original %s %n' "$originals"/*; } |
+    awk '{ name = $3; sub(".*/", "", name) }
+         $1 == "copy" { size[name] = $2 }
+         $1 == "original" && size[name] == $2 { print $3 }' |
+    xargs -r ln -sf -t "$folder"
+}
+
+if [ -f "$saved" ]; then
+  tar -xf "$saved" -C /tmp
+else
+  prepare_wine_prefix
+  windows="$WINEPREFIX/drive_c/windows"
+  link_wine_copies "$windows/system32" "$wow64_wine/x86_64-windows"
+  link_wine_copies "$windows/syswow64" "$wow64_wine/i386-windows"
+  tar -cf "$saved.part" -C /tmp wineprefix-i686 && mv "$saved.part" "$saved"
+fi

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Wine environment of the project, sourced by every script that starts a Windows program.
+# GRAFURI_WINE chooses the Wine: "system" (the default: Debian's wine 8, which runs the x86_64
+# build) or "wow64" (the private WoW64 Wine of scripts/wow64-wine.sh, which runs the i686
+# build). Each has a prefix of its own under build/, unless WINEPREFIX is already set.
+#
+#   source scripts/wine-env.sh; prepare_wine_prefix; wine program.exe
+wine_env_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export GRAFURI_CACHE="${GRAFURI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/grafuri}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+if [ "${GRAFURI_WINE:-system}" = wow64 ]; then
+  wow64_wine="$GRAFURI_CACHE/wow64-wine/usr/lib/x86_64-linux-gnu/wine"
+  export WINELOADER="$wow64_wine/wine" WINESERVER="$wow64_wine/wineserver"
+  export PATH="$wow64_wine:$PATH"
+  export WINEPREFIX="${WINEPREFIX:-$wine_env_dir/../build/wineprefix-i686}"
+else
+  export WINEPREFIX="${WINEPREFIX:-$wine_env_dir/../build/wineprefix}"
+fi
+
+# Creates the prefix once (10 s natively), with crash dialogs turned off so a crashing test
+# fails at once instead of waiting for its time limit.
+prepare_wine_prefix() {
+  [ -f "$WINEPREFIX/.grafuri-ready" ] && return 0
+  if [ "${GRAFURI_WINE:-system}" = wow64 ] && [ ! -x "$WINELOADER" ]; then
+    echo "wine-env: the WoW64 Wine is not set up; run scripts/wow64-wine.sh" >&2
+    return 1
+  fi
+  mkdir -p "$WINEPREFIX"
+  wine wineboot -i >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1
+  "${WINESERVER:-wineserver}" -w
+  touch "$WINEPREFIX/.grafuri-ready"
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Sets up, in a private folder, a Wine built in WoW64 mode (Debian sid's), which runs the 32-bit
+# grafuri.exe inside a 64-bit process without any 32-bit Linux code. Nothing of the system
+# changes: its apt sources, apt state, architectures and its own wine stay as they are.
+#
+#   scripts/wow64-wine.sh         set up (a second run only checks) and print the version
+#
+# The folder is ${XDG_CACHE_HOME:-~/.cache}/grafuri/wow64-wine; scripts/wine-env.sh uses it.
+set -euo pipefail
+
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/grafuri"
+root="$cache/wow64-wine"
+lib="$root/usr/lib/x86_64-linux-gnu"
+wine_dir="$lib/wine"
+
+# The version measured with this project; sid moves on, so the current one is the fallback.
+pinned_wine=10.0~repack-12+b1
+pinned_common=10.0~repack-12
+
+step=""
+trap 'echo "wow64-wine: FAILED at: $step" >&2' ERR
+
+if [ -f "$root/.ready" ]; then
+  echo "wow64-wine: $(cat "$root/.ready") (already set up in $root)"
+  exit 0
+fi
+
+step="scratch apt configuration for Debian sid"
+work="$cache/wow64-wine-download"
+rm -rf "$work" "$root"
+mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/debs" "$root"
+mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)\/*$/\1/p' /etc/apt/sources.list.d/debian.sources \
+           2>/dev/null | head -n 1)
+mirror=${mirror:-http://deb.debian.org/debian}
+echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror sid main" \
+  >"$work/sources.list"
+apt_options=(-o "Dir::Etc::sourcelist=$work/sources.list" -o Dir::Etc::sourceparts=/nonexistent
+             -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache"
+             -o "APT::Architectures::=amd64" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
+
+step="apt-get update of the sid package list"
+apt-get "${apt_options[@]}" update -qq
+
+step="apt-get download of wine 10 (libwine, wine64, wine-common) and sid's libc6"
+cd "$work/debs"
+if ! apt-get "${apt_options[@]}" download -qq "libwine=$pinned_wine" "wine64=$pinned_wine" \
+       "wine-common=$pinned_common" >/dev/null 2>&1; then
+  echo "wow64-wine: sid no longer serves wine $pinned_wine; taking its current wine"
+  rm -f ./*.deb
+  apt-get "${apt_options[@]}" download -qq libwine wine64 wine-common
+fi
+# wine 10 needs a newer glibc than Debian 12's; sid's own goes into the private folder.
+apt-get "${apt_options[@]}" download -qq libc6
+
+step="unpacking the packages into $root"
+for deb in ./*.deb; do
+  dpkg-deb -x "$deb" "$root"
+done
+version=$(dpkg-deb -f libwine_*.deb Version)
+cd "$cache"
+rm -rf "$work"
+
+step="pointing wine and wineserver at the private loader and libraries"
+# An interpreter and a run path of their own; LD_LIBRARY_PATH would also reach every ordinary
+# tool that Wine starts. The X11, freetype and other libraries are the system wine's.
+for program in wine wineserver; do
+  patchelf --set-interpreter "$lib/ld-linux-x86-64.so.2" --force-rpath --set-rpath "$lib" \
+    "$wine_dir/$program"
+done
+
+step="adding zlib1.dll as a Wine builtin"
+# What libwine's own install step does: the DLL from libz-mingw-w64, marked as builtin by the
+# 32 bytes "Wine builtin DLL" and 16 zeros at offset 64.
+for arch in i386:i686 x86_64:x86_64; do
+  target="$wine_dir/${arch%%:*}-windows/zlib1.dll"
+  cp "/usr/${arch##*:}-w64-mingw32/lib/zlib1.dll" "$target"
+  printf 'Wine builtin DLL\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' |
+    dd of="$target" bs=1 seek=64 conv=notrunc status=none
+done
+
+step="starting the private wine"
+"$wine_dir/wine" --version >/dev/null
+echo "wine $version (WoW64)" >"$root/.ready"
+echo "wow64-wine: set up wine $version (WoW64) in $root"
