@@ -59,6 +59,14 @@ Colour pixelAt(const Picture& picture, int x, int y)
     return {picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]};
 }
 
+int countOf(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        found++;
+    return found;
+}
+
 std::string svgAfter(const std::string& page, const std::string& marker)
 {
     size_t at = page.find(marker);

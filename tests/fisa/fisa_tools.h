@@ -34,6 +34,9 @@ struct Colour {
 Picture readPpm(const std::string& name);
 Colour pixelAt(const Picture& picture, int x, int y);
 
+// How many times part occurs in text, overlapping occurrences included.
+int countOf(const std::string& text, const std::string& part);
+
 // The text of the first <svg> element after the first occurrence of marker in the page.
 std::string svgAfter(const std::string& page, const std::string& marker);
 

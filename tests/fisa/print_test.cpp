@@ -72,14 +72,6 @@ int wholeFrames(const Picture& page)
     return frames;
 }
 
-int count(const std::string& text, const std::string& part)
-{
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        found++;
-    return found;
-}
-
 } // namespace
 
 TEST(FisaPrinting, LessonAnswerKeyPrintsOnA4WithEveryPictureWholeOnOnePage)
@@ -87,7 +79,7 @@ TEST(FisaPrinting, LessonAnswerKeyPrintsOnA4WithEveryPictureWholeOnOnePage)
     TempFolder folder;
     writeBytes("lectie.txt", readBytes(examplePath("lectie-10-varfuri.txt")));
     ASSERT_EQ(runFisa({"lectie.txt"}).exitCode, 0);
-    int pictures = count(readBytes("lectie.html"), "<figure");
+    int pictures = countOf(readBytes("lectie.html"), "<figure");
     ASSERT_EQ(pictures, 22); // the graph; each run's final picture and one per step (10 + 9)
 
     std::string here = folder.path().string();
@@ -104,7 +96,7 @@ TEST(FisaPrinting, LessonAnswerKeyPrintsOnA4WithEveryPictureWholeOnOnePage)
     ASSERT_NE(pagesAt, std::string::npos);
     int pages = std::atoi(info.out.c_str() + pagesAt + 6);
     EXPECT_GE(pages, 2);
-    EXPECT_EQ(count(info.out, " size:  594.96 x 841.92 pts (A4)"), pages) << info.out;
+    EXPECT_EQ(countOf(info.out, " size:  594.96 x 841.92 pts (A4)"), pages) << info.out;
 
     ASSERT_EQ(runCommand("pdftoppm -r 100 lectie.pdf page").exitCode, 0);
     std::vector<std::string> pageFiles;

@@ -1,6 +1,7 @@
 // grafuri-fisa as a user runs it: the real program on real files in a fresh folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -27,14 +28,6 @@ std::set<std::string> folderContents()
     for (auto& entry : fs::recursive_directory_iterator("."))
         names.insert(fs::relative(entry.path(), ".").generic_string());
     return names;
-}
-
-int count(const std::string& text, const std::string& part)
-{
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        found++;
-    return found;
 }
 
 } // namespace
@@ -70,8 +63,8 @@ TEST(FisaCommandLine, WritesThePageWhereAskedAndPrintsItsPath)
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(folderContents(), expected); // the page and nothing else, no temporary file
         std::string page = readBytes(row.page);
-        EXPECT_EQ(count(page, answerText), row.answers ? 2 : 0);
-        EXPECT_EQ(count(page, "</html>"), 1);
+        EXPECT_EQ(countOf(page, answerText), row.answers ? 2 : 0);
+        EXPECT_EQ(countOf(page, "</html>"), 1);
     }
 }
 
@@ -219,11 +212,32 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
             EXPECT_NE(page.find(part), std::string::npos) << part;
         for (const std::string& part : row.absent)
             EXPECT_EQ(page.find(part), std::string::npos) << part;
-        EXPECT_EQ(count(page, "<figure"), row.figures);
-        EXPECT_EQ(count(page, "<svg"), row.figures);
+        EXPECT_EQ(countOf(page, "<figure"), row.figures);
+        EXPECT_EQ(countOf(page, "<svg"), row.figures);
         std::regex emptyRow("<tr><td>[0-9]+</td><td></td><td></td><td></td><td></td></tr>");
         EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), emptyRow),
                                 std::sregex_iterator()),
                   row.emptyRows);
     }
+}
+
+// The largest page: the complete graph on 99 vertices with the edges of vertex 99 the
+// dearest, so that Kruskal examines every other edge before one of them (4754 steps, the
+// longest table a run can give) and every picture holds all 4851 edges.
+TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
+{
+    std::string text = "99 4851\n";
+    for (int u = 1; u < 99; u++)
+        for (int v = u + 1; v <= 99; v++)
+            text += std::to_string(u) + " " + std::to_string(v) + " " +
+                    std::to_string(v == 99 ? 100000 - u : u * 100 + v) + "\n";
+    TempFolder folder;
+    writeBytes("complet.txt", text);
+    ASSERT_EQ(runFisa({"complet.txt"}).exitCode, 0);
+    std::string page = readBytes("complet.html");
+    EXPECT_NE(page.find("<tr><td>4754</td><td>[98,99]</td>"), std::string::npos);
+    EXPECT_EQ(page.find("<tr><td>4755</td>"), std::string::npos);
+    EXPECT_LT(page.size(), 3u * 1000 * 1000);
+    std::printf("answer key of the complete graph, Kruskal's longest run: %zu bytes\n",
+                page.size());
 }
