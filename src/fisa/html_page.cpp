@@ -24,8 +24,8 @@ const char pageStyle[] =
     "figure svg{display:block;width:100%;height:auto}\n"
     "figcaption{font-size:10pt;margin-top:1mm}\n"
     ".pas-cu-pas figure{display:inline-block;width:48%;margin:0 1% 5mm 0;vertical-align:top}\n"
-    "table{border-collapse:collapse;margin-bottom:4mm}\n"
-    "th,td{border:1px solid #999;padding:1mm 2mm;text-align:left}\n"
+    "table{border-collapse:collapse;margin-bottom:4mm;font-size:10pt}\n"
+    "th,td{border:1px solid #999;padding:0.5mm 2mm;text-align:left}\n"
     "tr{break-inside:avoid}\n"
     ".gol td{height:6mm}\n"
     ".pasi.gol td{width:20mm}.pasi.gol td:first-child{width:12mm}"
@@ -33,7 +33,8 @@ const char pageStyle[] =
     ".grade td,.grade th{width:9mm;text-align:center}\n"
     ".muchii{columns:4;margin:0 0 4mm;padding-left:6mm}\n"
     ".raspuns{font-weight:bold}\n"
-    ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}\n";
+    ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}\n"
+    ".linie.scurta{width:25mm}\n";
 
 const int degreesPerRow = 10;
 
@@ -78,7 +79,9 @@ void writeGraphSection(std::FILE* file, const PageOptions& options)
     writeTitle(file, options);
     std::fputs("</h1>\n", file);
     if (!options.withAnswers)
-        std::fprintf(file, "<p>Numele și prenumele: %s Clasa: %s</p>\n", blankLine, blankLine);
+        std::fprintf(file,
+                     "<p>Numele și prenumele: %s Clasa: <span class=\"linie scurta\"></span></p>\n",
+                     blankLine);
     writeGraphFigure(file, "mare", "Graful");
     std::fputs("</section>\n", file);
 }
