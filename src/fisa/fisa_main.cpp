@@ -3,9 +3,9 @@
 // Exit codes: 0 written, 1 the graph file refused or the page not written, 2 wrong usage.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "fisa/html_page.h"
+#include "fisa/same_file.h"
 #include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
@@ -103,8 +103,7 @@ int makePage(const CommandLine& line)
         pageFile = defaultName;
     }
     // GRAF.html given as the graph file would otherwise be replaced by its own page.
-    std::error_code ignored;
-    if (std::filesystem::equivalent(line.graphFile, pageFile, ignored)) {
+    if (isSameFile(line.graphFile, pageFile)) {
         reportProblem(pageFile, sameFileText);
         return 1;
     }
