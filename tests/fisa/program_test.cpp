@@ -241,3 +241,21 @@ TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
     std::printf("answer key of the complete graph, Kruskal's longest run: %zu bytes\n",
                 page.size());
 }
+
+// The graph file's name goes into the title and the heading: markup escaped, a Romanian
+// letter kept, a byte that is not UTF-8 replaced, so the page stays valid.
+TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)
+{
+    TempFolder folder;
+    const std::string name = "a<b>&\"\xC8\x99\xFF.txt";
+    writeBytes(name, workedExample);
+    ToolRun run = runFisa({name});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string page = readBytes("a<b>&\"\xC8\x99\xFF.html");
+    const std::string shown = "a&lt;b&gt;&amp;&quot;\xC8\x99?.txt";
+    EXPECT_NE(page.find("<title>Rezolvare: graful din fișierul " + shown + "</title>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<h1>Rezolvare: graful din fișierul " + shown + "</h1>"),
+              std::string::npos);
+    EXPECT_EQ(page.find('\xFF'), std::string::npos);
+}
