@@ -259,3 +259,20 @@ TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)
               std::string::npos);
     EXPECT_EQ(page.find('\xFF'), std::string::npos);
 }
+
+// A write that fails half way (the file size limit, as a full disk would): the page written
+// before stays whole and no temporary file is left.
+TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
+{
+    TempFolder folder;
+    writeBytes("lectie.txt", readBytes(examplePath("lectie-10-varfuri.txt")));
+    writeBytes("lectie.html", "old page");
+    std::set<std::string> before = folderContents();
+    // Limit the program's files to 16 KiB; with the signal ignored, the write past it fails.
+    ToolRun run = runCommand("trap '' XFSZ; ulimit -f 16; " + quoted(GRAFURI_FISA_EXE) +
+                             " lectie.txt");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("grafuri-fisa: lectie.html: ") + notWritten + "\n");
+    EXPECT_EQ(readBytes("lectie.html"), "old page");
+    EXPECT_EQ(folderContents(), before);
+}
