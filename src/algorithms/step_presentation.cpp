@@ -1,9 +1,8 @@
 #include "algorithms/step_presentation.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "algorithms/mst_steps.h"
+#include "algorithms/step_texts.h"
 #include "graph/graph_state.h"
 #include "ui/control_panel.h"
 #include "ui/main_window.h"
@@ -23,18 +22,16 @@ void presentStep(HWND mainWindow, const char* caption, int step, int u, int v, i
     graph.edgeMark[u][v] = verdict;
     graph.edgeMark[v][u] = verdict;
     invalidateCanvas(mainWindow);
-    char text[100];
-    const char* format = verdict == markChosen ? "La pasul %d s-a ales muchia [%d,%d] de cost %d"
-                                               : "La pasul %d NU s-a ales muchia [%d,%d] de cost %d";
-    std::snprintf(text, sizeof text, format, step, u, v, cost);
+    char text[stepTextSize];
+    formatStepText(text, sizeof text, step, u, v, cost, verdict);
     if (stepAnswer == IDOK)
         showStepBox(mainWindow, text, caption);
 }
 
 void endStepRun(HWND mainWindow, const char* caption, int total)
 {
-    char text[100];
-    std::snprintf(text, sizeof text, "Costul total al A.P.M. este %d", total);
+    char text[stepTextSize];
+    formatMstTotalText(text, sizeof text, total);
     showStepBox(mainWindow, text, caption);
     invalidateCanvas(mainWindow);
     std::memset(graph.edgeMark, 0, sizeof graph.edgeMark);

@@ -28,6 +28,26 @@ struct ParsedGraph {
 
 ParsedGraph parsed;
 
+// In the order of ReadProblem.
+const char* const readProblemTexts[] = {
+    "",
+    "Acest fisier nu exista!",
+    "Numarul de varfuri lipseste sau nu este intre 0 si 99!",
+    "Numarul de muchii lipseste sau este incorect!",
+    "Fisierul contine mai putine muchii decat anunta!",
+    "O muchie are un varf care nu exista!",
+    "O muchie uneste un varf cu el insusi!",
+    "O muchie apare de doua ori in fisier!",
+    "Costul unei muchii trebuie sa fie intre 1 si 100000!",
+    "Fisierul contine un varf care nu exista!",
+    "Un varf apare de doua ori in fisier!",
+    "Pozitia unui varf este incompleta!",
+    "Pozitia unui varf este in afara zonei de desenare!",
+    "O muchie are un varf a carui pozitie lipseste!",
+};
+static_assert(sizeof readProblemTexts / sizeof readProblemTexts[0] == readProblemCount,
+              "one text for every ReadProblem");
+
 enum TokenKind { tokenNumber, tokenNotNumber, tokenEnd };
 
 bool isBlank(int c)
@@ -179,7 +199,7 @@ void commitParsedGraph()
     }
 }
 
-bool writeGraphText(std::FILE* file)
+bool writeGraphText(std::FILE* file, const void*)
 {
     int n = graph.vertexCount;
     bool ok = std::fprintf(file, "%d\n%d\n", n, graph.edgeCount) >= 0;
@@ -230,24 +250,16 @@ ReadProblem readSavedGraph(const char* fileName)
     return readOk;
 }
 
+const char* readProblemText(ReadProblem problem)
+{
+    if (problem < 0 || problem >= readProblemCount)
+        return "";
+    return readProblemTexts[problem];
+}
+
 bool saveGraphFile()
 {
-    const char* target = textBuffer;
-    if (target[0] == '\0')
-        return false;
-    char temp[sizeof textBuffer + 16];
-    std::snprintf(temp, sizeof temp, "%s.salvare~", target);
-
-    // Text mode: on Windows every line ends in CR LF.
-    std::FILE* file = std::fopen(temp, "w");
-    if (file == nullptr)
-        return false;
-    bool written = writeGraphText(file) && std::fflush(file) == 0 && flushToDisk(file);
-    written = std::fclose(file) == 0 && written;
-    if (written && replaceFile(temp, target))
-        return true;
-    std::remove(temp);
-    return false;
+    return writeFileSafely(textBuffer, writeGraphText, nullptr);
 }
 
 bool sameNameIgnoringCase(const char* a, const char* b)

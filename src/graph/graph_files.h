@@ -36,8 +36,13 @@ enum ReadProblem {
     readRepeatedVertexLine, // two lines for one vertex
     readIncompleteVertexLine,
     readBadPosition,        // a centre outside the canvas
-    readEdgeWithoutVertex   // an edge endpoint that has no vertex line
+    readEdgeWithoutVertex,  // an edge endpoint that has no vertex line
+    readProblemCount        // the number of values above, not a problem
 };
+
+// Why a file was refused, as the user is told: one Romanian text per ReadProblem ("" for
+// readOk and for anything that is not a ReadProblem).
+const char* readProblemText(ReadProblem problem);
 
 // Reads "RuriDU.in" from the current directory and lays its vertices out on the circle.
 // A missing or malformed file leaves the graph empty and reports nothing.

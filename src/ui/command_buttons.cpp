@@ -1,9 +1,8 @@
 #include "ui/command_buttons.h"
 
-#include <cstdio>
-
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_runs.h"
+#include "algorithms/step_texts.h"
 #include "graph/graph_files.h"
 #include "ui/control_panel.h"
 #include "ui/main_window.h"
@@ -14,24 +13,6 @@ namespace {
 const char readCaption[] = "Citire fisier";
 const char saveCaption[] = "Salvare graf";
 
-// Why a file was refused, one text per ReadProblem.
-const char* const readProblemTexts[] = {
-    "",
-    "Acest fisier nu exista!",
-    "Numarul de varfuri lipseste sau nu este intre 0 si 99!",
-    "Numarul de muchii lipseste sau este incorect!",
-    "Fisierul contine mai putine muchii decat anunta!",
-    "O muchie are un varf care nu exista!",
-    "O muchie uneste un varf cu el insusi!",
-    "O muchie apare de doua ori in fisier!",
-    "Costul unei muchii trebuie sa fie intre 1 si 100000!",
-    "Fisierul contine un varf care nu exista!",
-    "Un varf apare de doua ori in fisier!",
-    "Pozitia unui varf este incompleta!",
-    "Pozitia unui varf este in afara zonei de desenare!",
-    "O muchie are un varf a carui pozitie lipseste!",
-};
-
 // The file name is at most the first 17 characters of the file-name box.
 void takeFileName()
 {
@@ -40,13 +21,12 @@ void takeFileName()
 
 void showConnectivity(HWND mainWindow)
 {
-    showBox(mainWindow, isConnected() ? "Graful este conex" : "Graful nu este conex",
-            "Verificare conexitate");
+    showBox(mainWindow, connectivityText(isConnected()), "Verificare conexitate");
 }
 
 void showTotalCost(HWND mainWindow)
 {
-    std::snprintf(textBuffer, sizeof textBuffer, "Costul total este %d", totalCost());
+    formatTotalCostText(textBuffer, sizeof textBuffer, totalCost());
     showBox(mainWindow, textBuffer, "Cost total");
 }
 
@@ -80,7 +60,7 @@ void readGraphFile(HWND owner)
 {
     ReadProblem problem = readSavedGraph(textBuffer);
     if (problem != readOk)
-        showBox(owner, readProblemTexts[problem], readCaption);
+        showBox(owner, readProblemText(problem), readCaption);
 }
 
 void onCommand(HWND mainWindow, int id)

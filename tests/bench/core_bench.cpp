@@ -14,6 +14,8 @@
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
 #include "canvas/geometry.h"
+#include "fisa/html_page.h"
+#include "graph/file_replace.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"
@@ -165,6 +167,32 @@ void ReadGraphFile(benchmark::State& state)
     std::remove("grafuri-bench.txt");
 }
 BENCHMARK(ReadGraphFile)->Unit(benchmark::kMicrosecond);
+
+// What grafuri-fisa does with the saved complete graph: read it as ReadGraphFile does (the
+// floor), run both algorithms and write the answer key, flushed to the disk. The page's size
+// is reported in bytes.
+void AnswerKeyPage(benchmark::State& state)
+{
+    makeLargestGraph((CostPattern)state.range(0));
+    inMemoryFolder();
+    std::snprintf(textBuffer, sizeof textBuffer, "grafuri-bench.txt");
+    saveGraphFile();
+    PageOptions options = {true, "grafuri-bench.txt"};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench.html", writePage, &options));
+    }
+    std::FILE* page = std::fopen("grafuri-bench.html", "rb");
+    if (page != nullptr) {
+        std::fseek(page, 0, SEEK_END);
+        state.counters["page_bytes"] = (double)std::ftell(page);
+        std::fclose(page);
+    }
+    std::remove("grafuri-bench.html");
+    std::remove("grafuri-bench.txt");
+}
+BENCHMARK(AnswerKeyPage)->Arg(equalCosts)->Arg(distinctCosts)->Arg(descendingCosts)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

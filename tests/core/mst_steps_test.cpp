@@ -7,6 +7,7 @@
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
 #include "graph/graph_files.h"
+#include "support/brute_force_mst.h"
 #include "support/graph_builder.h"
 
 namespace {
@@ -180,43 +181,15 @@ TEST(MinimumSpanningTrees, TotalsMatchBruteForceOnRandomGraphs)
 {
     std::mt19937 random(20261211);
     for (int round = 0; round < 300; round++) {
-        int n = 2 + (int)(random() % 5);
-        makeGraph(n, {});
-        for (int u = 1; u < n; u++)
-            for (int v = u + 1; v <= n; v++)
-                if (random() % 3 != 0)
-                    addTestEdge(u, v, 1 + (int)(random() % 4));
+        makeSmallRandomGraph(random);
         if (!isConnected())
             continue;
-        buildEdgeList();
-        int m = graph.edgeCount;
-        int best = -1;
-        for (unsigned mask = 0; mask < (1u << m); mask++) {
-            if (__builtin_popcount(mask) != n - 1)
-                continue;
-            int label[vertexSlots];
-            for (int k = 1; k <= n; k++)
-                label[k] = k;
-            int sum = 0;
-            bool forest = true;
-            for (int e = 0; e < m && forest; e++) {
-                if (!(mask & (1u << e)))
-                    continue;
-                int a = label[edgeList[e + 1].u], b = label[edgeList[e + 1].v];
-                forest = a != b;
-                for (int k = 1; k <= n; k++)
-                    if (label[k] == b)
-                        label[k] = a;
-                sum += edgeList[e + 1].cost;
-            }
-            if (forest && (best < 0 || sum < best))
-                best = sum;
-        }
+        int best = bruteForceMstTotal();
         SCOPED_TRACE("round " + std::to_string(round));
         kruskalSteps(run);
         EXPECT_EQ(run.total, best);
         primSteps(run);
         EXPECT_EQ(run.total, best);
-        EXPECT_EQ(run.count, n - 1);
+        EXPECT_EQ(run.count, graph.vertexCount - 1);
     }
 }

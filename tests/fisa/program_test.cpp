@@ -1,0 +1,278 @@
+// grafuri-fisa as a user runs it: the real program on real files in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fisa/fisa_tools.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char usageLine[] = "Utilizare: grafuri-fisa [--elev] GRAF [FISA.html]\n";
+const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
+const char answerText[] = "Costul total al A.P.M. este";
+const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
+
+// Every file below the current folder, folders included, by relative name.
+std::set<std::string> folderContents()
+{
+    std::set<std::string> names;
+    for (auto& entry : fs::recursive_directory_iterator("."))
+        names.insert(fs::relative(entry.path(), ".").generic_string());
+    return names;
+}
+
+} // namespace
+
+TEST(FisaCommandLine, WritesThePageWhereAskedAndPrintsItsPath)
+{
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string page;
+        bool answers;
+    };
+    const Row rows[] = {
+        {{"graf.txt"}, "graf.html", true},
+        {{"--elev", "graf.txt"}, "graf.html", false},
+        {{"graf.txt", "--elev"}, "graf.html", false},
+        {{"graf.txt", "alta.html"}, "alta.html", true},
+        {{"graf.in.txt"}, "graf.in.html", true},     // only the last extension
+        {{"dosar.v2/graf"}, "dosar.v2/graf.html", true}, // a dot in a folder is no extension
+        {{".graf"}, ".graf.html", true},             // nor is a dot that starts the name
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments[0] + " -> " + row.page);
+        TempFolder folder;
+        fs::create_directory("dosar.v2");
+        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf"})
+            writeBytes(name, workedExample);
+        std::set<std::string> expected = folderContents();
+        expected.insert(row.page);
+
+        ToolRun run = runFisa(row.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, row.page + "\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(folderContents(), expected); // the page and nothing else, no temporary file
+        std::string page = readBytes(row.page);
+        EXPECT_EQ(countOf(page, answerText), row.answers ? 2 : 0);
+        EXPECT_EQ(countOf(page, "</html>"), 1);
+    }
+}
+
+TEST(FisaCommandLine, WrongUsageGivesTheUsageLineExitTwoAndWritesNothing)
+{
+    const std::vector<std::string> rows[] = {
+        {}, {"--elev"}, {"graf.txt", "a.html", "b.html"}, {"--raspunsuri", "graf.txt"}, {""},
+    };
+    TempFolder folder;
+    writeBytes("graf.txt", workedExample);
+    for (const std::vector<std::string>& arguments : rows) {
+        SCOPED_TRACE(arguments.size());
+        ToolRun run = runFisa(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, usageLine);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(folderContents(), std::set<std::string>{"graf.txt"});
+    }
+}
+
+// The reader of "Citire" refuses the file with its reason; a page written before stays.
+TEST(FisaRefusedFiles, SameReasonAsCitireExitOneAndThePreviousPageIntact)
+{
+    struct Row {
+        const char* text; // nullptr: no such file
+        const char* reason;
+    };
+    const Row rows[] = {
+        {nullptr, "Acest fisier nu exista!"},
+        {"", "Numarul de varfuri lipseste sau nu este intre 0 si 99!"},
+        {"3 2\n1 2 5\n", "Fisierul contine mai putine muchii decat anunta!"},
+        {"3 1\n2 2 5\n", "O muchie uneste un varf cu el insusi!"},
+        {"3 1\n1 2 100001\n", "Costul unei muchii trebuie sa fie intre 1 si 100000!"},
+        {"3 0\n1 756 10\n", "Pozitia unui varf este in afara zonei de desenare!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reason);
+        TempFolder folder;
+        if (row.text != nullptr)
+            writeBytes("rau.txt", row.text);
+        writeBytes("rau.html", "old page");
+        std::set<std::string> before = folderContents();
+        ToolRun run = runFisa({"rau.txt"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string("grafuri-fisa: rau.txt: ") + row.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readBytes("rau.html"), "old page");
+        EXPECT_EQ(folderContents(), before);
+    }
+}
+
+TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
+{
+    struct Row {
+        std::string graph;
+        std::string page; // "" for the default page name
+        std::string message;
+    };
+    const std::string sameFile = "Fisa nu poate fi scrisa peste fisierul grafului!";
+    const Row rows[] = {
+        {"graf.txt", "lipsa/fisa.html", notWritten},  // no such folder
+        {"graf.txt", "dosar", notWritten},            // a folder
+        {"graf.txt", "protejat.html", notWritten},    // a read-only page written before
+        {"graf.txt", std::string(5000, 'f'), notWritten}, // a name no file system takes
+        {"graf.txt", "./graf.txt", sameFile},         // the graph itself
+        {"graf.html", "", sameFile},                  // its default page is itself
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.page.substr(0, 40));
+        TempFolder folder;
+        writeBytes("graf.txt", workedExample);
+        writeBytes("graf.html", workedExample);
+        fs::create_directory("dosar");
+        writeBytes("protejat.html", "old page");
+        fs::permissions("protejat.html", fs::perms::owner_write | fs::perms::group_write |
+                                             fs::perms::others_write,
+                        fs::perm_options::remove);
+        std::set<std::string> before = folderContents();
+        std::vector<std::string> arguments = {row.graph};
+        if (!row.page.empty())
+            arguments.push_back(row.page);
+        ToolRun run = runFisa(arguments);
+        std::string shownName = row.page.empty() ? "graf.html" : row.page;
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "grafuri-fisa: " + shownName + ": " + row.message + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(folderContents(), before);
+        EXPECT_EQ(readBytes("protejat.html"), "old page");
+        EXPECT_EQ(readBytes("graf.txt"), workedExample);
+        EXPECT_EQ(readBytes("graf.html"), workedExample);
+    }
+}
+
+// What each kind of page holds beyond the worked example of the golden pages.
+TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
+{
+    std::string path14 = "14 13\n";
+    for (int k = 1; k < 14; k++)
+        path14 += std::to_string(k) + " " + std::to_string(k + 1) + " " + std::to_string(k) + "\n";
+    struct Row {
+        const char* name;
+        std::string graph;
+        bool answers;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        int figures;
+        int emptyRows; // rows of the step tables left for the students
+    };
+    const Row rows[] = {
+        {"not connected, answer key", "3 1\n1 2 4\n", true,
+         {"Graful nu este conex", "Graful trebuie sa fie conex pentru a obtine A.P.M."},
+         {answerText, "Algoritmul lui"}, 1, 0},
+        // The worksheet does not give away that the graph is not connected.
+        {"not connected, worksheet", "3 1\n1 2 4\n", false,
+         {"Algoritmul lui Kruskal pentru determinarea A.P.M.",
+          "Algoritmul lui Prim pentru determinarea A.P.M."},
+         {"conex</p>", "Graful trebuie", "Costul total este", answerText, "<th>Gradul</th><td>1"},
+         3, 1 + 2},
+        // 13 steps: the final pictures only.
+        {"a path of 14 vertices", path14, true,
+         {"La pasul 13 s-a ales muchia [13,14] de cost 13", "Costul total al A.P.M. este 91"},
+         {"Pas cu pas"}, 3, 0},
+        {"lesson graph, worksheet", readBytes(examplePath("lectie-10-varfuri.txt")), false,
+         {"<th>Gradul</th><td></td>"},
+         {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>"},
+         3, 17 + 9},
+        // 10 Kruskal steps and 9 Prim steps, each with its small picture.
+        {"lesson graph, answer key", readBytes(examplePath("lectie-10-varfuri.txt")), true,
+         {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30"},
+         {}, 1 + 11 + 10, 0},
+        {"no vertices", "0 0\n", true,
+         {"Vârfurile (0):</p>", "Graful este conex", "Costul total al A.P.M. este 0"},
+         {"Pas cu pas", "<table class=\"grade"}, 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        writeBytes("graf.txt", row.graph);
+        std::vector<std::string> arguments = {"graf.txt"};
+        if (!row.answers)
+            arguments.push_back("--elev");
+        ASSERT_EQ(runFisa(arguments).exitCode, 0);
+        std::string page = readBytes("graf.html");
+        for (const std::string& part : row.present)
+            EXPECT_NE(page.find(part), std::string::npos) << part;
+        for (const std::string& part : row.absent)
+            EXPECT_EQ(page.find(part), std::string::npos) << part;
+        EXPECT_EQ(countOf(page, "<figure"), row.figures);
+        EXPECT_EQ(countOf(page, "<svg"), row.figures);
+        std::regex emptyRow("<tr><td>[0-9]+</td><td></td><td></td><td></td><td></td></tr>");
+        EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), emptyRow),
+                                std::sregex_iterator()),
+                  row.emptyRows);
+    }
+}
+
+// The largest page: the complete graph on 99 vertices with the edges of vertex 99 the
+// dearest, so that Kruskal examines every other edge before one of them (4754 steps, the
+// longest table a run can give) and every picture holds all 4851 edges.
+TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
+{
+    std::string text = "99 4851\n";
+    for (int u = 1; u < 99; u++)
+        for (int v = u + 1; v <= 99; v++)
+            text += std::to_string(u) + " " + std::to_string(v) + " " +
+                    std::to_string(v == 99 ? 100000 - u : u * 100 + v) + "\n";
+    TempFolder folder;
+    writeBytes("complet.txt", text);
+    ASSERT_EQ(runFisa({"complet.txt"}).exitCode, 0);
+    std::string page = readBytes("complet.html");
+    EXPECT_NE(page.find("<tr><td>4754</td><td>[98,99]</td>"), std::string::npos);
+    EXPECT_EQ(page.find("<tr><td>4755</td>"), std::string::npos);
+    EXPECT_LT(page.size(), 3u * 1000 * 1000);
+    std::printf("answer key of the complete graph, Kruskal's longest run: %zu bytes\n",
+                page.size());
+}
+
+// The graph file's name goes into the title and the heading: markup escaped, a Romanian
+// letter kept, a byte that is not UTF-8 replaced, so the page stays valid.
+TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)
+{
+    TempFolder folder;
+    const std::string name = "a<b>&\"\xC8\x99\xFF.txt";
+    writeBytes(name, workedExample);
+    ToolRun run = runFisa({name});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string page = readBytes("a<b>&\"\xC8\x99\xFF.html");
+    const std::string shown = "a&lt;b&gt;&amp;&quot;\xC8\x99?.txt";
+    EXPECT_NE(page.find("<title>Rezolvare: graful din fișierul " + shown + "</title>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<h1>Rezolvare: graful din fișierul " + shown + "</h1>"),
+              std::string::npos);
+    EXPECT_EQ(page.find('\xFF'), std::string::npos);
+}
+
+// A write that fails half way (the file size limit, as a full disk would): the page written
+// before stays whole and no temporary file is left.
+TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
+{
+    TempFolder folder;
+    writeBytes("lectie.txt", readBytes(examplePath("lectie-10-varfuri.txt")));
+    writeBytes("lectie.html", "old page");
+    std::set<std::string> before = folderContents();
+    // Limit the program's files to 16 KiB; with the signal ignored, the write past it fails.
+    ToolRun run = runCommand("trap '' XFSZ; ulimit -f 16; " + quoted(GRAFURI_FISA_EXE) +
+                             " lectie.txt");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("grafuri-fisa: lectie.html: ") + notWritten + "\n");
+    EXPECT_EQ(readBytes("lectie.html"), "old page");
+    EXPECT_EQ(folderContents(), before);
+}
