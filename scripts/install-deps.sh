@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb fvwm xauth
-          imagemagick x11-utils)
+          imagemagick x11-utils xdotool)
 
 missing=()
 for p in "${packages[@]}"; do
