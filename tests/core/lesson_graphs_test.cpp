@@ -3,6 +3,7 @@
 // and each small one must be drawn clearly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -89,6 +90,20 @@ bool overlap(const Cell& a, const Cell& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Whether the line of an edge runs through a cell, followed pixel by pixel.
+bool crosses(const Edge& e, const Cell& cell)
+{
+    int dx = graph.posX[e.v] - graph.posX[e.u], dy = graph.posY[e.v] - graph.posY[e.u];
+    int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= steps; i++) {
+        double x = graph.posX[e.u] + dx * double(i) / steps;
+        double y = graph.posY[e.u] + dy * double(i) / steps;
+        if (x >= cell.left && x <= cell.right && y >= cell.top && y <= cell.bottom)
+            return true;
+    }
+    return false;
+}
+
 // Every vertex can be told from its neighbours. Returns "" or the first fault found.
 std::string crowdedVertices()
 {
@@ -101,7 +116,7 @@ std::string crowdedVertices()
 }
 
 // A small graph drawn clearly: no edge passes through a vertex that is not its own, no cost
-// label lies under a vertex or another label, and no edge is so nearly vertical or horizontal
+// label lies under a vertex or another label or is crossed by another edge, and no edge is so nearly vertical or horizontal
 // that its zone, where no vertex may be put, stretches across the whole canvas.
 std::string unclearDrawing()
 {
@@ -128,9 +143,14 @@ std::string unclearDrawing()
                                   graph.posX[e.v], graph.posY[e.v]) <= hitRadius)
                 return edge + " passes by vertex " + std::to_string(k);
         }
-        for (const Edge& other : edges)
-            if ((other.u != e.u || other.v != e.v) && overlap(label, labelCell(other.u, other.v)))
+        for (const Edge& other : edges) {
+            if (other.u == e.u && other.v == e.v)
+                continue;
+            if (overlap(label, labelCell(other.u, other.v)))
                 return edge + ": its cost overlaps another cost";
+            if (crosses(other, label))
+                return edge + ": its cost is crossed by another edge";
+        }
     }
     return "";
 }
