@@ -190,8 +190,9 @@ TEST(LessonGraphs, IslandsAreNotConnected)
     EXPECT_EQ(totalCost(), 21);
 }
 
-// Eleven of the twelve edges cost 2. The exchange sort sends [1,2] behind the other edges of
-// cost 2, so Kruskal never takes it, while Prim walks round the rim through it.
+// Eleven of the twelve edges cost 2. The exchange sort sends [1,2] from the first place to
+// the eighth, behind six edges of cost 2, and Kruskal's tree is complete before it; Prim
+// walks round the rim from [4,5] and takes it.
 TEST(LessonGraphs, EqualCostsGiveTwoDifferentTreesOfOneTotal)
 {
     readLesson("egale.in");
