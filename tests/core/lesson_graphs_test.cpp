@@ -116,8 +116,9 @@ std::string crowdedVertices()
 }
 
 // A small graph drawn clearly: no edge passes through a vertex that is not its own, no cost
-// label lies under a vertex or another label or is crossed by another edge, and no edge is so nearly vertical or horizontal
-// that its zone, where no vertex may be put, stretches across the whole canvas.
+// label lies under a vertex or another label or is crossed by another edge, and no edge is so
+// nearly vertical or horizontal that its zone, where no vertex may be put, stretches across
+// the whole canvas.
 std::string unclearDrawing()
 {
     std::vector<Edge> edges;
@@ -170,18 +171,6 @@ TEST(LessonGraphs, ReadAndDrawnClearly)
     EXPECT_EQ(crowdedVertices(), "");
 }
 
-TEST(LessonGraphs, WorkedExampleAgreesWithTheTablesOfBothAlgorithms)
-{
-    readLesson("lucrat.in");
-    ASSERT_TRUE(isConnected());
-    kruskalSteps(run);
-    expectSteps({{2, 3, 1, C}, {1, 3, 2, C}, {1, 2, 2, R}, {3, 4, 2, C}});
-    EXPECT_EQ(run.total, 5);
-    primSteps(run);
-    expectSteps({{2, 3, 1, C}, {1, 2, 2, C}, {3, 4, 2, C}});
-    EXPECT_EQ(run.total, 5);
-}
-
 TEST(LessonGraphs, IslandsAreNotConnected)
 {
     readLesson("insule.in");
@@ -190,56 +179,63 @@ TEST(LessonGraphs, IslandsAreNotConnected)
     EXPECT_EQ(totalCost(), 21);
 }
 
-// Eleven of the twelve edges cost 2. The exchange sort sends [1,2] from the first place to
-// the eighth, behind six edges of cost 2, and Kruskal's tree is complete before it; Prim
-// walks round the rim from [4,5] and takes it.
-TEST(LessonGraphs, EqualCostsGiveTwoDifferentTreesOfOneTotal)
+// The small connected lessons, each with both runs step by step. Both trees cost the same;
+// where costs tie, the two algorithms may choose different trees.
+TEST(LessonGraphs, StepsOfBothAlgorithms)
 {
-    readLesson("egale.in");
-    ASSERT_TRUE(isConnected());
-    kruskalSteps(run);
-    expectSteps({{4, 5, 1, C}, {1, 6, 2, C}, {1, 7, 2, C}, {2, 3, 2, C}, {2, 7, 2, C}, {3, 4, 2, C}});
-    EXPECT_EQ(run.total, 11);
-    std::vector<int> kruskalTree = treeOf(run);
-    primSteps(run);
-    expectSteps({{4, 5, 1, C}, {3, 4, 2, C}, {2, 3, 2, C}, {1, 2, 2, C}, {1, 6, 2, C}, {1, 7, 2, C}});
-    EXPECT_EQ(run.total, 11);
-    EXPECT_NE(treeOf(run), kruskalTree);
-}
-
-// Two groups of four joined by one dear edge: once each group is a tree, its other four edges
-// would close cycles, and Kruskal rejects all six of them in a row before the link.
-TEST(LessonGraphs, KruskalRejectsSixEdgesInARow)
-{
-    readLesson("ciclu.in");
-    ASSERT_TRUE(isConnected());
-    kruskalSteps(run);
-    expectSteps({{1, 2, 1, C}, {3, 4, 1, C}, {5, 6, 1, C}, {7, 8, 1, C}, {6, 7, 2, C},
-                 {2, 3, 2, C}, {5, 7, 3, R}, {1, 3, 3, R}, {6, 8, 3, R}, {2, 4, 3, R},
-                 {5, 8, 4, R}, {1, 4, 4, R}, {3, 5, 5, C}});
-    EXPECT_EQ(run.total, 13);
-    EXPECT_EQ(longestRunOfRejections(run), 6);
-    primSteps(run);
-    expectSteps({{1, 2, 1, C}, {2, 3, 2, C}, {3, 4, 1, C}, {3, 5, 5, C}, {5, 6, 1, C},
-                 {6, 7, 2, C}, {7, 8, 1, C}});
-    EXPECT_EQ(run.total, 13);
-}
-
-// The nine-vertex graph of the textbooks, a to i numbered 1 to 9: a tree of cost 37, where
-// Kruskal takes [2,3] (b-c) and Prim [1,8] (a-h), both of cost 8.
-TEST(LessonGraphs, ClassicGraphHasATreeOfCost37)
-{
-    readLesson("clasic.in");
-    ASSERT_TRUE(isConnected());
-    kruskalSteps(run);
-    expectSteps({{7, 8, 1, C}, {6, 7, 2, C}, {3, 9, 2, C}, {3, 6, 4, C}, {1, 2, 4, C},
-                 {7, 9, 6, R}, {3, 4, 7, C}, {8, 9, 7, R}, {2, 3, 8, C}, {1, 8, 8, R},
-                 {4, 5, 9, C}});
-    EXPECT_EQ(run.total, 37);
-    primSteps(run);
-    expectSteps({{7, 8, 1, C}, {6, 7, 2, C}, {3, 6, 4, C}, {3, 9, 2, C}, {3, 4, 7, C},
-                 {1, 8, 8, C}, {1, 2, 4, C}, {4, 5, 9, C}});
-    EXPECT_EQ(run.total, 37);
+    struct Lesson {
+        const char* file;
+        const char* shows;
+        std::vector<MstStep> kruskal;
+        std::vector<MstStep> prim;
+        int total;
+        int rejectionsInARow; // the longest run of Kruskal's rejections
+        bool treesDiffer;
+    };
+    const Lesson lessons[] = {
+        {"lucrat.in", "the worked example: Kruskal rejects [1,2], Prim takes it instead of [1,3]",
+         {{2, 3, 1, C}, {1, 3, 2, C}, {1, 2, 2, R}, {3, 4, 2, C}},
+         {{2, 3, 1, C}, {1, 2, 2, C}, {3, 4, 2, C}},
+         5, 1, true},
+        {"egale.in",
+         "eleven of twelve edges cost 2: the exchange sort sends [1,2] from the first place to "
+         "the eighth, and Kruskal's tree is complete before it; Prim walks round the rim from "
+         "[4,5] and takes it",
+         {{4, 5, 1, C}, {1, 6, 2, C}, {1, 7, 2, C}, {2, 3, 2, C}, {2, 7, 2, C}, {3, 4, 2, C}},
+         {{4, 5, 1, C}, {3, 4, 2, C}, {2, 3, 2, C}, {1, 2, 2, C}, {1, 6, 2, C}, {1, 7, 2, C}},
+         11, 0, true},
+        {"ciclu.in",
+         "two groups of four joined by one dear edge: once each group is a tree, Kruskal "
+         "rejects their six other edges in a row before the link",
+         {{1, 2, 1, C}, {3, 4, 1, C}, {5, 6, 1, C}, {7, 8, 1, C}, {6, 7, 2, C}, {2, 3, 2, C},
+          {5, 7, 3, R}, {1, 3, 3, R}, {6, 8, 3, R}, {2, 4, 3, R}, {5, 8, 4, R}, {1, 4, 4, R},
+          {3, 5, 5, C}},
+         {{1, 2, 1, C}, {2, 3, 2, C}, {3, 4, 1, C}, {3, 5, 5, C}, {5, 6, 1, C}, {6, 7, 2, C},
+          {7, 8, 1, C}},
+         13, 6, false},
+        {"clasic.in",
+         "the nine-vertex graph of the textbooks, a to i numbered 1 to 9: Kruskal takes [2,3] "
+         "(b-c), Prim [1,8] (a-h), both of cost 8",
+         {{7, 8, 1, C}, {6, 7, 2, C}, {3, 9, 2, C}, {3, 6, 4, C}, {1, 2, 4, C}, {7, 9, 6, R},
+          {3, 4, 7, C}, {8, 9, 7, R}, {2, 3, 8, C}, {1, 8, 8, R}, {4, 5, 9, C}},
+         {{7, 8, 1, C}, {6, 7, 2, C}, {3, 6, 4, C}, {3, 9, 2, C}, {3, 4, 7, C}, {1, 8, 8, C},
+          {1, 2, 4, C}, {4, 5, 9, C}},
+         37, 1, true},
+    };
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(std::string(lesson.file) + ", " + lesson.shows);
+        readLesson(lesson.file);
+        ASSERT_TRUE(isConnected());
+        kruskalSteps(run);
+        expectSteps(lesson.kruskal);
+        EXPECT_EQ(run.total, lesson.total);
+        EXPECT_EQ(longestRunOfRejections(run), lesson.rejectionsInARow);
+        std::vector<int> kruskalTree = treeOf(run);
+        primSteps(run);
+        expectSteps(lesson.prim);
+        EXPECT_EQ(run.total, lesson.total);
+        EXPECT_EQ(treeOf(run) != kruskalTree, lesson.treesDiffer);
+    }
 }
 
 // Every edge costs its length in pixels: the tree is the outer ring of 60 and the inner ring
