@@ -1,6 +1,7 @@
-// Helper of the end-to-end test, run under Wine beside grafuri.exe:
+// Helper of the end-to-end test and of scripts/screenshots, run under Wine beside grafuri.exe:
 //   window_probe wait   waits until the main window is shown and painted (exit 0), or 30 s (1)
 //   window_probe close  sends the main window WM_CLOSE (exit 0), or finds none (1)
+//   window_probe origin prints where the main window's client area starts on the screen, "x y"
 #include <windows.h>
 
 #include <cstdio>
@@ -34,6 +35,14 @@ int main(int argc, char** argv)
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fprintf(stderr, "usage: window_probe wait|close\n");
+    if (argc == 2 && std::strcmp(argv[1], "origin") == 0) {
+        POINT origin = {0, 0};
+        HWND window = findMainWindow();
+        if (window == nullptr || !ClientToScreen(window, &origin))
+            return 1;
+        std::printf("%ld %ld\n", origin.x, origin.y);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: window_probe wait|close|origin\n");
     return 2;
 }

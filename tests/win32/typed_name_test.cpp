@@ -1,0 +1,29 @@
+#include "win32/harness.h"
+
+#include "ui/control_panel.h"
+
+namespace {
+
+// The text the file-name box holds after the name was typed into it key by key.
+std::string typed(const std::string& name)
+{
+    setText(fileNameBox, "");
+    for (char c : name)
+        SendMessageA(fileNameBox, WM_CHAR, (WPARAM)(unsigned char)c, 1);
+    return windowText(fileNameBox);
+}
+
+} // namespace
+
+// The file-name box has no automatic scrolling, so typing stops at the characters that fit
+// its 72 px. Every lesson graph's name fits, as "RuriDU.in" does; with the folder in front it
+// does not, which is why the guides have the file copied beside grafuri.exe. The widths are
+// those of Wine's system font, close to Windows's but not the same.
+TEST_F(MainWindowTest, LessonNamesCanBeTypedIntoTheFileNameBoxButNotWithTheirFolder)
+{
+    const char* const names[] = {"RuriDU.in", "lucrat.in", "insule.in", "egale.in",
+                                 "ciclu.in",  "clasic.in", "limita.in"};
+    for (const char* name : names)
+        EXPECT_EQ(typed(name), name);
+    EXPECT_EQ(typed("exemple\\lucrat.in"), "exemple\\");
+}
