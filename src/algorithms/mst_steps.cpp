@@ -1,8 +1,18 @@
 #include "algorithms/mst_steps.h"
 
+#include <climits>
+
 namespace {
 
-const int noCost = 2147483647; // start of every minimum search
+// No edge costs this much: every minimum search starts from it.
+const int noCost = INT_MAX;
+
+// Scratch arrays of the sort and of Prim's run, sized for every edge of the largest graph and
+// kept at file scope, not on the stack.
+int costs[maxEdges + 1];     // the sort's costs, position by position
+int entry[maxEdges + 1];     // the entry of the unsorted list now at each position
+Edge unsorted[maxEdges + 1];
+bool edgeUsed[maxEdges + 1];
 
 void addStep(MstSteps& run, const Edge& e, int verdict)
 {
@@ -26,9 +36,6 @@ void sortEdgesByCost(int m)
     // below the cost now at i, the two entries are exchanged. The costs are kept in a plain
     // array and the entries move as their numbers only, put in place once at the end: the
     // same exchanges, so the same order among equal costs, with less memory moved.
-    static int costs[maxEdges + 1];
-    static int entry[maxEdges + 1];
-    static Edge unsorted[maxEdges + 1];
     for (int k = 1; k <= m; k++) {
         costs[k] = edgeList[k].cost;
         entry[k] = k;
@@ -95,7 +102,6 @@ void primSteps(MstSteps& run)
     int componentLabel[vertexSlots];
     for (int k = 1; k <= n; k++)
         componentLabel[k] = k;
-    static bool edgeUsed[maxEdges + 1];
     for (int k = 1; k <= m; k++)
         edgeUsed[k] = false;
     buildEdgeList();

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "algorithms/step_texts.h"
+#include "canvas/paint_canvas.h"
 #include "graph/graph_state.h"
 #include "ui/control_panel.h"
-#include "ui/main_window.h"
 
 HHOOK msgBoxHook;
 

@@ -7,6 +7,7 @@
 #include "canvas/geometry.h"
 #include "graph/graph_state.h"
 
+RECT canvasRect;
 HPEN redPen;
 HPEN bluePen;
 HBRUSH redBrush;
@@ -14,7 +15,8 @@ char smallBuffer[100];
 
 namespace {
 
-const COLORREF red = 0x0000FF;
+const COLORREF red = 0x0000FF;  // COLORREF is 0x00BBGGRR
+const COLORREF blue = 0xFF0000;
 const COLORREF black = 0x000000;
 const COLORREF white = 0xFFFFFF;
 
@@ -54,7 +56,7 @@ void drawEdge(HDC dc, int u, int v)
 
 void drawVertex(HDC dc, int k)
 {
-    bool highlighted = graph.vertexMark[k] == 1;
+    bool highlighted = graph.vertexMark[k] == highlightMark;
     HGDIOBJ kept = nullptr;
     if (highlighted) {
         kept = SelectObject(dc, redBrush);
@@ -71,6 +73,22 @@ void drawVertex(HDC dc, int k)
 
 } // namespace
 
+void setUpCanvas()
+{
+    SetRect(&canvasRect, 0, 0, canvasRight, canvasBottom);
+    if (redPen == nullptr)
+        redPen = CreatePen(PS_SOLID, 2, red);
+    if (bluePen == nullptr)
+        bluePen = CreatePen(PS_SOLID, 2, blue);
+    if (redBrush == nullptr)
+        redBrush = CreateSolidBrush(red);
+}
+
+void invalidateCanvas(HWND mainWindow)
+{
+    InvalidateRect(mainWindow, &canvasRect, TRUE);
+}
+
 void paintCanvas(HDC dc)
 {
     int n = graph.vertexCount;
@@ -82,7 +100,7 @@ void paintCanvas(HDC dc)
                 drawEdge(dc, u, v);
         }
     }
-    graph.vertexMark[selectedVertex] = 1;
+    graph.vertexMark[selectedVertex] = highlightMark;
     for (int k = 1; k <= n; k++) {
         if (!graph.removed[k])
             drawVertex(dc, k);

@@ -1,6 +1,7 @@
 // Graph files: the initial file read at start-up (counts and edges, vertices laid out on a
 // circle) and the saved file (the same, followed by one line per present vertex with its
-// position). Reading and writing only; the message boxes belong to the window side.
+// position). Reading and writing only: the "Citire" box that explains a refused file is
+// readGraphFile's, in ui/command_buttons.
 #pragma once
 
 // Carries the file name from the command handler to the file operations, and the formatted

@@ -3,9 +3,9 @@
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_runs.h"
 #include "algorithms/step_texts.h"
+#include "canvas/paint_canvas.h"
 #include "graph/graph_files.h"
 #include "ui/control_panel.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "canvas/paint_canvas.h"
 #include "graph/graph_state.h"
 #include "ui/main_window.h"
 
@@ -43,36 +44,38 @@ struct ControlRow {
 
 // Created in this order. The radio buttons' "â" is the ANSI byte 0xE2.
 const ControlRow panelRows[] = {
-    {"Button", "Actiuni:", WS_EX_TRANSPARENT, groupStyle, 806, 15, 150, 164, false, 100, &actionGroup},
-    {"Button", "Adauga v\xE2rf", 0, radioStyle, 4, 20, 280, 20, true, 101, &actionButtons[0]},
-    {"Button", "Elimina v\xE2rf", 0, radioStyle, 4, 40, 280, 20, true, 102, &actionButtons[1]},
-    {"Button", "Determina grad ", 0, radioStyle, 4, 60, 280, 20, true, 103, &actionButtons[2]},
-    {"Button", "Deplasare v\xE2rf", 0, radioStyle, 4, 80, 280, 20, true, 104, &actionButtons[3]},
-    {"Button", "Adauga muchie", 0, radioStyle, 4, 100, 280, 20, true, 105, &actionButtons[4]},
-    {"Button", "Elimina muchie", 0, radioStyle, 4, 120, 280, 20, true, 106, &actionButtons[5]},
-    {"Button", "Anulare actiune", 0, radioStyle, 4, 140, 280, 20, true, 107, &actionButtons[6]},
+    {"Button", "Actiuni:", WS_EX_TRANSPARENT, groupStyle, 806, 15, 150, 164, false, idActionGroup, &actionGroup},
+    {"Button", "Adauga v\xE2rf", 0, radioStyle, 4, 20, 280, 20, true, idAddVertex, &actionButtons[0]},
+    {"Button", "Elimina v\xE2rf", 0, radioStyle, 4, 40, 280, 20, true, idRemoveVertex, &actionButtons[1]},
+    {"Button", "Determina grad ", 0, radioStyle, 4, 60, 280, 20, true, idDegree, &actionButtons[2]},
+    {"Button", "Deplasare v\xE2rf", 0, radioStyle, 4, 80, 280, 20, true, idMoveVertex, &actionButtons[3]},
+    {"Button", "Adauga muchie", 0, radioStyle, 4, 100, 280, 20, true, idAddEdge, &actionButtons[4]},
+    {"Button", "Elimina muchie", 0, radioStyle, 4, 120, 280, 20, true, idRemoveEdge, &actionButtons[5]},
+    {"Button", "Anulare actiune", 0, radioStyle, 4, 140, 280, 20, true, idCancelAction, &actionButtons[6]},
     {"Button", "Informatii:", WS_EX_TRANSPARENT, groupStyle, 806, 195, 150, 170, false, 0, &infoGroup},
-    {"Button", "Conex", 0, pushStyle, 836, 225, 100, 25, false, 1, &conexButton},
-    {"Button", "Cost total", 0, pushStyle, 836, 260, 100, 25, false, 2, &costTotalButton},
+    {"Button", "Conex", 0, pushStyle, 836, 225, 100, 25, false, idConex, &conexButton},
+    {"Button", "Cost total", 0, pushStyle, 836, 260, 100, 25, false, idCostTotal, &costTotalButton},
     {"Button", "Prelucrari:", WS_EX_TRANSPARENT, groupStyle, 806, 380, 150, 170, false, 0, &processingGroup},
-    {"Button", "APM Kruskal", 0, pushStyle, 836, 410, 100, 25, false, 5, &kruskalButton},
-    {"Button", "APM Prim", 0, pushStyle, 836, 445, 100, 25, false, 6, &primButton},
+    {"Button", "APM Kruskal", 0, pushStyle, 836, 410, 100, 25, false, idKruskal, &kruskalButton},
+    {"Button", "APM Prim", 0, pushStyle, 836, 445, 100, 25, false, idPrim, &primButton},
     {"STATIC", "Cost :", 0, labelStyle, 836, 515, 70, 20, false, 0, &costLabel},
     {"EDIT", "0", 0, editStyle, 911, 515, 30, 20, false, 0, &costBox},
-    {"Button", "Citire", 0, pushStyle, 780, 568, 60, 25, false, 8, &readButton},
+    {"Button", "Citire", 0, pushStyle, 780, 568, 60, 25, false, idRead, &readButton},
     {"EDIT", "RuriDU.in", 0, editStyle, 846, 568, 72, 24, false, 0, &fileNameBox},
-    {"Button", "Salvare", 0, pushStyle, 925, 568, 60, 25, false, 9, &saveButton},
-    {STATUSCLASSNAMEA, nullptr, 0, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, false, 108, &statusBar},
+    {"Button", "Salvare", 0, pushStyle, 925, 568, 60, 25, false, idSave, &saveButton},
+    {STATUSCLASSNAMEA, nullptr, 0, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, false, idStatusBar, &statusBar},
 };
+const ControlRow& actionGroupRow = panelRows[0];
 
+// Indexed by ActionMode, so by radio id - idActionGroup; "Anulare actiune" (noAction) at 0.
 const char* const actionPrompts[7] = {
+    " ",
     " Marcati pozitia noului varf intr-o zona libera",
     " Selectati varful pe care doriti sa-l eliminati ",
     " Selectati varful pentru care doriti gradul ",
     " Selectati varful pe care doriti sa-l deplasati ",
     " Selectati primul varf al muchiei ",
     " Selectati primul varf al muchiei ",
-    " ",
 };
 
 void createRow(HWND mainWindow, const ControlRow& row)
@@ -106,7 +109,7 @@ int checkedActionMode(HWND group)
 {
     for (int id = idAddVertex; id < idCancelAction; id++) {
         if (IsDlgButtonChecked(group, id) == BST_CHECKED)
-            return id - 100;
+            return id - idActionGroup;
     }
     return noAction;
 }
@@ -123,15 +126,22 @@ void onParentNotify(HWND mainWindow, int x, int y)
     // Only the radio buttons of the "Actiuni:" group lie in this corner of the panel.
     if (y > 200 || x < 755)
         return;
-    POINT inGroup = {x - 806, y - 15};
+    POINT inGroup = {x - actionGroupRow.x, y - actionGroupRow.y};
     HWND child = ChildWindowFromPoint(actionGroup, inGroup);
     int id = child != nullptr ? GetWindowLongA(child, GWL_ID) : 0;
     setToolButtonsEnabled(id == idCancelAction);
-    if (id >= idAddVertex && id <= idCancelAction)
-        setStatusText(1, actionPrompts[id - idAddVertex]);
+    if (id == idCancelAction)
+        setStatusText(1, actionPrompt(noAction));
+    else if (id >= idAddVertex && id < idCancelAction)
+        setStatusText(1, actionPrompt(id - idActionGroup));
     selectedVertex = 0;
     secondVertex = 0;
     invalidateCanvas(mainWindow);
+}
+
+const char* actionPrompt(int mode)
+{
+    return actionPrompts[mode];
 }
 
 void setStatusText(int part, const char* text)

@@ -13,11 +13,16 @@ const int idPrim = 6;
 const int idRead = 8;
 const int idSave = 9;
 const int idActionGroup = 100;
-const int idAddVertex = 101; // the seven action radio buttons are 101 .. 107
+const int idAddVertex = 101; // the seven action radio buttons, 101 .. 107
+const int idRemoveVertex = 102;
+const int idDegree = 103;
+const int idMoveVertex = 104;
+const int idAddEdge = 105;
+const int idRemoveEdge = 106;
 const int idCancelAction = 107;
 const int idStatusBar = 108;
 
-// ActionMode: 0 no action, 1 .. 6 the editing actions (radio id - 100).
+// ActionMode: 0 no action, 1 .. 6 the editing actions (radio id - idActionGroup).
 enum ActionMode {
     noAction = 0,
     addVertexMode = 1,
@@ -56,6 +61,9 @@ void setToolButtonsEnabled(bool enable);
 
 // WM_PARENTNOTIFY: a press on an action radio button chooses that action.
 void onParentNotify(HWND mainWindow, int x, int y);
+
+// The prompt that choosing an action puts in status part 1 (noAction: " ").
+const char* actionPrompt(int mode);
 
 // Sets the text of status part 0 or 1.
 void setStatusText(int part, const char* text);

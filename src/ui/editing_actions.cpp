@@ -7,7 +7,6 @@
 #include "canvas/paint_canvas.h"
 #include "graph/graph_state.h"
 #include "ui/control_panel.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
 namespace {
@@ -15,8 +14,6 @@ namespace {
 const char freeZoneText[] = "Alegeti o zona libera!";
 const char noVertexText[] = "Nu ati selectat varful!";
 const char noSecondVertexText[] = "Nu ati selectat cel de-al doilea varf";
-const char firstEdgeVertexPrompt[] = " Selectati primul varf al muchiei ";
-const char movePrompt[] = " Selectati varful pe care doriti sa-l deplasati ";
 
 void refuse(HWND mainWindow, const char* text, const char* caption)
 {
@@ -59,9 +56,13 @@ void addVertex(HWND mainWindow, int x, int y)
         refuse(mainWindow, freeZoneText, caption);
         return;
     }
-    // Vertex numbers end at 99: the arrays have no room for a hundredth vertex.
+    // Vertex numbers end at 99 and are never given twice, so once 99 has been handed out no
+    // vertex can be added, however many were removed since.
     if (graph.vertexCount >= maxVertices) {
-        refuse(mainWindow, "Numarul maxim de varfuri (99) a fost atins!", caption);
+        refuse(mainWindow,
+               "Numerele de varf de la 1 la 99 au fost toate folosite! Salvarea si citirea nu le "
+               "renumeroteaza.",
+               caption);
         return;
     }
     graph.vertexCount++;
@@ -127,7 +128,7 @@ void moveVertex(HWND mainWindow, int x, int y)
         return;
     }
     int v = selectedVertex;
-    setStatusText(1, movePrompt);
+    setStatusText(1, actionPrompt(moveVertexMode));
     secondVertex = 0;
     selectedVertex = 0;
     graph.posX[v] = x;
@@ -172,7 +173,7 @@ void addEdge(HWND mainWindow, int x, int y)
         graph.degree[u]++;
         graph.degree[w]++;
     }
-    setStatusText(1, firstEdgeVertexPrompt);
+    setStatusText(1, actionPrompt(addEdgeMode));
     secondVertex = 0;
     selectedVertex = 0;
 }

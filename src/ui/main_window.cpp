@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "canvas/geometry.h"
 #include "canvas/paint_canvas.h"
 #include "graph/graph_files.h"
 #include "ui/command_buttons.h"
@@ -10,7 +9,6 @@
 #include "ui/editing_actions.h"
 
 HINSTANCE appInstance;
-RECT canvasRect;
 
 const char mainClassName[] = "VexlaneWindowsApp";
 const char mainWindowTitle[] = "Grafuri neorientate ponderate";
@@ -23,17 +21,6 @@ void paintWindow(HWND hwnd)
     HDC dc = BeginPaint(hwnd, &paint);
     paintCanvas(dc);
     EndPaint(hwnd, &paint);
-}
-
-void createDrawingObjects()
-{
-    // Created once per process; a test that opens the window again reuses them.
-    if (redPen == nullptr)
-        redPen = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
-    if (bluePen == nullptr)
-        bluePen = CreatePen(PS_SOLID, 2, RGB(0, 0, 255));
-    if (redBrush == nullptr)
-        redBrush = CreateSolidBrush(RGB(255, 0, 0));
 }
 
 } // namespace
@@ -69,8 +56,7 @@ HWND createMainWindow(HINSTANCE instance, int showCommand)
     // drawing objects below exist.
     ShowWindow(hwnd, showCommand);
     loadInitialGraph();
-    SetRect(&canvasRect, 0, 0, canvasRight, canvasBottom);
-    createDrawingObjects();
+    setUpCanvas();
     return hwnd;
 }
 
@@ -108,9 +94,4 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-}
-
-void invalidateCanvas(HWND mainWindow)
-{
-    InvalidateRect(mainWindow, &canvasRect, TRUE);
 }

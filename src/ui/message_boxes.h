@@ -7,7 +7,6 @@
 // MessageBoxA(owner, text, caption, MB_OK).
 void showBox(HWND owner, const char* text, const char* caption);
 
-// MessageBeep(MB_ICONHAND). Every beep of the program goes through here and is counted, so
-// a test can tell which boxes came with one.
+// MessageBeep(MB_ICONHAND). Every beep of the program goes through here.
 void errorBeep();
-extern int beepCount;
+extern int beepCount; // beeps since start, so which boxes came with one can be told apart

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "canvas/paint_canvas.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"

@@ -54,11 +54,6 @@ void makeSevenLineExample()
     placeVertex(4, 299, 570);
 }
 
-bool sameGraphState(const GraphState& a, const GraphState& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 } // namespace
 
 TEST(CircleLayout, PlacesVerticesEvenlyWithTruncation)
@@ -275,7 +270,7 @@ TEST(SavedFile, MissingFileChangesNothing)
     GraphState before = graph;
     EXPECT_EQ(readSavedGraph("nu-exista.txt"), readCannotOpen);
     EXPECT_EQ(readSavedGraph(""), readCannotOpen);
-    EXPECT_TRUE(sameGraphState(graph, before));
+    EXPECT_TRUE(sameGraphBytes(graph, before));
     EXPECT_EQ(selectedVertex, 2);
 }
 
@@ -323,7 +318,7 @@ TEST(SavedFile, MalformedFilesAreRefusedWholeWithTheirReason)
         selectedVertex = 3;
         GraphState before = graph;
         EXPECT_EQ(readSavedGraph("rau.txt"), row.problem);
-        EXPECT_TRUE(sameGraphState(graph, before));
+        EXPECT_TRUE(sameGraphBytes(graph, before));
         EXPECT_EQ(selectedVertex, 3);
     }
 }
@@ -360,7 +355,7 @@ TEST(SaveFailure, LeavesThePreviousFileAndReportsFailure)
         files += entry.is_regular_file();
     EXPECT_EQ(files, 1); // no temporary file left behind
     EXPECT_EQ(readBytes("vechi.txt"), "old contents");
-    EXPECT_TRUE(sameGraphState(graph, before));
+    EXPECT_TRUE(sameGraphBytes(graph, before));
 }
 
 // A read-only file is never overwritten. (Windows refuses the move by itself; under Wine and on

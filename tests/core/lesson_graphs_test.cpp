@@ -160,7 +160,7 @@ std::string unclearDrawing()
 
 TEST(LessonGraphs, ReadAndDrawnClearly)
 {
-    const char* const small[] = {"lucrat.in", "insule.in", "egale.in", "ciclu.in", "clasic.in"};
+    const char* const small[] = {"lucrat.in", "insule.in", "egale.in", "ciclu.in", "clasic.in", "zece.in"};
     for (const char* name : small) {
         SCOPED_TRACE(name);
         readLesson(name);

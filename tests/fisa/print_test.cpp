@@ -77,7 +77,7 @@ int wholeFrames(const Picture& page)
 TEST(FisaPrinting, LessonAnswerKeyPrintsOnA4WithEveryPictureWholeOnOnePage)
 {
     TempFolder folder;
-    writeBytes("lectie.txt", readBytes(examplePath("lectie-10-varfuri.txt")));
+    writeBytes("lectie.txt", readBytes(examplePath("zece.in")));
     ASSERT_EQ(runFisa({"lectie.txt"}).exitCode, 0);
     int pictures = countOf(readBytes("lectie.html"), "<figure");
     ASSERT_EQ(pictures, 22); // the graph; each run's final picture and one per step (10 + 9)

@@ -187,12 +187,12 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
         {"a path of 14 vertices", path14, true,
          {"La pasul 13 s-a ales muchia [13,14] de cost 13", "Costul total al A.P.M. este 91"},
          {"Pas cu pas"}, 3, 0},
-        {"lesson graph, worksheet", readBytes(examplePath("lectie-10-varfuri.txt")), false,
+        {"lesson graph, worksheet", readBytes(examplePath("zece.in")), false,
          {"<th>Gradul</th><td></td>"},
          {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>"},
          3, 17 + 9},
         // 10 Kruskal steps and 9 Prim steps, each with its small picture.
-        {"lesson graph, answer key", readBytes(examplePath("lectie-10-varfuri.txt")), true,
+        {"lesson graph, answer key", readBytes(examplePath("zece.in")), true,
          {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30"},
          {}, 1 + 11 + 10, 0},
         {"no vertices", "0 0\n", true,
@@ -265,7 +265,7 @@ TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)
 TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
 {
     TempFolder folder;
-    writeBytes("lectie.txt", readBytes(examplePath("lectie-10-varfuri.txt")));
+    writeBytes("lectie.txt", readBytes(examplePath("zece.in")));
     writeBytes("lectie.html", "old page");
     std::set<std::string> before = folderContents();
     // Limit the program's files to 16 KiB; with the signal ignored, the write past it fails.

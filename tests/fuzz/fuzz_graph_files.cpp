@@ -33,7 +33,7 @@ Snapshot take()
 
 bool same(const Snapshot& a, const Snapshot& b)
 {
-    return std::memcmp(&a.graph, &b.graph, sizeof a.graph) == 0 &&
+    return sameGraphBytes(a.graph, b.graph) &&
            a.selectedVertex == b.selectedVertex && a.secondVertex == b.secondVertex;
 }
 

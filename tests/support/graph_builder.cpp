@@ -1,5 +1,7 @@
 #include "support/graph_builder.h"
 
+#include <cstring>
+
 void makeGraph(int n, std::initializer_list<Edge> edges)
 {
     clearGraphState();
@@ -62,4 +64,9 @@ bool sameSavedGraph(const GraphState& a, const GraphState& b)
                 return false;
     }
     return true;
+}
+
+bool sameGraphBytes(const GraphState& a, const GraphState& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }

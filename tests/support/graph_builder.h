@@ -23,3 +23,6 @@ void makeCompleteGraph(int n, int (*costOf)(int u, int v));
 // Equal in everything a saved file keeps: the counts, costs, degrees, removed flags and the
 // positions of the present vertices.
 bool sameSavedGraph(const GraphState& a, const GraphState& b);
+
+// Equal byte for byte: nothing at all changed, marks and stale positions included.
+bool sameGraphBytes(const GraphState& a, const GraphState& b);

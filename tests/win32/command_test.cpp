@@ -1,6 +1,5 @@
 #include "win32/harness.h"
 
-#include <cstring>
 #include <filesystem>
 
 #include "graph/graph_state.h"
@@ -12,11 +11,6 @@ namespace {
 const char readCaption[] = "Citire fisier";
 const char saveCaption[] = "Salvare graf";
 const char notSaved[] = "Graful nu a fost salvat! Fisierul nu poate fi scris.";
-
-bool sameGraph(const GraphState& a, const GraphState& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 } // namespace
 
@@ -30,7 +24,6 @@ protected:
         boxes::answer({IDOK, IDOK});
         command(window, id);
     }
-    bool repaintPending() { return GetUpdateRect(window, nullptr, FALSE); }
 };
 
 TEST_F(CommandTest, ConexAndCostTotalAnswerWithoutChangingOrRepainting)
@@ -58,8 +51,8 @@ TEST_F(CommandTest, ConexAndCostTotalAnswerWithoutChangingOrRepainting)
         run(row.id);
         expectBoxes({{row.text, row.caption, false}});
         EXPECT_FALSE(boxes::seen().empty() || boxes::seen()[0].hasCancel);
-        EXPECT_TRUE(sameGraph(graph, before));
-        EXPECT_FALSE(repaintPending());
+        EXPECT_TRUE(sameGraphBytes(graph, before));
+        EXPECT_EQ(pendingRepaint(window), "nothing");
     }
 }
 
@@ -78,11 +71,11 @@ TEST_F(CommandTest, TheInitialFileCanBeNeitherReadNorOverwritten)
         SCOPED_TRACE(name);
         setText(fileNameBox, name);
         makeGraph(3, {{1, 2, 5}});
-        run(8);
+        run(idRead);
         expectBoxes({{"Fisierul a fost citit la executia aplicatiei", "Citire graf", false}});
         EXPECT_EQ(graph.vertexCount, 3);
-        EXPECT_FALSE(repaintPending());
-        run(9);
+        EXPECT_EQ(pendingRepaint(window), "nothing");
+        run(idSave);
         expectBoxes({{"Alegeti un nume diferit de fisierul initial!", saveCaption, false}});
         EXPECT_EQ(readBytes("RuriDU.in"), "2 0\n");
     }
@@ -95,18 +88,18 @@ TEST_F(CommandTest, SaveThenReadTheSameNameReproducesTheGraph)
     placeVertex(5, 755, 600);
     GraphState saved = graph;
     setText(fileNameBox, "graf salvat.txt");
-    run(9);
+    run(idSave);
     expectBoxes({{"Graful a fost salvat in fisier", saveCaption, false}});
-    EXPECT_FALSE(repaintPending());
+    EXPECT_EQ(pendingRepaint(window), "nothing");
 
     makeGraph(2, {{1, 2, 1}});
     selectedVertex = 1;
-    chooseAction(window, 104);
-    run(8);
+    chooseAction(window, idMoveVertex);
+    run(idRead);
     EXPECT_TRUE(boxes::seen().empty());
     EXPECT_TRUE(sameSavedGraph(graph, saved));
     EXPECT_EQ(selectedVertex, 0);
-    EXPECT_TRUE(repaintPending());
+    EXPECT_EQ(pendingRepaint(window), canvasRepaint(window));
     // The chosen action and its prompt stay.
     EXPECT_EQ(checkedActionMode(actionGroup), 4);
     EXPECT_EQ(statusText(1), " Selectati varful pe care doriti sa-l deplasati ");
@@ -116,14 +109,14 @@ TEST_F(CommandTest, OnlyTheFirstSeventeenCharactersNameTheFile)
 {
     makeGraph(1, {});
     setText(fileNameBox, "abcdefghijklmnopqrstuvwxyz");
-    run(9);
+    run(idSave);
     expectBoxes({{"Graful a fost salvat in fisier", saveCaption, false}});
     EXPECT_TRUE(std::filesystem::exists("abcdefghijklmnopq"));
     EXPECT_FALSE(std::filesystem::exists("abcdefghijklmnopqr"));
     // "RuriDU.in" behind a longer name is not the initial file, once cut to 17 characters
     // it still is not.
     setText(fileNameBox, "xxxxxxxxRuriDU.in!");
-    run(9);
+    run(idSave);
     expectBoxes({{"Graful a fost salvat in fisier", saveCaption, false}});
     EXPECT_TRUE(std::filesystem::exists("xxxxxxxxRuriDU.in"));
 }
@@ -146,11 +139,11 @@ TEST_F(CommandTest, ReadingAMissingOrMalformedFileChangesNothing)
         selectedVertex = 2;
         GraphState before = graph;
         setText(fileNameBox, row.name);
-        run(8);
+        run(idRead);
         expectBoxes({{row.text, readCaption, false}});
-        EXPECT_TRUE(sameGraph(graph, before));
+        EXPECT_TRUE(sameGraphBytes(graph, before));
         EXPECT_EQ(selectedVertex, 2);
-        EXPECT_TRUE(repaintPending()); // repainted, unchanged
+        EXPECT_EQ(pendingRepaint(window), canvasRepaint(window)); // repainted, unchanged
     }
 }
 
@@ -164,7 +157,7 @@ TEST_F(CommandTest, FailedSaveIsReportedAndKeepsThePreviousFile)
     for (const char* name : {"lipsa/graf.txt", "dosar", "", "vechi.txt"}) {
         SCOPED_TRACE(name);
         setText(fileNameBox, name);
-        run(9);
+        run(idSave);
         expectBoxes({{notSaved, saveCaption, false}});
     }
     // Held open by another program without sharing.
@@ -174,10 +167,10 @@ TEST_F(CommandTest, FailedSaveIsReportedAndKeepsThePreviousFile)
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     setText(fileNameBox, "deschis.txt");
     GraphState before = graph;
-    run(9);
+    run(idSave);
     CloseHandle(held);
     expectBoxes({{notSaved, saveCaption, false}});
-    EXPECT_TRUE(sameGraph(graph, before));
+    EXPECT_TRUE(sameGraphBytes(graph, before));
     EXPECT_EQ(readBytes("vechi.txt"), "old");
     EXPECT_EQ(readBytes("deschis.txt"), "old");
     EXPECT_TRUE(std::filesystem::is_empty("dosar"));

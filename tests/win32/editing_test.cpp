@@ -29,6 +29,19 @@ void makeFixture()
     placeVertex(5, 745, 300);
 }
 
+void noSetup() {}
+
+const char allNumbersUsed[] = "Numerele de varf de la 1 la 99 au fost toate folosite! Salvarea si "
+                              "citirea nu le renumeroteaza.";
+
+// Vertices 6 .. 99 added below the fixture, on the canvas's bottom row.
+void handOutEveryNumber()
+{
+    for (int k = 6; k <= 99; k++)
+        placeVertex(k, 40 + 7 * (k % 90), 630);
+    graph.vertexCount = 99;
+}
+
 struct EditCase {
     const char* name;
     int action;                       // radio button id
@@ -36,7 +49,7 @@ struct EditCase {
     std::vector<ExpectedBox> boxes;   // in order, each answered OK
     const char* prompt;               // status part 1 afterwards
     std::function<void()> expectGraph;
-    std::function<void()> setup = [] {};
+    std::function<void()> setup = noSetup;
     const char* costText = "5";
 };
 
@@ -58,7 +71,7 @@ protected:
                 boxes::answer({IDOK});
             for (POINT p : c.presses) {
                 press(window, p.x, p.y);
-                EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "every press repaints";
+                EXPECT_EQ(pendingRepaint(window), canvasRepaint(window)) << "every press repaints";
                 EXPECT_EQ(graphInvariantViolation(), "");
                 pumpMessages();
             }
@@ -71,7 +84,7 @@ protected:
 
 TEST_F(EditingTest, NoActionOnlyRepaints)
 {
-    runCases({{"press on a vertex", 107, {{100, 100}, {500, 500}}, {}, " ", [] {
+    runCases({{"press on a vertex", idCancelAction, {{100, 100}, {500, 500}}, {}, " ", [] {
                    EXPECT_EQ(graph.vertexCount, 5);
                    EXPECT_EQ(selectedVertex, 0);
                }}});
@@ -94,25 +107,27 @@ TEST_F(EditingTest, AddVertex)
     };
     const char cap[] = "Adaugare varf";
     runCases({
-        {"free zone", 101, {{500, 200}}, {}, addPrompt, added(6, 500, 200)},
-        {"the band of a horizontal edge spans the canvas", 101, {{500, 114}},
+        {"free zone", idAddVertex, {{500, 200}}, {}, addPrompt, added(6, 500, 200)},
+        {"the band of a horizontal edge spans the canvas", idAddVertex, {{500, 114}},
          {{freeZone, cap, true}}, addPrompt, nothingAdded},
-        {"x = 755 is on the canvas", 101, {{755, 500}}, {}, addPrompt, added(6, 755, 500)},
-        {"x = 756 is not", 101, {{756, 500}}, {{freeZone, cap, true}}, addPrompt, nothingAdded},
-        {"within 24 px of a vertex", 101, {{120, 110}}, {{freeZone, cap, true}}, addPrompt,
+        {"x = 755 is on the canvas", idAddVertex, {{755, 500}}, {}, addPrompt, added(6, 755, 500)},
+        {"x = 756 is not", idAddVertex, {{756, 500}}, {{freeZone, cap, true}}, addPrompt, nothingAdded},
+        {"within 24 px of a vertex", idAddVertex, {{120, 110}}, {{freeZone, cap, true}}, addPrompt,
          nothingAdded},
-        {"in the zone of an edge", 101, {{200, 110}}, {{freeZone, cap, true}}, addPrompt,
+        {"in the zone of an edge", idAddVertex, {{200, 110}}, {{freeZone, cap, true}}, addPrompt,
          nothingAdded},
-        {"a removed vertex's place is free again and its number is not reused", 101,
+        {"a removed vertex's place is free again and its number is not reused", idAddVertex,
          {{600, 500}}, {}, addPrompt, added(6, 600, 500), [] { removeTestVertex(4); }},
-        {"two adds", 101, {{500, 200}, {500, 260}}, {}, addPrompt, added(7, 500, 260)},
-        {"the limit of 99 vertices", 101, {{700, 600}},
-         {{"Numarul maxim de varfuri (99) a fost atins!", cap, true}}, addPrompt,
-         [] { EXPECT_EQ(graph.vertexCount, 99); },
+        {"two adds", idAddVertex, {{500, 200}, {500, 260}}, {}, addPrompt, added(7, 500, 260)},
+        {"every number up to 99 handed out", idAddVertex, {{700, 600}},
+         {{allNumbersUsed, cap, true}}, addPrompt, [] { EXPECT_EQ(graph.vertexCount, 99); },
+         handOutEveryNumber},
+        {"every number handed out, 40 vertices removed since", idAddVertex, {{700, 600}},
+         {{allNumbersUsed, cap, true}}, addPrompt, [] { EXPECT_EQ(graph.vertexCount, 99); },
          [] {
-             for (int k = 6; k <= 99; k++)
-                 placeVertex(k, 40 + 7 * (k % 90), 630);
-             graph.vertexCount = 99;
+             handOutEveryNumber();
+             for (int k = 60; k <= 99; k++)
+                 removeTestVertex(k);
          }},
     });
 }
@@ -121,7 +136,7 @@ TEST_F(EditingTest, RemoveVertex)
 {
     const char cap[] = "Eliminare varf";
     runCases({
-        {"with all its edges", 102, {{300, 100}}, {}, " Selectati varful pe care doriti sa-l eliminati ",
+        {"with all its edges", idRemoveVertex, {{300, 100}}, {}, " Selectati varful pe care doriti sa-l eliminati ",
          [] {
              EXPECT_EQ(graph.removed[2], 1);
              EXPECT_EQ(graph.removedCount, 1);
@@ -133,10 +148,10 @@ TEST_F(EditingTest, RemoveVertex)
              EXPECT_EQ(graph.cost[1][2] + graph.cost[2][1] + graph.cost[3][2], 0);
              EXPECT_EQ(selectedVertex, 0);
          }},
-        {"no vertex hit", 102, {{500, 100}}, {{noVertex, cap, true}},
+        {"no vertex hit", idRemoveVertex, {{500, 100}}, {{noVertex, cap, true}},
          " Selectati varful pe care doriti sa-l eliminati ",
          [] { EXPECT_EQ(graph.removedCount, 0); }},
-        {"the last present vertex stays, chosen", 102, {{600, 500}},
+        {"the last present vertex stays, chosen", idRemoveVertex, {{600, 500}},
          {{"Nu se poate elimina ultimul varf!", cap, true}},
          " Selectati varful pe care doriti sa-l eliminati ",
          [] {
@@ -155,7 +170,7 @@ TEST_F(EditingTest, LastVertexRefusalLeavesItDrawnRed)
     makeGraph(2, {});
     placeVertex(2, 400, 400);
     removeTestVertex(1);
-    chooseAction(window, 102);
+    chooseAction(window, idRemoveVertex);
     boxes::answer({IDOK});
     press(window, 400, 400);
     PaintCapture picture;
@@ -168,18 +183,18 @@ TEST_F(EditingTest, Degree)
     const char prompt[] = " Selectati varful pentru care doriti gradul ";
     auto noneChosen = [] { EXPECT_EQ(selectedVertex, 0); };
     runCases({
-        {"vertex without edges", 103, {{600, 500}}, {{"Gradul varfului 4 este 0", cap, false}},
+        {"vertex without edges", idDegree, {{600, 500}}, {{"Gradul varfului 4 este 0", cap, false}},
          prompt, noneChosen},
-        {"vertex with two edges", 103, {{290, 110}}, {{"Gradul varfului 2 este 2", cap, false}},
+        {"vertex with two edges", idDegree, {{290, 110}}, {{"Gradul varfului 2 este 2", cap, false}},
          prompt, noneChosen},
-        {"no vertex", 103, {{500, 300}}, {{noVertex, cap, true}}, prompt, noneChosen},
+        {"no vertex", idDegree, {{500, 300}}, {{noVertex, cap, true}}, prompt, noneChosen},
     });
 }
 
 TEST_F(EditingTest, DegreeBoxShowsTheVertexChosen)
 {
     makeFixture();
-    chooseAction(window, 103);
+    chooseAction(window, idDegree);
     int chosenWhileOpen = -1;
     boxes::whileOpen = [&](HWND) { chosenWhileOpen = selectedVertex; };
     boxes::answer({IDOK});
@@ -198,27 +213,27 @@ TEST_F(EditingTest, MoveVertex)
         };
     };
     runCases({
-        {"two presses", 104, {{600, 500}, {500, 400}}, {}, movePrompt, [=] {
+        {"two presses", idMoveVertex, {{600, 500}, {500, 400}}, {}, movePrompt, [=] {
              at(4, 500, 400)();
              EXPECT_EQ(selectedVertex, 0);
              EXPECT_EQ(secondVertex, 0);
          }},
-        {"the vertex keeps its edges", 104, {{100, 100}, {150, 400}}, {}, movePrompt, [=] {
+        {"the vertex keeps its edges", idMoveVertex, {{100, 100}, {150, 400}}, {}, movePrompt, [=] {
              at(1, 150, 400)();
              EXPECT_EQ(graph.cost[1][2], 5);
          }},
-        {"first press misses", 104, {{500, 300}}, {{noVertex, cap, true}}, movePrompt,
+        {"first press misses", idMoveVertex, {{500, 300}}, {{noVertex, cap, true}}, movePrompt,
          [] { EXPECT_EQ(selectedVertex, 0); }},
-        {"first press chooses", 104, {{600, 500}}, {}, newPlacePrompt,
+        {"first press chooses", idMoveVertex, {{600, 500}}, {}, newPlacePrompt,
          [] { EXPECT_EQ(selectedVertex, 4); }},
-        {"24 px from itself is refused, then a free place is taken", 104,
+        {"24 px from itself is refused, then a free place is taken", idMoveVertex,
          {{600, 500}, {624, 500}, {625, 500}}, {{freeZone, cap, true}}, movePrompt,
          at(4, 625, 500)},
-        {"refusal keeps it chosen", 104, {{600, 500}, {610, 510}}, {{freeZone, cap, true}},
+        {"refusal keeps it chosen", idMoveVertex, {{600, 500}, {610, 510}}, {{freeZone, cap, true}},
          newPlacePrompt, [] { EXPECT_EQ(selectedVertex, 4); }},
-        {"the zone of its own edge", 104, {{100, 100}, {200, 110}}, {{freeZone, cap, true}},
+        {"the zone of its own edge", idMoveVertex, {{100, 100}, {200, 110}}, {{freeZone, cap, true}},
          newPlacePrompt, at(1, 100, 100)},
-        {"beyond x = 755", 104, {{600, 500}, {756, 500}}, {{freeZone, cap, true}},
+        {"beyond x = 755", idMoveVertex, {{600, 500}, {756, 500}}, {{freeZone, cap, true}},
          newPlacePrompt, at(4, 600, 500)},
     });
 }
@@ -237,50 +252,48 @@ TEST_F(EditingTest, AddEdge)
         };
     };
     auto unchanged = [] { EXPECT_EQ(graph.edgeCount, 2); };
-    EditCase cases[] = {
-        {"cost 12a reads 12", 105, {{100, 100}, {300, 300}}, {}, firstEdgePrompt, edge13(12)},
-        {"cost 1234 reads 123", 105, {{300, 300}, {100, 100}}, {}, firstEdgePrompt, edge13(123)},
-        {"cost -5", 105, {{100, 100}, {300, 300}}, {{badCost, cap, false}, {badCost, cap, false}},
-         firstEdgePrompt, edge13(0)},
-        {"cost abc", 105, {{100, 100}}, {{badCost, cap, false}}, firstEdgePrompt, edge13(0)},
-        {"empty cost", 105, {{100, 100}}, {{badCost, cap, false}}, firstEdgePrompt, edge13(0)},
-        {"first vertex chosen", 105, {{100, 100}}, {}, secondEdgePrompt,
+    runCases({
+        {"cost 12a reads 12", idAddEdge, {{100, 100}, {300, 300}}, {}, firstEdgePrompt, edge13(12),
+         noSetup, "12a"},
+        {"cost 1234 reads 123", idAddEdge, {{300, 300}, {100, 100}}, {}, firstEdgePrompt, edge13(123),
+         noSetup, "1234"},
+        {"cost -5", idAddEdge, {{100, 100}, {300, 300}}, {{badCost, cap, false}, {badCost, cap, false}},
+         firstEdgePrompt, edge13(0), noSetup, "-5"},
+        {"cost abc", idAddEdge, {{100, 100}}, {{badCost, cap, false}}, firstEdgePrompt, edge13(0),
+         noSetup, "abc"},
+        {"empty cost", idAddEdge, {{100, 100}}, {{badCost, cap, false}}, firstEdgePrompt, edge13(0),
+         noSetup, ""},
+        {"first vertex chosen", idAddEdge, {{100, 100}}, {}, secondEdgePrompt,
          [] { EXPECT_EQ(selectedVertex, 1); }},
-        {"first press misses", 105, {{500, 100}}, {{noVertex, cap, true}}, firstEdgePrompt,
+        {"first press misses", idAddEdge, {{500, 100}}, {{noVertex, cap, true}}, firstEdgePrompt,
          [] { EXPECT_EQ(selectedVertex, 0); }},
-        {"the edge exists, from either end", 105, {{300, 100}, {100, 100}},
+        {"the edge exists, from either end", idAddEdge, {{300, 100}, {100, 100}},
          {{"Aceasta muchie exista deja!", cap, false}}, firstEdgePrompt, [=] {
              unchanged();
              EXPECT_EQ(graph.cost[1][2], 5);
              EXPECT_EQ(selectedVertex, 0);
          }},
-        {"second press misses, the first stays chosen", 105, {{100, 100}, {500, 100}},
+        {"second press misses, the first stays chosen", idAddEdge, {{100, 100}, {500, 100}},
          {{noSecond, cap, true}}, secondEdgePrompt, [] { EXPECT_EQ(selectedVertex, 1); }},
-        {"second press on a vertex beyond x = 755", 105, {{100, 100}, {760, 300}},
+        {"second press on a vertex beyond x = 755", idAddEdge, {{100, 100}, {760, 300}},
          {{noSecond, cap, true}}, secondEdgePrompt, [] { EXPECT_EQ(selectedVertex, 1); }},
-        {"first press beyond x = 755 is fine", 105, {{760, 300}, {300, 300}}, {},
+        {"first press beyond x = 755 is fine", idAddEdge, {{760, 300}, {300, 300}}, {},
          firstEdgePrompt, [] { EXPECT_EQ(graph.cost[5][3], 5); }},
-        {"a loop is refused and the first vertex stays chosen", 105, {{100, 100}, {105, 95}},
+        {"a loop is refused and the first vertex stays chosen", idAddEdge, {{100, 100}, {105, 95}},
          {{"Alegeti un varf diferit de primul varf al muchiei!", cap, true}}, secondEdgePrompt,
          [] {
              EXPECT_EQ(graph.cost[1][1], 0);
              EXPECT_EQ(graph.edgeCount, 2);
              EXPECT_EQ(selectedVertex, 1);
          }},
-    };
-    cases[0].costText = "12a";
-    cases[1].costText = "1234";
-    cases[2].costText = "-5";
-    cases[3].costText = "abc";
-    cases[4].costText = "";
-    runCases(std::vector<EditCase>(std::begin(cases), std::end(cases)));
+    });
 }
 
 TEST_F(EditingTest, CostBoxIsDisabledWhileAddingEdges)
 {
-    chooseAction(window, 105);
+    chooseAction(window, idAddEdge);
     EXPECT_FALSE(IsWindowEnabled(costBox));
-    chooseAction(window, 107);
+    chooseAction(window, idCancelAction);
     EXPECT_TRUE(IsWindowEnabled(costBox));
 }
 
@@ -288,7 +301,7 @@ TEST_F(EditingTest, RemoveEdge)
 {
     const char cap[] = "Elimina muchie";
     runCases({
-        {"two presses", 106, {{100, 100}, {300, 100}}, {}, firstEdgePrompt, [] {
+        {"two presses", idRemoveEdge, {{100, 100}, {300, 100}}, {}, firstEdgePrompt, [] {
              EXPECT_EQ(graph.cost[1][2], 0);
              EXPECT_EQ(graph.cost[2][1], 0);
              EXPECT_EQ(graph.edgeCount, 1);
@@ -296,18 +309,18 @@ TEST_F(EditingTest, RemoveEdge)
              EXPECT_EQ(graph.degree[2], 1);
              EXPECT_EQ(selectedVertex, 0);
          }},
-        {"the prompt stays while the first vertex is chosen", 106, {{300, 300}}, {},
+        {"the prompt stays while the first vertex is chosen", idRemoveEdge, {{300, 300}}, {},
          firstEdgePrompt, [] { EXPECT_EQ(selectedVertex, 3); }},
-        {"no such edge drops the first vertex", 106, {{100, 100}, {300, 300}},
+        {"no such edge drops the first vertex", idRemoveEdge, {{100, 100}, {300, 300}},
          {{"Nu exista aceasta muchie!", cap, false}}, firstEdgePrompt, [] {
              EXPECT_EQ(graph.edgeCount, 2);
              EXPECT_EQ(selectedVertex, 0);
          }},
-        {"first press misses", 106, {{500, 100}}, {{noVertex, cap, true}}, firstEdgePrompt,
+        {"first press misses", idRemoveEdge, {{500, 100}}, {{noVertex, cap, true}}, firstEdgePrompt,
          [] { EXPECT_EQ(selectedVertex, 0); }},
-        {"second press misses", 106, {{100, 100}, {500, 500}}, {{noSecond, cap, true}},
+        {"second press misses", idRemoveEdge, {{100, 100}, {500, 500}}, {{noSecond, cap, true}},
          firstEdgePrompt, [] { EXPECT_EQ(selectedVertex, 1); }},
-        {"second press beyond x = 755", 106, {{300, 300}, {760, 300}}, {{noSecond, cap, true}},
+        {"second press beyond x = 755", idRemoveEdge, {{300, 300}, {760, 300}}, {{noSecond, cap, true}},
          firstEdgePrompt, [] { EXPECT_EQ(selectedVertex, 3); }},
     });
 }
@@ -315,7 +328,7 @@ TEST_F(EditingTest, RemoveEdge)
 TEST_F(EditingTest, FirstVertexOfATwoPressActionIsDrawnRed)
 {
     makeFixture();
-    chooseAction(window, 106);
+    chooseAction(window, idRemoveEdge);
     press(window, 300, 300);
     PaintCapture picture;
     EXPECT_EQ(picture.at(300, 309), RGB(255, 0, 0));
@@ -325,7 +338,7 @@ TEST_F(EditingTest, FirstVertexOfATwoPressActionIsDrawnRed)
 TEST_F(EditingTest, DoubleClickDoesNothing)
 {
     makeFixture();
-    chooseAction(window, 101);
+    chooseAction(window, idAddVertex);
     SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(500, 100));
     EXPECT_EQ(graph.vertexCount, 5);
     EXPECT_TRUE(boxes::seen().empty());
@@ -335,7 +348,7 @@ TEST_F(EditingTest, DoubleClickDoesNothing)
 TEST_F(EditingTest, PressesOnTheEmptyPanelReachTheHandler)
 {
     makeFixture();
-    chooseAction(window, 101);
+    chooseAction(window, idAddVertex);
     const POINT points[] = {{790, 300}, {880, 320}, {850, 520}};
     for (POINT p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -160,12 +161,60 @@ std::string statusText(int part)
     return text;
 }
 
+namespace {
+std::string rectText(RECT r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+} // namespace
+
+// The client area above the status bar, where the canvas shows. (Setting a status text may
+// repaint the status bar and take its strip out of the main window's update region.)
+RECT areaAboveStatusBar(HWND window)
+{
+    RECT area, bar;
+    GetClientRect(window, &area);
+    GetWindowRect(statusBar, &bar);
+    MapWindowPoints(HWND_DESKTOP, window, (POINT*)&bar, 2);
+    area.bottom = bar.top;
+    return area;
+}
+
+std::string pendingRepaint(HWND window)
+{
+    RECT pending, seen;
+    if (!GetUpdateRect(window, &pending, FALSE))
+        return "nothing";
+    RECT area = areaAboveStatusBar(window);
+    IntersectRect(&seen, &pending, &area);
+    return rectText(seen);
+}
+
+std::string canvasRepaint(HWND window)
+{
+    RECT canvas = {0, 0, 770, 650}, seen;
+    RECT area = areaAboveStatusBar(window);
+    IntersectRect(&seen, &canvas, &area);
+    return rectText(seen);
+}
+
+POINT radioButtonPoint(int radioId)
+{
+    RECT button, group;
+    GetWindowRect(GetDlgItem(actionGroup, radioId), &button);
+    GetWindowRect(actionGroup, &group);
+    // The group box clips its wider radio buttons: the middle of the part that shows.
+    POINT p = {(button.left + std::min(button.right, group.right)) / 2,
+               (button.top + button.bottom) / 2};
+    ScreenToClient(GetParent(actionGroup), &p);
+    return p;
+}
+
 void chooseAction(HWND mainWindow, int radioId)
 {
-    // The centre of the radio button's visible part, in main window client coordinates.
-    int x = 806 + 4 + 20;
-    int y = 15 + 20 * (radioId - 100) + 10;
-    SendMessageA(mainWindow, WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(x, y));
+    POINT p = radioButtonPoint(radioId);
+    SendMessageA(mainWindow, WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(p.x, p.y));
     CheckRadioButton(actionGroup, idAddVertex, idCancelAction, radioId);
 }
 

@@ -58,9 +58,16 @@ std::string windowText(HWND window);
 std::string className(HWND window);
 RECT rectInParent(HWND window); // window rectangle in its parent's client coordinates
 std::string statusText(int part);
+// The area waiting to be repainted above the status bar, "(left, top)-(right, bottom)", or
+// "nothing". After a handler's repaint request it is canvasRepaint: the canvas (0, 0)-(770,
+// 650) as far as it shows there (the client area ends above y = 650).
+std::string pendingRepaint(HWND window);
+std::string canvasRepaint(HWND window);
 
 // ---- Input ---------------------------------------------------------------------------------
 
+// The middle of an action radio button's visible part, in main window client coordinates.
+POINT radioButtonPoint(int radioId);
 // A press of an action radio button as the main window learns of it: the WM_PARENTNOTIFY
 // sent at the press, then the check change of the release.
 void chooseAction(HWND mainWindow, int radioId);

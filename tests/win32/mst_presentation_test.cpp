@@ -26,7 +26,7 @@ void makeWorkedExample()
 // What the canvas and the status bar hold while one box is open.
 struct WhileOpen {
     std::string status;
-    bool repaintPending;
+    std::string repaint; // pendingRepaint of the main window
     std::string marks; // marks of [1,2] [1,3] [1,4] [2,3] [3,4], e.g. "00030"
 };
 
@@ -38,7 +38,7 @@ void observeEachBox(HWND window)
     boxes::whileOpen = [window](HWND) {
         WhileOpen now;
         now.status = statusText(1);
-        now.repaintPending = GetUpdateRect(window, nullptr, FALSE);
+        now.repaint = pendingRepaint(window);
         const int pairs[5][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}};
         for (auto& p : pairs) {
             EXPECT_EQ(graph.edgeMark[p[0]][p[1]], graph.edgeMark[p[1]][p[0]]);
@@ -79,7 +79,7 @@ TEST_F(MstPresentationTest, KruskalWorkedExampleBoxByBox)
     makeWorkedExample();
     observeEachBox(window);
     boxes::answer({IDOK, IDOK, IDOK, IDOK, IDOK});
-    command(window, 5);
+    command(window, idKruskal);
     expectBoxes({{"La pasul 1 s-a ales muchia [2,3] de cost 1", "A.P.M. Kruskal", false},
                  {"La pasul 2 s-a ales muchia [1,3] de cost 2", "A.P.M. Kruskal", false},
                  {"La pasul 3 NU s-a ales muchia [1,2] de cost 2", "A.P.M. Kruskal", false},
@@ -94,11 +94,11 @@ TEST_F(MstPresentationTest, KruskalWorkedExampleBoxByBox)
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(observed[i].marks, marks[i]);
         EXPECT_EQ(observed[i].status, kruskalTitle);
-        EXPECT_TRUE(observed[i].repaintPending);
+        EXPECT_EQ(observed[i].repaint, canvasRepaint(window));
     }
     EXPECT_TRUE(allMarksClear());
     EXPECT_EQ(statusText(1), " ");
-    EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE));
+    EXPECT_EQ(pendingRepaint(window), canvasRepaint(window));
 }
 
 TEST_F(MstPresentationTest, StepColoursAreWhatThePaintOfAnOpenBoxShows)
@@ -111,7 +111,7 @@ TEST_F(MstPresentationTest, StepColoursAreWhatThePaintOfAnOpenBoxShows)
         seenColours.push_back({picture.at(200, 100), picture.at(400, 180), picture.at(200, 400)});
     };
     boxes::answer({IDOK, IDOK, IDOK, IDOK, IDOK});
-    command(window, 5);
+    command(window, idKruskal);
     const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), black = 0;
     ASSERT_EQ(seenColours.size(), 5u);
     EXPECT_EQ(seenColours[0], (std::vector<COLORREF>{black, blue, black}));
@@ -127,7 +127,7 @@ TEST_F(MstPresentationTest, CancelSkipsTheRemainingStepBoxesButNotTheTotal)
     makeWorkedExample();
     observeEachBox(window);
     boxes::answer({IDOK, IDCANCEL, IDOK});
-    command(window, 5);
+    command(window, idKruskal);
     expectBoxes({{"La pasul 1 s-a ales muchia [2,3] de cost 1", "A.P.M. Kruskal", false},
                  {"La pasul 2 s-a ales muchia [1,3] de cost 2", "A.P.M. Kruskal", false},
                  {"Costul total al A.P.M. este 5", "APM Kruskal", false}});
@@ -140,14 +140,14 @@ TEST_F(MstPresentationTest, CancelOnTheFinalBoxEndsLikeOkAndTheNextRunShowsEvery
 {
     makeWorkedExample();
     boxes::answer({IDOK, IDOK, IDOK, IDOK, IDCANCEL});
-    command(window, 5);
+    command(window, idKruskal);
     EXPECT_EQ(boxes::seen().size(), 5u);
     EXPECT_TRUE(allMarksClear());
     EXPECT_EQ(statusText(1), " ");
 
     boxes::reset();
     boxes::answer({IDOK, IDOK, IDOK, IDOK, IDOK});
-    command(window, 5);
+    command(window, idKruskal);
     EXPECT_EQ(boxes::seen().size(), 5u);
 }
 
@@ -155,13 +155,13 @@ TEST_F(MstPresentationTest, PrimWorkedExampleAfterARunEndedWithCancel)
 {
     makeWorkedExample();
     boxes::answer({IDCANCEL, IDOK});
-    command(window, 5);
+    command(window, idKruskal);
     ASSERT_EQ(boxes::seen().size(), 2u);
 
     boxes::reset();
     observeEachBox(window);
     boxes::answer({IDOK, IDOK, IDOK, IDOK});
-    command(window, 6);
+    command(window, idPrim);
     expectBoxes({{"La pasul 1 s-a ales muchia [2,3] de cost 1", "A.P.M. Prim", false},
                  {"La pasul 2 s-a ales muchia [1,2] de cost 2", "A.P.M. Prim", false},
                  {"La pasul 3 s-a ales muchia [3,4] de cost 2", "A.P.M. Prim", false},
@@ -179,7 +179,7 @@ TEST_F(MstPresentationTest, PrimWorkedExampleAfterARunEndedWithCancel)
 
 TEST_F(MstPresentationTest, SinglePresentVertexGoesStraightToATotalOfZero)
 {
-    for (int id : {5, 6}) {
+    for (int id : {idKruskal, idPrim}) {
         SCOPED_TRACE(id);
         makeGraph(3, {});
         removeTestVertex(1);
@@ -190,7 +190,7 @@ TEST_F(MstPresentationTest, SinglePresentVertexGoesStraightToATotalOfZero)
         command(window, id);
         ASSERT_EQ(boxes::seen().size(), 1u);
         EXPECT_EQ(boxes::seen()[0].text, "Costul total al A.P.M. este 0");
-        EXPECT_EQ(observed[0].status, id == 5 ? kruskalTitle : primTitle);
+        EXPECT_EQ(observed[0].status, id == idKruskal ? kruskalTitle : primTitle);
         EXPECT_EQ(statusText(1), " ");
     }
 }
@@ -198,7 +198,7 @@ TEST_F(MstPresentationTest, SinglePresentVertexGoesStraightToATotalOfZero)
 TEST_F(MstPresentationTest, GraphThatIsNotConnectedIsRefusedAndNothingChanges)
 {
     const char* captions[] = {"A.P.M. Kruskal", "A.P.M. Prim"};
-    const int ids[] = {5, 6};
+    const int ids[] = {idKruskal, idPrim};
     for (int i = 0; i < 2; i++) {
         SCOPED_TRACE(captions[i]);
         makeGraph(3, {{1, 2, 4}});
@@ -233,21 +233,21 @@ TEST_F(MstPresentationTest, LargestGraphThroughTheWholeProgram)
     makeGraph(2, {{1, 2, 1}});
 
     setText(fileNameBox, "complet.txt");
-    command(window, 8);
+    command(window, idRead);
     EXPECT_TRUE(boxes::seen().empty());
     EXPECT_TRUE(sameSavedGraph(graph, complete));
     PaintCapture picture;
     EXPECT_EQ(picture.at(570, 300 + 9), RGB(255, 255, 255)); // vertex 1 drawn, not selected
     EXPECT_TRUE(picture.defaultsRestored);
 
-    for (int id : {5, 6}) {
+    for (int id : {idKruskal, idPrim}) {
         SCOPED_TRACE(id);
         boxes::reset();
         boxes::responder = [](const SeenBox&) { return IDOK; };
         command(window, id);
         int steps = (int)boxes::seen().size() - 1;
         EXPECT_GE(steps, 98);
-        EXPECT_EQ(boxes::seen().back().caption, id == 5 ? "APM Kruskal" : "APM Prim");
+        EXPECT_EQ(boxes::seen().back().caption, id == idKruskal ? "APM Kruskal" : "APM Prim");
         std::string total = boxes::seen().back().text;
         boxes::reset();
         boxes::answer({IDCANCEL, IDOK});
@@ -260,9 +260,9 @@ TEST_F(MstPresentationTest, LargestGraphThroughTheWholeProgram)
     boxes::reset();
     boxes::answer({IDOK});
     setText(fileNameBox, "copie.txt");
-    command(window, 9);
+    command(window, idSave);
     expectBoxes({{"Graful a fost salvat in fisier", "Salvare graf", false}});
     makeGraph(1, {});
-    command(window, 8);
+    command(window, idRead);
     EXPECT_TRUE(sameSavedGraph(graph, complete));
 }

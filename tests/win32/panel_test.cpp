@@ -38,13 +38,13 @@ TEST_F(PanelTest, ChoosingAnActionSetsPromptToolsAndDropsTheSelection)
         int mode; // what a canvas press then reads from the radio buttons
     };
     const Row rows[] = {
-        {101, " Marcati pozitia noului varf intr-o zona libera", 0, 1},
-        {102, " Selectati varful pe care doriti sa-l eliminati ", 0, 2},
-        {103, " Selectati varful pentru care doriti gradul ", 0, 3},
-        {104, " Selectati varful pe care doriti sa-l deplasati ", 0, 4},
-        {105, " Selectati primul varf al muchiei ", 0, 5},
-        {106, " Selectati primul varf al muchiei ", 0, 6},
-        {107, " ", 1, 0},
+        {idAddVertex, " Marcati pozitia noului varf intr-o zona libera", 0, 1},
+        {idRemoveVertex, " Selectati varful pe care doriti sa-l eliminati ", 0, 2},
+        {idDegree, " Selectati varful pentru care doriti gradul ", 0, 3},
+        {idMoveVertex, " Selectati varful pe care doriti sa-l deplasati ", 0, 4},
+        {idAddEdge, " Selectati primul varf al muchiei ", 0, 5},
+        {idRemoveEdge, " Selectati primul varf al muchiei ", 0, 6},
+        {idCancelAction, " ", 1, 0},
     };
     makeGraph(3, {});
     for (const Row& row : rows) {
@@ -57,7 +57,7 @@ TEST_F(PanelTest, ChoosingAnActionSetsPromptToolsAndDropsTheSelection)
         EXPECT_EQ(selectedVertex, 0);
         EXPECT_EQ(secondVertex, 0);
         EXPECT_EQ(checkedActionMode(actionGroup), row.mode);
-        EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)); // canvas repaint requested
+        EXPECT_EQ(pendingRepaint(window), canvasRepaint(window));
         EXPECT_TRUE(IsWindowEnabled(readButton));
         EXPECT_TRUE(IsWindowEnabled(saveButton));
         EXPECT_TRUE(IsWindowEnabled(fileNameBox));
@@ -67,7 +67,7 @@ TEST_F(PanelTest, ChoosingAnActionSetsPromptToolsAndDropsTheSelection)
 
 TEST_F(PanelTest, PressesOutsideTheActionCornerAreIgnored)
 {
-    chooseAction(window, 105);
+    chooseAction(window, idAddEdge);
     pumpMessages();
     selectedVertex = 0;
     makeGraph(2, {});
@@ -80,18 +80,19 @@ TEST_F(PanelTest, PressesOutsideTheActionCornerAreIgnored)
         EXPECT_EQ(statusText(1), " Selectati primul varf al muchiei ");
         EXPECT_EQ(toolsEnabled(), 0);
         EXPECT_EQ(selectedVertex, 1);
-        EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+        EXPECT_EQ(pendingRepaint(window), "nothing");
     }
 }
 
 TEST_F(PanelTest, PressesInTheCornerButOffTheRadioButtonsDisableTheTools)
 {
-    // (900, 20): the group box's frame (id 100); (760, 50) and (990, 50): outside the group
-    // (no window, id 0). The prompt stays, the tools go off, the selection is dropped.
-    const POINT points[] = {{900, 20}, {760, 50}, {990, 50}, {830, 190}};
+    // (900, 20): the group box's frame (id 100); (760, 50), (990, 50) and the corner's own
+    // edges x = 755 and y = 200: outside the group (no window, id 0). The prompt stays, the
+    // tools go off, the selection is dropped.
+    const POINT points[] = {{900, 20}, {760, 50}, {990, 50}, {830, 190}, {755, 50}, {830, 200}};
     for (POINT p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        chooseAction(window, 107);
+        chooseAction(window, idCancelAction);
         makeGraph(2, {});
         selectedVertex = 2;
         notifyAt(window, p.x, p.y);
@@ -104,9 +105,9 @@ TEST_F(PanelTest, PressesInTheCornerButOffTheRadioButtonsDisableTheTools)
 TEST_F(PanelTest, SecondPressOnTheCheckedActionDropsTheFirstVertex)
 {
     makeGraph(3, {});
-    chooseAction(window, 104);
+    chooseAction(window, idMoveVertex);
     selectedVertex = 3;
-    chooseAction(window, 104);
+    chooseAction(window, idMoveVertex);
     EXPECT_EQ(selectedVertex, 0);
     EXPECT_EQ(statusText(1), " Selectati varful pe care doriti sa-l deplasati ");
 }
@@ -114,7 +115,8 @@ TEST_F(PanelTest, SecondPressOnTheCheckedActionDropsTheFirstVertex)
 TEST_F(PanelTest, PressWithoutReleaseChangesToolsButNotTheCheck)
 {
     // A press that is released elsewhere (or with another button): only the notification.
-    notifyAt(window, 830, 15 + 20 + 10); // "Adauga vârf"
+    POINT addVertex = radioButtonPoint(idAddVertex);
+    notifyAt(window, addVertex.x, addVertex.y);
     EXPECT_EQ(toolsEnabled(), 0);
     EXPECT_EQ(statusText(1), " Marcati pozitia noului varf intr-o zona libera");
     EXPECT_EQ(checkedActionMode(actionGroup), 0);
@@ -122,7 +124,8 @@ TEST_F(PanelTest, PressWithoutReleaseChangesToolsButNotTheCheck)
 
 TEST_F(PanelTest, RealMouseClickOnARadioButtonChoosesTheAction)
 {
-    realClick(window, 830, 15 + 20 * 3 + 10); // "Determina grad "
+    POINT degree = radioButtonPoint(idDegree);
+    realClick(window, degree.x, degree.y);
     for (int i = 0; i < 50 && checkedActionMode(actionGroup) != 3; i++) {
         pumpMessages();
         Sleep(20);

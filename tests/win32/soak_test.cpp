@@ -44,7 +44,8 @@ int environmentNumber(const char* name, int fallback)
 bool isKnownBox(const SeenBox& box)
 {
     static const std::regex known(
-        "Adaugare varf\\|(Alegeti o zona libera!|Numarul maxim de varfuri \\(99\\) a fost atins!)"
+        "Adaugare varf\\|(Alegeti o zona libera!|Numerele de varf de la 1 la 99 au fost toate "
+        "folosite! Salvarea si citirea nu le renumeroteaza\\.)"
         "|Eliminare varf\\|(Nu ati selectat varful!|Nu se poate elimina ultimul varf!)"
         "|Grad varf\\|(Gradul varfului [0-9]+ este [0-9]+|Nu ati selectat varful!)"
         "|Deplasare varf\\|(Nu ati selectat varful!|Alegeti o zona libera!)"
@@ -86,9 +87,9 @@ public:
         else if (kind < 67)
             setText(costBox, costTexts[pick(std::size(costTexts))]);
         else if (kind < 75)
-            command(window_, pick(2) ? 1 : 2);
+            command(window_, pick(2) ? idConex : idCostTotal);
         else if (kind < 80)
-            command(window_, pick(2) ? 5 : 6);
+            command(window_, pick(2) ? idKruskal : idPrim);
         else if (kind < 98)
             return fileCommand();
         else
@@ -119,10 +120,10 @@ private:
 
     void chooseOrNotify()
     {
-        int id = 101 + pick(7);
+        int id = idAddVertex + pick(7);
+        POINT p = radioButtonPoint(id);
         if (pick(10) == 0) // a press released elsewhere: the notification only
-            SendMessageA(window_, WM_PARENTNOTIFY, WM_LBUTTONDOWN,
-                         MAKELPARAM(830, 15 + 20 * (id - 100) + 10));
+            SendMessageA(window_, WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(p.x, p.y));
         else
             chooseAction(window_, id);
     }
@@ -132,11 +133,11 @@ private:
         const char* name = fileNames[pick(std::size(fileNames))];
         setText(fileNameBox, name);
         if (pick(2)) {
-            command(window_, 8);
+            command(window_, idRead);
             return "";
         }
         GraphState before = graph;
-        command(window_, 9);
+        command(window_, idSave);
         bool saved = !boxes::seen().empty() &&
                      boxes::seen().back().text == "Graful a fost salvat in fisier";
         if (!saved)
@@ -144,7 +145,7 @@ private:
         saves++;
         // Read it straight back: the same graph, and no box.
         boxes::clearSeen();
-        command(window_, 8);
+        command(window_, idRead);
         if (!boxes::seen().empty())
             return "reading a saved file showed: " + boxes::seen()[0].text;
         if (!sameSavedGraph(graph, before))

@@ -22,7 +22,7 @@ std::string typed(const std::string& name)
 TEST_F(MainWindowTest, LessonNamesCanBeTypedIntoTheFileNameBoxButNotWithTheirFolder)
 {
     const char* const names[] = {"RuriDU.in", "lucrat.in", "insule.in", "egale.in",
-                                 "ciclu.in",  "clasic.in", "limita.in"};
+                                 "ciclu.in",  "clasic.in", "limita.in", "zece.in"};
     for (const char* name : names)
         EXPECT_EQ(typed(name), name);
     EXPECT_EQ(typed("exemple\\lucrat.in"), "exemple\\");

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "canvas/paint_canvas.h"
 #include "graph/graph_state.h"
 #include "ui/control_panel.h"
 #include "ui/main_window.h"
@@ -114,8 +115,8 @@ TEST_F(WindowTest, PanelControlsInOrderWithTheirExactProperties)
 
 TEST_F(WindowTest, StartState)
 {
-    EXPECT_EQ(IsDlgButtonChecked(actionGroup, 107), BST_CHECKED);
-    for (int id = 101; id <= 106; id++)
+    EXPECT_EQ(IsDlgButtonChecked(actionGroup, idCancelAction), BST_CHECKED);
+    for (int id = idAddVertex; id < idCancelAction; id++)
         EXPECT_EQ(IsDlgButtonChecked(actionGroup, id), BST_UNCHECKED) << id;
     EXPECT_EQ(checkedActionMode(actionGroup), 0);
     for (HWND tool : {conexButton, costTotalButton, kruskalButton, primButton, costLabel, costBox,
