@@ -221,6 +221,12 @@ TEST(LessonGraphs, StepsOfBothAlgorithms)
          {{7, 8, 1, C}, {6, 7, 2, C}, {3, 6, 4, C}, {3, 9, 2, C}, {3, 4, 7, C}, {1, 8, 8, C},
           {1, 2, 4, C}, {4, 5, 9, C}},
          37, 1, true},
+        {"zece.in", "ten vertices for a worksheet: Kruskal rejects [1,2] at step 7",
+         {{3, 4, 2, C}, {5, 8, 2, C}, {1, 5, 3, C}, {6, 7, 3, C}, {9, 10, 3, C}, {2, 5, 4, C},
+          {1, 2, 4, R}, {8, 9, 4, C}, {3, 6, 4, C}, {2, 6, 5, C}},
+         {{3, 4, 2, C}, {3, 6, 4, C}, {6, 7, 3, C}, {2, 6, 5, C}, {1, 2, 4, C}, {1, 5, 3, C},
+          {5, 8, 2, C}, {8, 9, 4, C}, {9, 10, 3, C}},
+         30, 1, true},
     };
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(std::string(lesson.file) + ", " + lesson.shows);

@@ -24,6 +24,7 @@ endif()
 
 # End to end: the real program on the sample graph, a screenshot, WM_CLOSE, exit code 0.
 add_executable(window_probe e2e/window_probe.cpp)
+target_link_libraries(window_probe PRIVATE version)
 target_compile_options(window_probe PRIVATE ${GRAFURI_WARNINGS})
 add_test(NAME ${GRAFURI_BUILD}.end_to_end
   COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/end_to_end.sh
