@@ -75,10 +75,13 @@ run=$(mktemp -d "$vm/run.XXXXXX")
   printf 'echo "${PIPESTATUS[0]}" >%q\n' "$run/status"
 } >"$run/job.sh"
 
+# A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
+# the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
+# code (the guest kernel sees a page fault).
 step="running the virtual machine"
 echo "i686-run: no 32-bit code segment on this machine: running in a virtual machine (qemu)"
 timeout 7200 qemu-system-x86_64 -nodefaults -no-user-config -display none -serial stdio \
-  -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu max,-smap \
+  -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu Nehalem \
   -kernel "$vm/vmlinuz" -initrd "$vm/initrd.gz" \
   -append "console=ttyS0 quiet loglevel=0 mitigations=off grafuri_job=$run/job.sh" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=passthrough,id=hostroot,multidevs=remap \

@@ -167,7 +167,6 @@ std::string rectText(RECT r)
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
            std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
-} // namespace
 
 // The client area above the status bar, where the canvas shows. (Setting a status text may
 // repaint the status bar and take its strip out of the main window's update region.)
@@ -181,22 +180,42 @@ RECT areaAboveStatusBar(HWND window)
     return area;
 }
 
+// The bounding box of the part of the update region that lies in clip.
+std::string pendingIn(HWND window, RECT clip)
+{
+    HRGN pending = CreateRectRgn(0, 0, 0, 0);
+    HRGN seen = CreateRectRgnIndirect(&clip);
+    int kind = GetUpdateRgn(window, pending, FALSE);
+    if (kind != ERROR)
+        kind = CombineRgn(seen, seen, pending, RGN_AND);
+    RECT box;
+    GetRgnBox(seen, &box);
+    DeleteObject(pending);
+    DeleteObject(seen);
+    return kind == ERROR || kind == NULLREGION ? "nothing" : rectText(box);
+}
+
+RECT canvasAboveStatusBar(HWND window)
+{
+    RECT canvas = {0, 0, 770, 650}, area = areaAboveStatusBar(window), seen;
+    IntersectRect(&seen, &canvas, &area);
+    return seen;
+}
+} // namespace
+
 std::string pendingRepaint(HWND window)
 {
-    RECT pending, seen;
-    if (!GetUpdateRect(window, &pending, FALSE))
-        return "nothing";
-    RECT area = areaAboveStatusBar(window);
-    IntersectRect(&seen, &pending, &area);
-    return rectText(seen);
+    return pendingIn(window, areaAboveStatusBar(window));
+}
+
+std::string pendingCanvasRepaint(HWND window)
+{
+    return pendingIn(window, canvasAboveStatusBar(window));
 }
 
 std::string canvasRepaint(HWND window)
 {
-    RECT canvas = {0, 0, 770, 650}, seen;
-    RECT area = areaAboveStatusBar(window);
-    IntersectRect(&seen, &canvas, &area);
-    return rectText(seen);
+    return rectText(canvasAboveStatusBar(window));
 }
 
 POINT radioButtonPoint(int radioId)
