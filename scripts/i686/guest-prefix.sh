@@ -27,3 +27,8 @@ else
   link_wine_copies "$windows/syswow64" "$wow64_wine/i386-windows"
   tar -cf "$saved.part" -C /tmp wineprefix-i686 && mv "$saved.part" "$saved"
 fi
+
+# One Wine server, with Wine's own services, for the whole job: starting them again for each
+# program costs ten seconds and more in emulation.
+"$WINESERVER" -p
+wine cmd /c exit 0 </dev/null >/dev/null 2>&1
