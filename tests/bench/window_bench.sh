@@ -8,12 +8,17 @@ source "$here/../../scripts/wine-env.sh"
 prepare_wine_prefix
 folder=$(mktemp -d)
 cp "$here/../../examples/RuriDU.in" "$folder/"
+# Wine's own winepath, so the path is that of the Wine in use.
+windows_path() {
+  wine winepath.exe -w "$1" | tr -d '\r'
+}
+
 for build in "$@"; do
   build=$(realpath "$build")
   echo "-- $(basename "$build") under $(wine --version)"
   (cd "$folder" &&
    wine "$build/tests/win32_bench.exe" paint &&
-   wine "$build/tests/win32_bench.exe" startup "$(winepath -w "$build/src/grafuri.exe")" \
-     "$(winepath -w "$build/tests/minimal_window.exe")") | tr -d '\r'
+   wine "$build/tests/win32_bench.exe" startup "$(windows_path "$build/src/grafuri.exe")" \
+     "$(windows_path "$build/tests/minimal_window.exe")") | tr -d '\r'
 done
 rm -rf "$folder"
