@@ -19,6 +19,7 @@ namespace {
 HHOOK hook;
 std::deque<int> script;
 std::vector<SeenBox> recorded;
+std::vector<RECT> boxAreas;
 std::set<HWND> openBoxes;
 int unexpectedCount;
 int beepsAtLastBox;
@@ -41,6 +42,7 @@ void record(HWND box)
     seen.beep = beepCount != beepsAtLastBox;
     beepsAtLastBox = beepCount;
     recorded.push_back(seen);
+    boxAreas.push_back(seen.rect);
 }
 
 LRESULT CALLBACK recorderProc(int code, WPARAM wParam, LPARAM lParam)
@@ -79,6 +81,7 @@ void clearSeen()
 void install()
 {
     reset();
+    boxAreas.clear();
     hook = SetWindowsHookExA(WH_CBT, recorderProc, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
 }
@@ -92,6 +95,11 @@ void uninstall()
 void answer(std::initializer_list<int> answers)
 {
     script.insert(script.end(), answers);
+}
+
+const std::vector<RECT>& areas()
+{
+    return boxAreas;
 }
 
 const std::vector<SeenBox>& seen()
@@ -180,7 +188,8 @@ RECT areaAboveStatusBar(HWND window)
     return area;
 }
 
-// The bounding box of the part of the update region that lies in clip.
+// The bounding box of the part of the update region that lies in clip, leaving out what the
+// boxes of the test covered: that part the system itself may ask to repaint once a box closes.
 std::string pendingIn(HWND window, RECT clip)
 {
     HRGN pending = CreateRectRgn(0, 0, 0, 0);
@@ -188,6 +197,14 @@ std::string pendingIn(HWND window, RECT clip)
     int kind = GetUpdateRgn(window, pending, FALSE);
     if (kind != ERROR)
         kind = CombineRgn(seen, seen, pending, RGN_AND);
+    for (RECT area : boxes::areas()) {
+        if (kind == ERROR)
+            break;
+        MapWindowPoints(HWND_DESKTOP, window, (POINT*)&area, 2);
+        HRGN covered = CreateRectRgnIndirect(&area);
+        kind = CombineRgn(seen, seen, covered, RGN_DIFF);
+        DeleteObject(covered);
+    }
     RECT box;
     GetRgnBox(seen, &box);
     DeleteObject(pending);

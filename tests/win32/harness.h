@@ -33,6 +33,9 @@ void install();
 void uninstall();
 void answer(std::initializer_list<int> answers);
 const std::vector<SeenBox>& seen();
+// The screen rectangles of every box since install, kept by reset and clearSeen: when a box
+// closes, the system may ask for a repaint of what it covered, at once or later.
+const std::vector<RECT>& areas();
 int unexpected();
 void reset();
 // Called while each box is open, before it is answered (the state then is what the box's
@@ -59,7 +62,7 @@ std::string className(HWND window);
 RECT rectInParent(HWND window); // window rectangle in its parent's client coordinates
 std::string statusText(int part);
 // The area waiting to be repainted above the status bar, "(left, top)-(right, bottom)", or
-// "nothing". After a handler's repaint request it is canvasRepaint: the canvas (0, 0)-(770,
+// "nothing"; what the test's boxes covered is left out (boxes::areas). After a handler's repaint request it is canvasRepaint: the canvas (0, 0)-(770,
 // 650) as far as it shows there (the client area ends above y = 650).
 std::string pendingRepaint(HWND window);
 std::string canvasRepaint(HWND window);
