@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Runs a command with an X display. Where there is none, starts Xvfb with the fvwm window
-# manager (without one, Wine waits about 2 s on every window change) and stops both after.
+# Runs a command with an X display. Where there is none, starts Xvfb on the first free display
+# number (Xvfb picks it, so two of these started together never share one) with the fvwm
+# window manager (without one, Wine waits about 2 s on every window change), and stops both
+# after.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
-for display in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
+# Xvfb writes the number once it takes connections (in emulation that can take seconds).
+for _ in $(seq 600); do
+  [ -s "$number" ] && break
   sleep 0.1
 done
+export DISPLAY=":$(cat "$number")"
+rm -f "$number"
+if [ "$DISPLAY" = : ]; then
+  echo "with-display: Xvfb did not start" >&2
+  exit 1
+fi
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
 cleanup() {

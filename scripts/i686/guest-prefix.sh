@@ -28,6 +28,11 @@ else
   tar -cf "$saved.part" -C /tmp wineprefix-i686 && mv "$saved.part" "$saved"
 fi
 
+# A second prefix, for a program that runs beside the others (scripts/i686/tests.sh): a copy
+# takes seconds, a wineboot minutes.
+export GRAFURI_SECOND_WINEPREFIX="$WINEPREFIX-2"
+cp -a "$WINEPREFIX" "$GRAFURI_SECOND_WINEPREFIX"
+
 # One Wine server, with Wine's own services, for the whole job: starting them again for each
 # program costs ten seconds and more in emulation.
 "$WINESERVER" -p
