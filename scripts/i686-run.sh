@@ -78,12 +78,23 @@ run=$(mktemp -d "$vm/run.XXXXXX")
 # A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
 # the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
 # code (the guest kernel sees a page fault).
+# The machine has a /tmp of its own: the caller's folder and the cache, where they lie in /tmp,
+# are shared into it by name.
+shared_tmp=""
+for folder in "$PWD" "$GRAFURI_CACHE"; do
+  case "$folder" in
+    *[[:space:],]*) echo "i686-run: cannot share a folder whose name has spaces or commas: $folder" >&2
+                    exit 1 ;;
+    /tmp/*) shared_tmp="${shared_tmp:+$shared_tmp,}$(echo "$folder" | cut -d/ -f1-3)" ;;
+  esac
+done
+
 step="running the virtual machine"
 echo "i686-run: no 32-bit code segment on this machine: running in a virtual machine (qemu)"
 timeout 7200 qemu-system-x86_64 -nodefaults -no-user-config -display none -serial stdio \
   -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu Nehalem \
   -kernel "$vm/vmlinuz" -initrd "$vm/initrd.gz" \
-  -append "console=ttyS0 quiet loglevel=0 mitigations=off grafuri_job=$run/job.sh" \
+  -append "console=ttyS0 quiet loglevel=0 mitigations=off grafuri_job=$run/job.sh${shared_tmp:+ grafuri_tmp=$shared_tmp}" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=passthrough,id=hostroot,multidevs=remap \
   </dev/null | tr -d '\r'
 status=$(cat "$run/status" 2>/dev/null || echo 125)
