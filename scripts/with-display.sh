@@ -9,7 +9,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
 # Xvfb writes the number once it takes connections (in emulation that can take seconds).
 for _ in $(seq 600); do
@@ -22,6 +22,10 @@ if [ "$DISPLAY" = : ]; then
   echo "with-display: Xvfb did not start" >&2
   exit 1
 fi
+# A resource database on the display, with one entry nobody reads: where there is none, Xlib
+# looks for ~/.Xdefaults files again on every lookup, and Wine makes thousands of them (a
+# quarter of the soak's time in the i686 machine, whose home folder is a network share).
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'grafuri.display:\tXvfb\n')"
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
 cleanup() {
