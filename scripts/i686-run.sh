@@ -75,20 +75,21 @@ run=$(mktemp -d "$vm/run.XXXXXX")
   printf 'echo "${PIPESTATUS[0]}" >%q\n' "$run/status"
 } >"$run/job.sh"
 
-# A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
-# the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
-# code (the guest kernel sees a page fault).
 # The machine has a /tmp of its own: the caller's folder and the cache, where they lie in /tmp,
 # are shared into it by name.
 shared_tmp=""
 for folder in "$PWD" "$GRAFURI_CACHE"; do
   case "$folder" in
-    *[[:space:],]*) echo "i686-run: cannot share a folder whose name has spaces or commas: $folder" >&2
-                    exit 1 ;;
+    *[[:space:],]*)
+      echo "i686-run: cannot share a folder whose name has spaces or commas: $folder" >&2
+      exit 1 ;;
     /tmp/*) shared_tmp="${shared_tmp:+$shared_tmp,}$(echo "$folder" | cut -d/ -f1-3)" ;;
   esac
 done
 
+# A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
+# the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
+# code (the guest kernel sees a page fault).
 step="running the virtual machine"
 echo "i686-run: no 32-bit code segment on this machine: running in a virtual machine (qemu)"
 timeout 7200 qemu-system-x86_64 -nodefaults -no-user-config -display none -serial stdio \

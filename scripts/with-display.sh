@@ -11,6 +11,13 @@ fi
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
+fvwm_pid=""
+cleanup() {
+  [ -z "$fvwm_pid" ] || kill "$fvwm_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
 # Xvfb writes the number once it takes connections (in emulation that can take seconds).
 for _ in $(seq 600); do
   [ -s "$number" ] && break
@@ -23,17 +30,11 @@ if [ "$DISPLAY" = : ]; then
   exit 1
 fi
 # A resource database on the display, with one entry nobody reads: where there is none, Xlib
-# looks for ~/.Xdefaults files again on every lookup, and Wine makes thousands of them (a
-# quarter of the soak's time in the i686 machine, whose home folder is a network share).
+# looks for ~/.Xdefaults files again on every lookup, and Wine makes thousands of them (in the
+# i686 machine, whose home folder is a network share, that made the soak 40 % slower).
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'grafuri.display:\tXvfb\n')"
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
-cleanup() {
-  kill "$fvwm_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
 sleep 0.5
 status=0
 "$@" || status=$?

@@ -62,8 +62,9 @@ std::string className(HWND window);
 RECT rectInParent(HWND window); // window rectangle in its parent's client coordinates
 std::string statusText(int part);
 // The area waiting to be repainted above the status bar, "(left, top)-(right, bottom)", or
-// "nothing"; what the test's boxes covered is left out (boxes::areas). After a handler's repaint request it is canvasRepaint: the canvas (0, 0)-(770,
-// 650) as far as it shows there (the client area ends above y = 650).
+// "nothing"; what the test's boxes covered is left out (boxes::areas). After a handler's
+// repaint request it is canvasRepaint: the canvas (0, 0)-(770, 650) as far as it shows there
+// (the client area ends above y = 650).
 std::string pendingRepaint(HWND window);
 std::string canvasRepaint(HWND window);
 // The same within the canvas alone: while a message box is open, and after it closed, the
