@@ -130,10 +130,8 @@ void onParentNotify(HWND mainWindow, int x, int y)
     HWND child = ChildWindowFromPoint(actionGroup, inGroup);
     int id = child != nullptr ? GetWindowLongA(child, GWL_ID) : 0;
     setToolButtonsEnabled(id == idCancelAction);
-    if (id == idCancelAction)
-        setStatusText(1, actionPrompt(noAction));
-    else if (id >= idAddVertex && id < idCancelAction)
-        setStatusText(1, actionPrompt(id - idActionGroup));
+    if (id >= idAddVertex && id <= idCancelAction)
+        setStatusText(1, actionPrompt(id == idCancelAction ? noAction : id - idActionGroup));
     selectedVertex = 0;
     secondVertex = 0;
     invalidateCanvas(mainWindow);

@@ -225,11 +225,6 @@ std::string pendingRepaint(HWND window)
     return pendingIn(window, areaAboveStatusBar(window));
 }
 
-std::string pendingCanvasRepaint(HWND window)
-{
-    return pendingIn(window, canvasAboveStatusBar(window));
-}
-
 std::string canvasRepaint(HWND window)
 {
     return rectText(canvasAboveStatusBar(window));

@@ -67,9 +67,6 @@ std::string statusText(int part);
 // (the client area ends above y = 650).
 std::string pendingRepaint(HWND window);
 std::string canvasRepaint(HWND window);
-// The same within the canvas alone: while a message box is open, and after it closed, the
-// system may also have asked for a repaint of what the box covers on the panel.
-std::string pendingCanvasRepaint(HWND window);
 
 // ---- Input ---------------------------------------------------------------------------------
 

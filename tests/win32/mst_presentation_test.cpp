@@ -26,7 +26,7 @@ void makeWorkedExample()
 // What the canvas and the status bar hold while one box is open.
 struct WhileOpen {
     std::string status;
-    std::string repaint; // pendingCanvasRepaint of the main window
+    std::string repaint; // pendingRepaint of the main window
     std::string marks; // marks of [1,2] [1,3] [1,4] [2,3] [3,4], e.g. "00030"
 };
 
@@ -38,7 +38,7 @@ void observeEachBox(HWND window)
     boxes::whileOpen = [window](HWND) {
         WhileOpen now;
         now.status = statusText(1);
-        now.repaint = pendingCanvasRepaint(window);
+        now.repaint = pendingRepaint(window);
         const int pairs[5][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}};
         for (auto& p : pairs) {
             EXPECT_EQ(graph.edgeMark[p[0]][p[1]], graph.edgeMark[p[1]][p[0]]);
@@ -98,7 +98,7 @@ TEST_F(MstPresentationTest, KruskalWorkedExampleBoxByBox)
     }
     EXPECT_TRUE(allMarksClear());
     EXPECT_EQ(statusText(1), " ");
-    EXPECT_EQ(pendingCanvasRepaint(window), canvasRepaint(window));
+    EXPECT_EQ(pendingRepaint(window), canvasRepaint(window));
 }
 
 TEST_F(MstPresentationTest, StepColoursAreWhatThePaintOfAnOpenBoxShows)
