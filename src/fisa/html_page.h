@@ -14,9 +14,5 @@ struct PageOptions {
 // when a write failed.
 bool writePage(std::FILE* file, const void* options);
 
-// Text for an HTML element: &, <, > and " escaped, control characters and bytes that are not
-// valid UTF-8 written as '?', so the page stays valid whatever a file name holds.
-void writeHtmlText(std::FILE* file, const char* text);
-
 // A line for the student to write on.
 extern const char blankLine[];
