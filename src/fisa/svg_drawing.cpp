@@ -66,29 +66,35 @@ void forEachEdge(std::FILE* file, void (*write)(std::FILE* file, int u, int v))
     }
 }
 
-bool hasMarkedEdge()
+bool hasEdgeMarked(int mark)
 {
     int n = graph.vertexCount;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0 && graph.edgeMark[u][v] != markPlain)
+            if (graph.cost[u][v] > 0 && graph.edgeMark[u][v] == mark)
                 return true;
         }
     }
     return false;
 }
 
-// A sample of each kind of marked line, drawn as the picture draws it, and its name.
-void writeLegend(std::FILE* file)
+// A sample of each kind of marked line in the picture, drawn as the picture draws it, and its
+// name.
+void writeLegend(std::FILE* file, bool chosen, bool rejected)
 {
-    const char sample[] = "<svg class=\"graf mostra\" xmlns=\"http://www.w3.org/2000/svg\" "
+    const char sample[] = "<svg class=\"graf\" xmlns=\"http://www.w3.org/2000/svg\" "
                           "width=\"40\" height=\"10\" viewBox=\"0 0 40 10\">%s"
                           "<path%s d=\"M2 5L38 5\"/></svg>";
     std::fputs("<p class=\"legenda\">", file);
-    std::fprintf(file, sample, svgStyle, markClass(markChosen));
-    std::fputs(" muchie aleasă (linie groasă, albastră) ", file);
-    std::fprintf(file, sample, "", markClass(markRejected));
-    std::fputs(" muchie respinsă (linie întreruptă, roșie)</p>\n", file);
+    if (chosen) {
+        std::fprintf(file, sample, svgStyle, markClass(markChosen));
+        std::fputs(" muchie aleasă (linie groasă, albastră) ", file);
+    }
+    if (rejected) {
+        std::fprintf(file, sample, svgStyle, markClass(markRejected));
+        std::fputs(" muchie respinsă (linie întreruptă, roșie)", file);
+    }
+    std::fputs("</p>\n", file);
 }
 
 } // namespace
@@ -121,7 +127,9 @@ void writeGraphFigure(std::FILE* file, const char* figureClass, const char* capt
 {
     std::fprintf(file, "<figure class=\"%s\">\n", figureClass);
     writeGraphSvg(file);
-    if (hasMarkedEdge())
-        writeLegend(file);
+    bool chosen = hasEdgeMarked(markChosen);
+    bool rejected = hasEdgeMarked(markRejected);
+    if (chosen || rejected)
+        writeLegend(file, chosen, rejected);
     std::fprintf(file, "<figcaption>%s</figcaption>\n</figure>\n", caption);
 }
