@@ -30,7 +30,7 @@ const char pageStyle[] =
     "th,td{border:1px solid #999;padding:0.5mm 2mm;text-align:left}\n"
     "tr{break-inside:avoid}\n"
     ".gol td{height:6mm}\n"
-    ".pasi.gol td{width:20mm}.pasi.gol td:first-child{width:12mm}"
+    ".pasi.gol td{width:20mm;height:1.4em}.pasi.gol td:first-child{width:12mm}"
     ".pasi.gol td:last-child{width:80mm}\n"
     ".grade td,.grade th{width:9mm;text-align:center}\n"
     ".matrice{font-size:8pt}.matrice td,.matrice th{padding:0 1mm;text-align:center}\n"
