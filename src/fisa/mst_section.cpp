@@ -80,6 +80,7 @@ void writeStepPictures(std::FILE* file)
     clearMarks();
 }
 
+// The table, the total and the final picture; the pictures of the steps come separately.
 void writeAnswerKeyRun(std::FILE* file, const RunSection& section)
 {
     section.computeSteps(run);
@@ -91,8 +92,6 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section)
         setMark(run.steps[i]);
     writeGraphFigure(file, "mare", section.finalCaption);
     clearMarks();
-    if (run.count > 0 && run.count <= maxStepPictures)
-        writeStepPictures(file);
 }
 
 // The worksheet's table has a row for every step of the run, so it asks for no more steps
@@ -159,8 +158,11 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const Chapte
             writeAnswerKeyRun(file, section);
         else
             writeWorksheetRun(file, section);
+        // The tree Prim's run has just built, before the pictures of its steps.
         if (section.texts == &primRunTexts && a.presentCount > 1)
             writeParentVector(file, options, a);
+        if (options.withAnswers && run.count > 0 && run.count <= maxStepPictures)
+            writeStepPictures(file);
         writeSectionEnd(file);
     }
 }
