@@ -31,8 +31,6 @@ const RunSection runSections[] = {
      "Marcați muchiile alese cu o linie groasă."},
 };
 
-const int parentsPerRow = 10;
-
 void writeTableHead(std::FILE* file, bool withAnswers)
 {
     std::fputs(withAnswers ? "<table class=\"pasi\">\n" : "<table class=\"pasi gol\">\n", file);
@@ -114,23 +112,7 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Chapt
                  "<h3>Vectorul de tați</h3>\n<p>Arborele construit de algoritmul lui Prim, cu "
                  "rădăcina în vârful %d: tatăl fiecărui vârf (0 pentru rădăcină).</p>\n",
                  a.start);
-    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
-               file);
-    for (int first = 0; first < a.presentCount; first += parentsPerRow) {
-        int last = first + parentsPerRow < a.presentCount ? first + parentsPerRow : a.presentCount;
-        std::fputs("<tr><th>Vârful</th>", file);
-        for (int i = first; i < last; i++)
-            std::fprintf(file, "<th>%d</th>", a.present[i]);
-        std::fputs("</tr>\n<tr><th>Tatăl</th>", file);
-        for (int i = first; i < last; i++) {
-            if (options.withAnswers)
-                std::fprintf(file, "<td>%d</td>", a.parent[a.present[i]]);
-            else
-                std::fputs("<td></td>", file);
-        }
-        std::fputs("</tr>\n", file);
-    }
-    std::fputs("</table>\n", file);
+    writeVertexTable(file, options, a, "Tatăl", a.parent);
 }
 
 // A graph that is not connected has no spanning tree: the answer key gives the refusal the
