@@ -9,7 +9,7 @@
 # Usage: package_test.sh grafuri-VERSION-win32.zip window_probe.exe folder VERSION lesson-graph...
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-zip=$(realpath "$1") probe=$(realpath "$2") folder=$3 version=$4
+zip=$(realpath "$1") probe=$(realpath "$2") folder=$3 package_version=$4
 shift 4
 wine_run="$here/../../scripts/wine-run.sh"
 rm -rf "$folder"
@@ -19,10 +19,10 @@ cmake -E tar xf "$zip"
 
 fail() { echo "package: $*" >&2; exit 1; }
 
-"$here/unpacked_checks.sh" . "$version" "$@"
+"$here/unpacked_checks.sh" . "$package_version" "$@"
 
 # The resource's four numbers: those project(VERSION) leaves out are 0.
-IFS=. read -r major minor patch tweak <<<"$version"
+IFS=. read -r major minor patch tweak <<<"$package_version"
 resource_version="$major.${minor:-0}.${patch:-0}.${tweak:-0}"
 
 exe=grafuri/grafuri.exe
