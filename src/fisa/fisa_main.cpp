@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/command_line.h"
+#include "files/safe_write.h"
+#include "files/same_file.h"
+#include "fisa/file_problems.h"
 #include "fisa/html_page.h"
-#include "fisa/same_file.h"
-#include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
 #ifdef _WIN32
@@ -88,6 +90,11 @@ void reportProblem(const char* fileName, const char* text)
 
 int makePage(const CommandLine& line)
 {
+    const char* nameProblem = graphFileNameProblem(line.graphFile);
+    if (nameProblem != nullptr) {
+        reportProblem(line.graphFile, nameProblem);
+        return 1;
+    }
     ReadProblem problem = readSavedGraph(line.graphFile);
     if (problem != readOk) {
         reportProblem(line.graphFile, readProblemText(problem));
@@ -108,8 +115,9 @@ int makePage(const CommandLine& line)
         return 1;
     }
     PageOptions options = {!line.worksheet, baseName(line.graphFile)};
-    if (!writeFileSafely(pageFile, writePage, &options)) {
-        reportProblem(pageFile, notWrittenText);
+    WriteProblem written = writeFileSafely(pageFile, writePage, &options);
+    if (written != writeOk) {
+        reportProblem(pageFile, pageNotWrittenText(written));
         return 1;
     }
     std::printf("%s\n", pageFile);
@@ -122,6 +130,7 @@ int main(int argc, char** argv)
 {
     CommandLine line;
     int status = 2;
+    argv = utf8Arguments(argc, argv);
     if (parseCommandLine(argc, argv, line))
         status = makePage(line);
     else

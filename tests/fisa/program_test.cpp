@@ -18,6 +18,7 @@ namespace {
 
 const char usageLine[] = "Utilizare: grafuri-fisa [--elev] GRAF [FISA.html]\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
+const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";
 const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
 
@@ -126,7 +127,7 @@ TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
     const std::string sameFile = "Fisa nu poate fi scrisa peste fisierul grafului!";
     const Row rows[] = {
         {"graf.txt", "lipsa/fisa.html", notWritten},  // no such folder
-        {"graf.txt", "dosar", notWritten},            // a folder
+        {"graf.txt", "dosar", notAFile},              // a folder
         {"graf.txt", "protejat.html", notWritten},    // a read-only page written before
         {"graf.txt", std::string(5000, 'f'), notWritten}, // a name no file system takes
         {"graf.txt", "./graf.txt", sameFile},         // the graph itself

@@ -1,0 +1,6 @@
+#include "files/command_line.h"
+
+char** utf8Arguments(int&, char** argv)
+{
+    return argv;
+}
