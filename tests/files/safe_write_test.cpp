@@ -87,7 +87,10 @@ TEST(SafeWrite, EachKindOfTargetIsReplacedOrRefusedAndLeftAlone)
                              fs::perm_options::remove);
          },
          "protejat.txt", writeFailed, [] { EXPECT_EQ(readBytes("protejat.txt"), "old text"); }},
-#ifndef _WIN32
+#ifdef _WIN32
+        // A device name, in every folder.
+        {"the null device", [] {}, "NUL", writeNotAFile, [] {}},
+#else
         // The link stays a link; the file it names gets the new text.
         {"a link to a regular file",
          [] {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "fisa/fisa_tools.h"
 #include "support/temp_folder.h"
 
@@ -48,12 +50,16 @@ TEST(FisaCommandLine, WritesThePageWhereAskedAndPrintsItsPath)
         {{"graf.in.txt"}, "graf.in.html", true},     // only the last extension
         {{"dosar.v2/graf"}, "dosar.v2/graf.html", true}, // a dot in a folder is no extension
         {{".graf"}, ".graf.html", true},             // nor is a dot that starts the name
+        // The page's temporary file was once "<page>.salvare~": a graph file of that name
+        // became the page.
+        {{"p.html.salvare~", "p.html"}, "p.html", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments[0] + " -> " + row.page);
         TempFolder folder;
         fs::create_directory("dosar.v2");
-        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf"})
+        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf",
+                                 "p.html.salvare~"})
             writeBytes(name, workedExample);
         std::set<std::string> expected = folderContents();
         expected.insert(row.page);
@@ -66,6 +72,8 @@ TEST(FisaCommandLine, WritesThePageWhereAskedAndPrintsItsPath)
         std::string page = readBytes(row.page);
         EXPECT_EQ(countOf(page, answerText), row.answers ? 2 : 0);
         EXPECT_EQ(countOf(page, "</html>"), 1);
+        EXPECT_EQ(readBytes(row.arguments[0] == "--elev" ? row.arguments[1] : row.arguments[0]),
+                  workedExample); // the graph file untouched
     }
 }
 
@@ -109,6 +117,58 @@ TEST(FisaRefusedFiles, SameReasonAsCitireExitOneAndThePreviousPageIntact)
         writeBytes("rau.html", "old page");
         std::set<std::string> before = folderContents();
         ToolRun run = runFisa({"rau.txt"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string("grafuri-fisa: rau.txt: ") + row.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readBytes("rau.html"), "old page");
+        EXPECT_EQ(folderContents(), before);
+    }
+}
+
+// A folder, or a file that exists but cannot be read, is named for what it is; the window's
+// "Acest fisier nu exista!" stays for a name that reaches nothing.
+TEST(FisaRefusedFiles, FolderOrUnreadableFileNamedForWhatItIs)
+{
+    struct Row {
+        const char* name;
+        void (*setUp)();
+        bool dropReadRights; // run without the right to read every file, which root has
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a folder", [] { fs::create_directory("rau.txt"); }, false,
+         "Acesta este un folder, nu un fisier!"},
+        {"a link to a folder",
+         [] {
+             fs::create_directory("dosar");
+             fs::create_directory_symlink("dosar", "rau.txt");
+         },
+         false, "Acesta este un folder, nu un fisier!"},
+        {"a file nobody may read",
+         [] {
+             writeBytes("rau.txt", workedExample);
+             fs::permissions("rau.txt", fs::perms::none);
+         },
+         true, "Fisierul nu poate fi citit!"},
+        {"a link to nothing", [] { fs::create_symlink("nimic.txt", "rau.txt"); }, false,
+         "Acest fisier nu exista!"},
+    };
+    // Root reads a file whatever its permissions: the program then runs without the
+    // capabilities that allow it (setpriv), as any user would.
+    const std::string withoutReadRights =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        row.setUp();
+        writeBytes("rau.html", "old page");
+        std::set<std::string> before = folderContents();
+        std::string prefix = row.dropReadRights ? withoutReadRights : "";
+        if (row.dropReadRights && runCommand(prefix + "cat rau.txt").exitCode == 0) {
+            std::printf("skipped \"%s\": the file can be read all the same here\n", row.name);
+            continue;
+        }
+        ToolRun run = runCommand(prefix + quoted(GRAFURI_FISA_EXE) + " rau.txt");
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, std::string("grafuri-fisa: rau.txt: ") + row.reason + "\n");
         EXPECT_EQ(run.out, "");
