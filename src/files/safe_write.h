@@ -8,7 +8,7 @@
 // The longest target name writeFileSafely accepts, in bytes of UTF-8.
 const int maxTargetNameLength = 4096;
 
-// What writing found. Everything but writeOk leaves a previous target exactly as it was and no
+// Why a file was not written. Any failure leaves a previous target exactly as it was and no
 // temporary file behind.
 enum WriteProblem {
     writeOk,
@@ -23,10 +23,10 @@ enum WriteProblem {
 // false when it could not. The temporary file is created beside the target under a new name
 // of its own, never through a link; two writers of one target leave one of their two files
 // whole. A target that is a link to a regular file stays a link: the file it names is
-// replaced. On POSIX an existing target keeps its permission bits.
-WriteProblem writeFileSafely(const char* target,
-                             bool (*writeText)(std::FILE* file, const void* context),
-                             const void* context);
+// replaced. On POSIX an existing target keeps its permission bits. True when written;
+// problem, when given, receives the reason (writeOk when written).
+bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
+                     const void* context, WriteProblem* problem = nullptr);
 
 // The name of a candidate temporary file beside target: target's folder followed by
 // ".grafuri-" and number in eight hexadecimal digits, then ".tmp". False when it does not fit

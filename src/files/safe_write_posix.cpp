@@ -83,9 +83,8 @@ bool writeTemporary(std::FILE* file, const Target& target,
     return std::fclose(file) == 0 && written;
 }
 
-} // namespace
-
-WriteProblem writeFileSafely(const char* target,
+// The whole write, from the checks of the target to the replacement.
+WriteProblem writeAndReplace(const char* target,
                              bool (*writeText)(std::FILE* file, const void* context),
                              const void* context)
 {
@@ -113,4 +112,15 @@ WriteProblem writeFileSafely(const char* target,
         return writeOk;
     unlink(temp);
     return writeFailed;
+}
+
+} // namespace
+
+bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
+                     const void* context, WriteProblem* problem)
+{
+    WriteProblem result = writeAndReplace(target, writeText, context);
+    if (problem != nullptr)
+        *problem = result;
+    return result == writeOk;
 }

@@ -80,9 +80,8 @@ std::FILE* createTemporary(const char* target, wchar_t* temp, int size)
     return nullptr;
 }
 
-} // namespace
-
-WriteProblem writeFileSafely(const char* target,
+// The whole write, from the checks of the target to the replacement.
+WriteProblem writeAndReplace(const char* target,
                              bool (*writeText)(std::FILE* file, const void* context),
                              const void* context)
 {
@@ -107,4 +106,15 @@ WriteProblem writeFileSafely(const char* target,
         return writeOk;
     DeleteFileW(temp);
     return writeFailed;
+}
+
+} // namespace
+
+bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
+                     const void* context, WriteProblem* problem)
+{
+    WriteProblem result = writeAndReplace(target, writeText, context);
+    if (problem != nullptr)
+        *problem = result;
+    return result == writeOk;
 }

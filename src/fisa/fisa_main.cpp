@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/command_line.h"
 #include "files/safe_write.h"
 #include "files/same_file.h"
 #include "fisa/file_problems.h"
@@ -13,6 +12,7 @@
 
 #ifdef _WIN32
 #include "fisa/console_pause.h"
+#include "fisa/utf8_arguments.h"
 #endif
 
 namespace {
@@ -115,8 +115,8 @@ int makePage(const CommandLine& line)
         return 1;
     }
     PageOptions options = {!line.worksheet, baseName(line.graphFile)};
-    WriteProblem written = writeFileSafely(pageFile, writePage, &options);
-    if (written != writeOk) {
+    WriteProblem written = writeOk;
+    if (!writeFileSafely(pageFile, writePage, &options, &written)) {
         reportProblem(pageFile, pageNotWrittenText(written));
         return 1;
     }
@@ -130,7 +130,11 @@ int main(int argc, char** argv)
 {
     CommandLine line;
     int status = 2;
-    argv = utf8Arguments(argc, argv);
+#ifdef _WIN32
+    // Windows hands the arguments over in its ANSI code page, which has no ș or ț: take them
+    // from the wide command line instead, as UTF-8.
+    argv = utf8Arguments(&argc);
+#endif
     if (parseCommandLine(argc, argv, line))
         status = makePage(line);
     else

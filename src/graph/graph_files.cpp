@@ -305,7 +305,7 @@ const char* readProblemText(ReadProblem problem)
 
 bool saveGraphFile()
 {
-    return writeFileSafely(textBuffer, writeGraphText, nullptr) == writeOk;
+    return writeFileSafely(textBuffer, writeGraphText, nullptr);
 }
 
 bool sameNameIgnoringCase(const char* a, const char* b)

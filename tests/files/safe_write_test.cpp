@@ -39,9 +39,13 @@ bool failHalfWay(std::FILE* file, const void*)
     return false;
 }
 
+// The reason writeFileSafely gives, checked against its true / false.
 WriteProblem writeText(const std::string& target, const std::string& text)
 {
-    return writeFileSafely(target.c_str(), writeString, &text);
+    WriteProblem problem = writeFailed;
+    bool written = writeFileSafely(target.c_str(), writeString, &text, &problem);
+    EXPECT_EQ(written, problem == writeOk);
+    return problem;
 }
 
 // The names in the current folder, links and hidden files included (a temporary file left
@@ -155,7 +159,9 @@ TEST(SafeWrite, TextThatCannotBeWrittenLeavesThePreviousFile)
 {
     TempFolder folder;
     writeBytes("graf.txt", "old text");
-    EXPECT_EQ(writeFileSafely("graf.txt", failHalfWay, nullptr), writeFailed);
+    WriteProblem problem = writeOk;
+    EXPECT_FALSE(writeFileSafely("graf.txt", failHalfWay, nullptr, &problem));
+    EXPECT_EQ(problem, writeFailed);
     EXPECT_EQ(readBytes("graf.txt"), "old text");
     EXPECT_EQ(folderNames(), std::set<std::string>{"graf.txt"});
 }

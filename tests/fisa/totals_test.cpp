@@ -9,8 +9,8 @@
 
 #include "algorithms/connectivity.h"
 #include "algorithms/step_texts.h"
-#include "files/safe_write.h"
 #include "fisa/html_page.h"
+#include "files/safe_write.h"
 #include "graph/graph_files.h"
 #include "support/brute_force_mst.h"
 #include "support/temp_folder.h"
@@ -39,7 +39,7 @@ TEST(FisaTotals, BothRunsOnThePageMatchABruteForceTree)
         layOutOnCircle();
         int best = isConnected() ? bruteForceMstTotal() : -1;
         PageOptions options = {true, "aleator.txt"};
-        ASSERT_EQ(writeFileSafely("aleator.html", writePage, &options), writeOk);
+        ASSERT_TRUE(writeFileSafely("aleator.html", writePage, &options));
         std::string page = readBytes("aleator.html");
         if (best < 0) {
             EXPECT_NE(page.find(mstRefusalText), std::string::npos);
