@@ -199,9 +199,9 @@ TEST_F(MstPresentationTest, PrimWorkedExampleAfterARunEndedWithCancel)
     EXPECT_EQ(statusText(1), " ");
 }
 
-// On a 1024 x 768 projector, or with the window moved right or down, a box at the specified
-// place would run past the screen's edge and its Cancel button could not be pressed. Each box
-// is checked against the main window's place at the moment the box opened.
+// On a 1024 x 768 projector, or with the window moved right or down, a box at its place beside
+// the canvas would run past the screen's edge and its Cancel button could not be pressed. Each
+// box is checked against the main window's place at the moment the box opened.
 TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
 {
     const RECT work = workArea(window);
@@ -217,7 +217,7 @@ TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
         const char* name;
         bool moveWindow; // false: where the window opened
         int left, top;   // the main window's corner
-        bool crossesRight, crossesBottom; // the specified place would cross that edge
+        bool crossesRight, crossesBottom; // its place beside the canvas would cross that edge
     };
     // Every step box is narrower than 450 and wider than 50 px, taller than 40 px.
     const Row rows[] = {
@@ -244,6 +244,7 @@ TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
         boxes::answer({IDOK, IDOK, IDOK, IDOK, IDOK});
         command(window, idKruskal);
         ASSERT_EQ(boxes::seen().size(), 5u);
+        ASSERT_EQ(mainAtOpening.size(), 5u);
         for (size_t i = 0; i < 5; i++) {
             const RECT& box = boxes::seen()[i].rect;
             const RECT& main = mainAtOpening[i];
@@ -258,7 +259,7 @@ TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
                 POINT place = boxPlace(main, work, box);
                 EXPECT_EQ(box.left, place.x);
                 EXPECT_EQ(box.top, place.y);
-                // The window opens where a box at the specified place crosses the right edge
+                // The window opens where a box beside the canvas crosses the right edge
                 // of a 1024 x 768 screen.
                 if (work.right - work.left == 1024) {
                     EXPECT_LT(box.left, main.left + 780);
