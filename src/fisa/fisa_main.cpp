@@ -6,6 +6,7 @@
 
 #include "fisa/html_page.h"
 #include "fisa/same_file.h"
+#include "fisa/task_check.h"
 #include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
@@ -122,7 +123,9 @@ int main(int argc, char** argv)
 {
     CommandLine line;
     int status = 2;
-    if (parseCommandLine(argc, argv, line))
+    if (argc > 1 && std::strcmp(argv[1], "--verifica") == 0)
+        status = runTaskCheck(argc, argv);
+    else if (parseCommandLine(argc, argv, line))
         status = makePage(line);
     else
         std::fputs(usageText, stderr);
