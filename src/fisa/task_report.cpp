@@ -5,7 +5,8 @@
 namespace {
 
 // A4 portrait; the header row of the table repeats on every printed page and no row is
-// split. On screen the marks also get a background, which printing does not need.
+// split. Only a file name may break anywhere; a mark stays with its value. On screen the
+// marks also get a background, which printing does not need.
 const char reportStyle[] =
     "@page{size:A4 portrait;margin:15mm}\n"
     "body{font-family:sans-serif;font-size:11pt;line-height:1.4;max-width:180mm;"
@@ -13,8 +14,9 @@ const char reportStyle[] =
     "h1{font-size:16pt}h2{font-size:13pt}\n"
     "h1,h2{break-after:avoid}\n"
     "table{border-collapse:collapse;width:100%;margin-bottom:4mm;font-size:9pt}\n"
-    "th,td{border:1px solid #999;padding:0.5mm 1.5mm;text-align:left;vertical-align:top;"
-    "overflow-wrap:anywhere}\n"
+    "th,td{border:1px solid #999;padding:0.5mm 1.5mm;text-align:left;vertical-align:top}\n"
+    "th,.scor{white-space:nowrap}\n"
+    ".nume{overflow-wrap:anywhere}\n"
     "thead{display:table-header-group}\n"
     "tr{break-inside:avoid}\n"
     ".semn{font-weight:bold}\n"
@@ -86,7 +88,7 @@ void writeMark(std::FILE* file, const TaskCondition& condition, const ConditionR
 {
     char value[conditionTextSize];
     formatActualValue(value, sizeof value, condition, result);
-    std::fprintf(file, "<td class=\"%s\"><span class=\"semn\">%s</span> %s</td>",
+    std::fprintf(file, "<td class=\"%s\"><span class=\"semn\">%s</span>&nbsp;%s</td>",
                  markClasses[result.outcome], marks[result.outcome], value);
 }
 
@@ -94,18 +96,19 @@ void writeRow(std::FILE* file, const TaskReport& report, int index)
 {
     const FileCheck& check = report.files[index];
     const Task& task = *report.task;
-    std::fprintf(file, "<tr><td>%d</td><td>", index + 1);
+    std::fprintf(file, "<tr><td>%d</td><td class=\"nume\">", index + 1);
     writeHtmlText(file, check.name);
     std::fputs("</td>", file);
     if (check.problem != nullptr) {
         std::fprintf(file, "<td colspan=\"%d\">Nu a putut fi citit: ", task.count + 1);
         writeHtmlText(file, check.problem);
-        std::fputs("</td><td>necitit</td></tr>\n", file);
+        std::fputs("</td><td class=\"scor\">necitit</td></tr>\n", file);
         return;
     }
     for (int i = 0; i < task.count; i++)
         writeMark(file, task.conditions[i], check.results[i]);
-    std::fprintf(file, "<td>%d din %d</td><td>%s</td></tr>\n", check.metCount, task.count,
+    std::fprintf(file, "<td class=\"scor\">%d din %d</td><td class=\"scor\">%s</td></tr>\n",
+                 check.metCount, task.count,
                  allMet(report, check) ? "îndeplinită" : "neîndeplinită");
 }
 
