@@ -172,6 +172,45 @@ TEST(TaskCheckUsage, WrongArgumentsOrAnUnreadableTaskGiveExitTwo)
     }
 }
 
+// The example tasks of the package, each met by a graph drawn for it (saved with positions, as
+// grafuri saves it) and not by the lesson graph beside it.
+TEST(TaskCheckExamples, EachExampleTaskIsMetByAGraphDrawnForIt)
+{
+    struct Row {
+        const char* task;
+        const char* drawn;
+        const char* lesson;
+    };
+    const Row rows[] = {
+        // A cycle of 6 with the chord 1 - 4: vertices 1 and 4 of degree 3; tree 2 + 4 * 3.
+        {"conex-doua-impare.txt",
+         "6\n7\n1 2 3\n1 4 2\n1 6 3\n2 3 3\n3 4 3\n4 5 3\n5 6 3\n"
+         "1 100 300\n2 200 150\n3 400 150\n4 500 300\n5 400 450\n6 200 450\n",
+         "lucrat.in"},
+        // Three legs of two edges from vertex 1.
+        {"arbore.txt",
+         "7\n6\n1 2 1\n2 3 1\n1 4 1\n4 5 1\n1 6 1\n6 7 1\n"
+         "1 300 300\n2 200 200\n3 100 100\n4 400 200\n5 500 100\n6 300 450\n7 300 600\n",
+         "insule.in"},
+        // Two triangles sharing vertex 3.
+        {"eulerian.txt",
+         "5\n6\n1 2 1\n1 3 1\n2 3 1\n3 4 1\n3 5 1\n4 5 1\n"
+         "1 100 100\n2 100 300\n3 250 200\n4 400 100\n5 400 300\n",
+         "ciclu.in"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.task);
+        TempFolder folder;
+        writeBytes("desenat.in", row.drawn);
+        std::string task = std::string(GRAFURI_SOURCE_DIR) + "/examples/sarcini/" + row.task;
+        ToolRun run = runFisa({"--verifica", task, "desenat.in"});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(" indeplinita\nConditii indeplinite: "), std::string::npos);
+        run = runFisa({"--verifica", task, examplePath(row.lesson)});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    }
+}
+
 // Every refused line is named, with its number, before anything is checked or written.
 TEST(TaskCheckRefusedTask, EveryBadLineWithItsNumberExitTwoAndNothingWritten)
 {

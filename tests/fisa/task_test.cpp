@@ -118,6 +118,8 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
          "nu se calculeaza peste 20 de varfuri"},
         {"path", path4, "arbore = da", conditionMet, "da"},
         {"two edges", twoEdges, "arbore = da", conditionNotMet, "nu"}, // m = p - 2
+        // m = p - 1 without being connected.
+        {"triangle and isolated", triangleAndIsolated, "arbore = da", conditionNotMet, "nu"},
         {"k4", k4, "arbore = da", conditionNotMet, "nu"},
         {"single vertex", [] { makeGraph(1, {}); }, "arbore = da", conditionMet, "da"},
         {"empty", empty, "arbore = nu", conditionMet, "nu"},
