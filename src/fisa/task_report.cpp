@@ -30,6 +30,15 @@ bool allMet(const TaskReport& report, const FileCheck& check)
     return check.problem == nullptr && check.metCount == report.task->count;
 }
 
+bool asksHamiltonian(const Task& task)
+{
+    for (int i = 0; i < task.count; i++) {
+        if (task.conditions[i].key == keyHamiltonian)
+            return true;
+    }
+    return false;
+}
+
 void writeHead(std::FILE* file, const TaskReport& report)
 {
     std::fputs("<!DOCTYPE html>\n<html lang=\"ro\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -124,12 +133,14 @@ void writeTable(std::FILE* file, const TaskReport& report)
     for (int i = 0; i < report.fileCount; i++)
         writeRow(file, report, i);
     std::fputs("</tbody>\n</table>\n", file);
-    std::fprintf(file,
-                 "<p>%s condiția este îndeplinită; %s condiția nu este îndeplinită; %s condiția "
-                 "este refuzată (ciclul hamiltonian nu se caută în grafuri cu peste %d de "
-                 "vârfuri). Lângă semn: valoarea din graful elevului.</p>\n",
-                 marks[conditionMet], marks[conditionNotMet], marks[conditionRefused],
-                 maxHamiltonVertices);
+    std::fprintf(file, "<p>%s condiția este îndeplinită; %s condiția nu este îndeplinită",
+                 marks[conditionMet], marks[conditionNotMet]);
+    if (asksHamiltonian(*report.task))
+        std::fprintf(file,
+                     "; %s condiția este refuzată (ciclul hamiltonian nu se caută în grafuri "
+                     "cu peste %d de vârfuri)",
+                     marks[conditionRefused], maxHamiltonVertices);
+    std::fputs(". Lângă semn: valoarea din graful elevului.</p>\n", file);
 }
 
 } // namespace
