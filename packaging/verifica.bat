@@ -1,15 +1,15 @@
 @echo off
 rem Verifica grafurile desenate de elevi fata de o sarcina, fara linie de comanda.
-rem Dublu clic pe acest fisier si raspundeti la cele doua intrebari (un fisier sau un dosar
+rem Dublu-clic pe acest fisier si raspundeti la cele doua intrebari (un fisier sau un folder
 rem tras cu mouse-ul in fereastra isi scrie singur numele), sau trageti pe el fisierul
-rem sarcinii impreuna cu dosarul in care elevii si-au salvat grafurile.
-rem Rezultatul: rezultate.html in dosarul grafurilor. Cu un fisier de graf in locul
-rem dosarului, rezultatul se scrie aici, conditie cu conditie.
+rem sarcinii impreuna cu folderul in care elevii si-au salvat grafurile.
+rem Rezultatul: rezultate.html in folderul grafurilor. Cu un fisier de graf in locul
+rem folderului, rezultatul se scrie aici, conditie cu conditie.
 setlocal
 set "SARCINA="
 set "GRAFURI="
 
-rem Un dosar tras pe fisier este dosarul grafurilor; primul fisier este sarcina, al doilea
+rem Un folder tras pe fisier este folderul grafurilor; primul fisier este sarcina, al doilea
 rem un singur graf de verificat.
 :argumente
 if "%~1"=="" goto intrebari
@@ -26,7 +26,7 @@ goto argumente
 :intrebari
 if not defined SARCINA set /p "SARCINA=Fisierul sarcinii (trageti-l aici, apoi Enter): "
 if not defined SARCINA goto lipsa
-if not defined GRAFURI set /p "GRAFURI=Dosarul cu grafurile elevilor (trageti-l aici, apoi Enter): "
+if not defined GRAFURI set /p "GRAFURI=Folderul cu grafurile elevilor (trageti-l aici, apoi Enter): "
 if not defined GRAFURI goto lipsa
 rem Un nume tras in fereastra vine intre ghilimele cand are spatii.
 set "SARCINA=%SARCINA:"=%"
@@ -37,7 +37,7 @@ set "COD=%ERRORLEVEL%"
 goto sfarsit
 
 :lipsa
-echo Trebuie date fisierul sarcinii si dosarul cu grafurile elevilor.
+echo Trebuie date fisierul sarcinii si folderul cu grafurile elevilor.
 set "COD=2"
 
 :sfarsit

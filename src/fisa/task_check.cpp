@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fisa/command_tools.h"
 #include "fisa/folder_list.h"
 #include "fisa/same_file.h"
 #include "fisa/task_report.h"
@@ -11,18 +12,17 @@
 
 namespace {
 
-const char programName[] = "grafuri-fisa";
-const char usageText[] = "Utilizare: grafuri-fisa --verifica SARCINA GRAF|DOSAR\n";
+const char usageText[] = "Utilizare: grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
 const char reportName[] = "rezultate.html";
 const char taskUnreadableText[] = "Fisierul sarcinii nu poate fi citit!";
-const char folderUnreadableText[] = "Dosarul nu poate fi citit!";
+const char folderUnreadableText[] = "Folderul nu poate fi citit!";
 const char notWrittenText[] = "Raportul nu a fost scris! Fisierul nu poate fi scris.";
-const char isFolderText[] = "Este un dosar, nu un fisier!";
+const char isFolderText[] = "Este un folder, nu un fisier!";
 const char notAFileText[] = "Nu este un fisier obisnuit!";
 const char nameTooLongText[] = "Numele fisierului este prea lung!";
 
 const int maxFolderFiles = 500;
-const char tooManyFilesText[] = "Dosarul are prea multe fisiere de graf (cel mult 500)!";
+const char tooManyFilesText[] = "Folderul are prea multe fisiere de graf (cel mult 500)!";
 
 // Large, so kept at file scope: the task file's text, the folder's graph files and their rows.
 char taskText[maxTaskFileSize + 1];
@@ -33,11 +33,6 @@ int nameCount;
 bool tooManyFiles;
 int order[maxFolderFiles];
 FileCheck checks[maxFolderFiles];
-
-void reportProblem(const char* fileName, const char* text)
-{
-    std::fprintf(stderr, "%s: %s: %s\n", programName, fileName, text);
-}
 
 void reportTaskProblem(const char* message, void* taskFile)
 {
@@ -264,12 +259,7 @@ int checkFolder(const char* taskFile, const char* folder)
     for (int i = 0; i < nameCount; i++)
         rows += checkFolderFile(taskFile, folder, order[i], checks[rows]);
 
-    const char* taskName = taskFile;
-    for (const char* p = taskFile; *p != '\0'; p++) {
-        if (isSeparator(*p))
-            taskName = p + 1;
-    }
-    TaskReport report = {&task, taskName, folder, rows, checks};
+    TaskReport report = {&task, baseName(taskFile), folder, rows, checks};
     if (!writeFileSafely(reportPath, writeTaskReport, &report)) {
         reportProblem(reportPath, notWrittenText);
         return 1;

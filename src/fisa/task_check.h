@@ -1,6 +1,6 @@
-// grafuri-fisa --verifica SARCINA GRAF|DOSAR: checks the graphs students drew against a
+// grafuri-fisa --verifica SARCINA GRAF|FOLDER: checks the graphs students drew against a
 // construction task. With a graph file it prints one line per condition; with a folder it
-// checks every .in and .txt file in it and writes DOSAR/rezultate.html.
+// checks every .in and .txt file in it and writes FOLDER/rezultate.html.
 #pragma once
 
 // argv as main receives it (UTF-8), argv[1] being "--verifica". Returns the exit code:

@@ -58,7 +58,7 @@ void writeTask(std::FILE* file, const TaskReport& report)
         writeHtmlText(file, report.task->description);
         std::fputs("</p>\n", file);
     }
-    std::fputs("<p>Dosarul: ", file);
+    std::fputs("<p>Folderul: ", file);
     writeHtmlText(file, report.folderName);
     std::fputs("</p>\n<h2>Condițiile</h2>\n<ol>\n", file);
     for (int i = 0; i < report.task->count; i++) {
@@ -124,7 +124,7 @@ void writeRow(std::FILE* file, const TaskReport& report, int index)
 void writeTable(std::FILE* file, const TaskReport& report)
 {
     if (report.fileCount == 0) {
-        std::fputs("<p>Dosarul nu conține niciun fișier .in sau .txt.</p>\n", file);
+        std::fputs("<p>Folderul nu conține niciun fișier .in sau .txt.</p>\n", file);
         return;
     }
     std::fputs("<table>\n", file);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageLine[] = "Utilizare: grafuri-fisa --verifica SARCINA GRAF|DOSAR\n";
+const char usageLine[] = "Utilizare: grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
 // 4 vertices, connected; degrees 3 2 3 2; minimum spanning tree 5.
 const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
 const char fourCycle[] = "4\n4\n1 2 3\n2 3 3\n3 4 3\n1 4 3\n1 100 100\n2 200 100\n3 200 200\n4 100 200\n";
@@ -278,7 +278,7 @@ TEST(TaskCheckFolder, ARowPerGraphFileInNameOrderAndNothingElseChanged)
         {"elev10.in", "✓ 4", "✓ da", "✗ 9", "2 din 3", "neîndeplinită"},
         {"lipsa.in", cannotOpen, "necitit"},
         {"teava.in", "Nu a putut fi citit: Nu este un fisier obisnuit!", "necitit"},
-        {"x.in", "Nu a putut fi citit: Este un dosar, nu un fisier!", "necitit"},
+        {"x.in", "Nu a putut fi citit: Este un folder, nu un fisier!", "necitit"},
         {"ștefan.in", "✓ 4", "✓ da", "✓ 5", "3 din 3", "îndeplinită"},
     };
     int allMet = root ? 4 : 3;
@@ -310,7 +310,7 @@ TEST(TaskCheckFolder, ARowPerGraphFileInNameOrderAndNothingElseChanged)
         std::string page = readBytes("dosar/rezultate.html");
         EXPECT_EQ(reportRows(page), expected);
         EXPECT_NE(page.find("<h1>Verificarea sarcinii sarcina.txt</h1>\n"
-                            "<p>Graf conex cu 4 varfuri</p>\n<p>Dosarul: dosar</p>"),
+                            "<p>Graf conex cu 4 varfuri</p>\n<p>Folderul: dosar</p>"),
                   std::string::npos);
         EXPECT_NE(page.find("<ol>\n<li>varfuri = 4</li>\n<li>conex = da</li>\n"
                             "<li>cost_apm &lt;= 5</li>\n</ol>"),
@@ -333,7 +333,7 @@ TEST(TaskCheckFolder, AnEmptyFolderGetsAReportAndAnUnwritableReportExitOne)
     EXPECT_EQ(run.out, "gol/rezultate.html\nFisiere verificate: 0; indeplinesc sarcina: 0; "
                        "nu o indeplinesc: 0; nu au putut fi citite: 0\n");
     std::string page = readBytes("gol/rezultate.html");
-    EXPECT_NE(page.find("Dosarul nu conține niciun fișier .in sau .txt."), std::string::npos);
+    EXPECT_NE(page.find("Folderul nu conține niciun fișier .in sau .txt."), std::string::npos);
     EXPECT_EQ(reportRows(page).size(), 0u);
 
     // A folder where the report should go cannot be replaced by it.
