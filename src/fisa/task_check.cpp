@@ -31,7 +31,7 @@ char names[maxFolderFiles][maxEntryNameSize];
 EntryKind kinds[maxFolderFiles];
 int nameCount;
 bool tooManyFiles;
-int order[maxFolderFiles];
+int sorted[maxFolderFiles]; // indexes of names, in name order
 FileCheck checks[maxFolderFiles];
 
 void reportTaskProblem(const char* message, void* taskFile)
@@ -197,13 +197,14 @@ int compareNames(const char* a, const char* b)
     return std::strcmp(a, b);
 }
 
+// Insertion sort of the indexes: a class has a few dozen files.
 void sortNames()
 {
     for (int i = 0; i < nameCount; i++) {
         int j = i;
-        for (; j > 0 && compareNames(names[order[j - 1]], names[i]) > 0; j--)
-            order[j] = order[j - 1];
-        order[j] = i;
+        for (; j > 0 && compareNames(names[sorted[j - 1]], names[i]) > 0; j--)
+            sorted[j] = sorted[j - 1];
+        sorted[j] = i;
     }
 }
 
@@ -257,7 +258,7 @@ int checkFolder(const char* taskFile, const char* folder)
     sortNames();
     int rows = 0;
     for (int i = 0; i < nameCount; i++)
-        rows += checkFolderFile(taskFile, folder, order[i], checks[rows]);
+        rows += checkFolderFile(taskFile, folder, sorted[i], checks[rows]);
 
     TaskReport report = {&task, baseName(taskFile), folder, rows, checks};
     if (!writeFileSafely(reportPath, writeTaskReport, &report)) {
