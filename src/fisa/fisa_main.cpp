@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fisa/class_set.h"
 #include "fisa/html_page.h"
 #include "fisa/same_file.h"
 #include "graph/file_replace.h"
@@ -44,6 +45,16 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             return false;
     }
     return line.graphFile != nullptr;
+}
+
+// --clasa anywhere asks for a class set, which reads the rest of the words itself.
+bool asksForClassSet(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--clasa") == 0)
+            return true;
+    }
+    return false;
 }
 
 bool isSeparator(char c)
@@ -122,7 +133,9 @@ int main(int argc, char** argv)
 {
     CommandLine line;
     int status = 2;
-    if (parseCommandLine(argc, argv, line))
+    if (asksForClassSet(argc, argv))
+        status = runClassSet(argc, argv);
+    else if (parseCommandLine(argc, argv, line))
         status = makePage(line);
     else
         std::fputs(usageText, stderr);

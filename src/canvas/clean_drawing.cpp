@@ -1,0 +1,186 @@
+#include "canvas/clean_drawing.h"
+
+#include "canvas/geometry.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+// Canvas labels: 8 pixels per digit, 16 pixels high.
+const int labelDigitWidth = 8;
+const int labelHeight = 16;
+
+// Coordinates are canvas pixels, so their products fit in 64 bits with room to spare.
+typedef long long wide;
+
+// Twice the signed area of the triangle a, b, c: positive when c lies left of a -> b.
+wide turn(wide ax, wide ay, wide bx, wide by, wide cx, wide cy)
+{
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+int sign(wide value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// c lies in the bounding box of a-b (used when a, b and c are on one line).
+bool withinBox(wide ax, wide ay, wide bx, wide by, wide cx, wide cy)
+{
+    return cx >= (ax < bx ? ax : bx) && cx <= (ax < bx ? bx : ax) &&
+           cy >= (ay < by ? ay : by) && cy <= (ay < by ? by : ay);
+}
+
+int digitCount(int number)
+{
+    int digits = 1;
+    for (; number >= 10; number /= 10)
+        digits++;
+    return digits;
+}
+
+wide squared(wide value)
+{
+    return value * value;
+}
+
+struct PlacedEdge {
+    int u, v;
+    LabelBox label;
+};
+
+// The present edges with their labels, filled by isCleanDrawing.
+PlacedEdge placed[maxEdges];
+
+int placeEdges()
+{
+    int count = 0;
+    int n = graph.vertexCount;
+    for (int u = 1; u < n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (graph.cost[u][v] <= 0 || !isPresentVertex(u) || !isPresentVertex(v))
+                continue;
+            placed[count].u = u;
+            placed[count].v = v;
+            placed[count].label = costLabelBox(graph.posX[u], graph.posY[u], graph.posX[v],
+                                               graph.posY[v], graph.cost[u][v]);
+            count++;
+        }
+    }
+    return count;
+}
+
+bool verticesPlacedWell()
+{
+    int n = graph.vertexCount;
+    for (int k = 1; k <= n; k++) {
+        if (!isPresentVertex(k))
+            continue;
+        int x = graph.posX[k], y = graph.posY[k];
+        if (x < cleanMinX || x > cleanMaxX || y < cleanMinY || y > cleanMaxY)
+            return false;
+        for (int j = k + 1; j <= n; j++) {
+            if (isPresentVertex(j) && squared(graph.posX[j] - x) + squared(graph.posY[j] - y) <
+                                          squared(cleanVertexSpacing))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool edgeClearOfVertices(const PlacedEdge& e)
+{
+    int n = graph.vertexCount;
+    for (int k = 1; k <= n; k++) {
+        if (k == e.u || k == e.v || !isPresentVertex(k))
+            continue;
+        if (segmentPassesNear(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v], graph.posY[e.v],
+                              graph.posX[k], graph.posY[k]))
+            return false;
+    }
+    return true;
+}
+
+bool labelClearOfVertices(const LabelBox& label)
+{
+    for (int k = 1; k <= graph.vertexCount; k++) {
+        if (isPresentVertex(k) && labelCoversVertex(label, graph.posX[k], graph.posY[k]))
+            return false;
+    }
+    return true;
+}
+
+bool edgesMeet(const PlacedEdge& a, const PlacedEdge& b)
+{
+    // Edges sharing an end meet there by design; lying along each other would put an end of
+    // one on the other, which the clearance rule already refuses.
+    if (a.u == b.u || a.u == b.v || a.v == b.u || a.v == b.v)
+        return false;
+    return segmentsMeet(graph.posX[a.u], graph.posY[a.u], graph.posX[a.v], graph.posY[a.v],
+                        graph.posX[b.u], graph.posY[b.u], graph.posX[b.v], graph.posY[b.v]);
+}
+
+} // namespace
+
+LabelBox costLabelBox(int xu, int yu, int xv, int yv, int cost)
+{
+    int left = (xu + xv) / 2, top = (yu + yv) / 2;
+    return {left, top, left + labelDigitWidth * digitCount(cost), top + labelHeight};
+}
+
+bool segmentsMeet(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy)
+{
+    int abc = sign(turn(ax, ay, bx, by, cx, cy)), abd = sign(turn(ax, ay, bx, by, dx, dy));
+    int cda = sign(turn(cx, cy, dx, dy, ax, ay)), cdb = sign(turn(cx, cy, dx, dy, bx, by));
+    if (abc * abd < 0 && cda * cdb < 0)
+        return true;
+    // An end on the other segment.
+    return (abc == 0 && withinBox(ax, ay, bx, by, cx, cy)) ||
+           (abd == 0 && withinBox(ax, ay, bx, by, dx, dy)) ||
+           (cda == 0 && withinBox(cx, cy, dx, dy, ax, ay)) ||
+           (cdb == 0 && withinBox(cx, cy, dx, dy, bx, by));
+}
+
+bool segmentPassesNear(int ax, int ay, int bx, int by, int x, int y)
+{
+    wide ex = bx - ax, ey = by - ay; // along the segment
+    wide px = x - ax, py = y - ay;   // from its first end to the point
+    wide along = ex * px + ey * py;
+    wide lengthSquared = ex * ex + ey * ey;
+    wide limit = squared(cleanEdgeClearance);
+    if (along <= 0 || lengthSquared == 0) // nearest to the first end
+        return px * px + py * py < limit;
+    if (along >= lengthSquared) // nearest to the second end
+        return squared(x - bx) + squared(y - by) < limit;
+    // The distance to the line is |cross| / length; compared squared, without division.
+    wide cross = ex * py - ey * px;
+    return cross * cross < limit * lengthSquared;
+}
+
+bool labelCoversVertex(const LabelBox& label, int x, int y)
+{
+    // The label's nearest point to the centre, then its distance against the radius.
+    wide dx = x < label.left ? label.left - x : x > label.right ? x - label.right : 0;
+    wide dy = y < label.top ? label.top - y : y > label.bottom ? y - label.bottom : 0;
+    return dx * dx + dy * dy < squared(vertexRadius);
+}
+
+bool labelsOverlap(const LabelBox& a, const LabelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool isCleanDrawing()
+{
+    if (!verticesPlacedWell())
+        return false;
+    int count = placeEdges();
+    for (int i = 0; i < count; i++) {
+        if (!edgeClearOfVertices(placed[i]) || !labelClearOfVertices(placed[i].label))
+            return false;
+        for (int j = i + 1; j < count; j++) {
+            if (edgesMeet(placed[i], placed[j]) || labelsOverlap(placed[i].label, placed[j].label))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+// What makes a drawing of the graph easy to read on paper, as the graphs of a class set must
+// be: vertices well inside the canvas and apart, no crossing edges, no edge grazing a vertex,
+// no cost label on another label or on a vertex circle. Integer arithmetic only, so every
+// build answers alike.
+#pragma once
+
+const int cleanMinX = 40;          // vertex centres lie in cleanMinX .. cleanMaxX
+const int cleanMaxX = 715;
+const int cleanMinY = 40;          // and in cleanMinY .. cleanMaxY
+const int cleanMaxY = 610;
+const int cleanVertexSpacing = 80; // least distance between two centres
+const int cleanEdgeClearance = 20; // least distance from an edge to a centre not its end
+
+// The pixels a cost label covers, as the canvas draws it: the top-left corner at the integer
+// midpoint of the edge, 8 pixels per digit, 16 pixels high. right and bottom are excluded.
+struct LabelBox {
+    int left, top, right, bottom;
+};
+LabelBox costLabelBox(int xu, int yu, int xv, int yv, int cost);
+
+// True when the segments a-b and c-d, with four distinct ends, meet (touching counts).
+bool segmentsMeet(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy);
+
+// True when the point lies closer than cleanEdgeClearance to the segment a-b.
+bool segmentPassesNear(int ax, int ay, int bx, int by, int x, int y);
+
+// True when the label overlaps the circle of a vertex centred at (x, y).
+bool labelCoversVertex(const LabelBox& label, int x, int y);
+
+bool labelsOverlap(const LabelBox& a, const LabelBox& b);
+
+// Every rule above for the graph in memory (present vertices and their edges).
+bool isCleanDrawing();
