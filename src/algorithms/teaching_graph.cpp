@@ -173,11 +173,11 @@ void putDraftInMemory(std::mt19937& random, const Draft& d)
     graph.edgeCount = d.edgeCount;
 }
 
-// One graph drawn and put in memory; false when the draw broke down before that.
-bool drawOnce(std::mt19937& random, int minVertices, int maxVertices)
+// One graph of p vertices drawn and put in memory; false when the draw broke down before that.
+bool drawOnce(std::mt19937& random, int p)
 {
     static Draft d;
-    d.p = drawBetween(random, std::max(minVertices, fewestTeachingVertices), maxVertices);
+    d.p = p;
     // With a terminal vertex the others hold m - 1 edges without crossings: at most 3(p - 1) - 6.
     int m = drawBetween(random, d.p + 2, std::min(2 * d.p - 1, 3 * d.p - 8));
     d.edgeCount = 0;
@@ -199,9 +199,11 @@ int drawTeachingGraph(std::mt19937& random, int minVertices, int maxVertices)
     if (maxVertices < fewestTeachingVertices || maxVertices > mostTeachingVertices ||
         minVertices > maxVertices)
         return 0;
+    // The size first, each equally likely, then graphs of that size until one keeps the rules:
+    // redrawing the size too would favour the sizes whose graphs keep them more often.
+    int p = drawBetween(random, std::max(minVertices, fewestTeachingVertices), maxVertices);
     for (int draws = 1; draws <= drawLimit; draws++) {
-        if (drawOnce(random, minVertices, maxVertices) &&
-            meetsTeachingRules(minVertices, maxVertices))
+        if (drawOnce(random, p) && brokenTeachingRule(p, p) == rulesKept)
             return draws;
     }
     return 0;

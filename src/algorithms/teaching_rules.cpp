@@ -64,18 +64,25 @@ bool sameChoiceOrder(const MstSteps& kruskal, const MstSteps& prim)
     return k == prim.count;
 }
 
-bool runsWorthShowing()
-{
-    kruskalSteps(kruskalRun);
-    primSteps(primRun);
-    return rejectedCount(kruskalRun) >= 2 && !sameChoiceOrder(kruskalRun, primRun);
-}
-
 } // namespace
 
-bool meetsTeachingRules(int minVertices, int maxVertices)
+TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
 {
-    return sizesFit(minVertices, maxVertices) && costsDistinctAndSmall() &&
-           hasTerminalAndBranchingVertex() && isConnected() && isCleanDrawing() &&
-           runsWorthShowing();
+    if (!sizesFit(minVertices, maxVertices))
+        return ruleSize;
+    if (!costsDistinctAndSmall())
+        return ruleCosts;
+    if (!hasTerminalAndBranchingVertex())
+        return ruleDegrees;
+    if (!isConnected())
+        return ruleConnected;
+    if (drawingFault() != drawingClean)
+        return ruleDrawing;
+    kruskalSteps(kruskalRun);
+    if (rejectedCount(kruskalRun) < 2)
+        return ruleRejections;
+    primSteps(primRun);
+    if (sameChoiceOrder(kruskalRun, primRun))
+        return rulePrimOrder;
+    return rulesKept;
 }

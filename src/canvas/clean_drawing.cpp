@@ -48,7 +48,7 @@ struct PlacedEdge {
     LabelBox label;
 };
 
-// The present edges with their labels, filled by isCleanDrawing.
+// The present edges with their labels, filled by drawingFault.
 PlacedEdge placed[maxEdges];
 
 int placeEdges()
@@ -69,54 +69,87 @@ int placeEdges()
     return count;
 }
 
-bool verticesPlacedWell()
+bool vertexOutside(int k)
 {
-    int n = graph.vertexCount;
-    for (int k = 1; k <= n; k++) {
-        if (!isPresentVertex(k))
-            continue;
-        int x = graph.posX[k], y = graph.posY[k];
-        if (x < cleanMinX || x > cleanMaxX || y < cleanMinY || y > cleanMaxY)
-            return false;
-        for (int j = k + 1; j <= n; j++) {
-            if (isPresentVertex(j) && squared(graph.posX[j] - x) + squared(graph.posY[j] - y) <
-                                          squared(cleanVertexSpacing))
-                return false;
-        }
-    }
-    return true;
+    int x = graph.posX[k], y = graph.posY[k];
+    return x < cleanMinX || x > cleanMaxX || y < cleanMinY || y > cleanMaxY;
 }
 
-bool edgeClearOfVertices(const PlacedEdge& e)
+bool verticesTooClose(int k, int j)
 {
-    int n = graph.vertexCount;
-    for (int k = 1; k <= n; k++) {
-        if (k == e.u || k == e.v || !isPresentVertex(k))
-            continue;
-        if (segmentPassesNear(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v], graph.posY[e.v],
-                              graph.posX[k], graph.posY[k]))
-            return false;
-    }
-    return true;
-}
-
-bool labelClearOfVertices(const LabelBox& label)
-{
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (isPresentVertex(k) && labelCoversVertex(label, graph.posX[k], graph.posY[k]))
-            return false;
-    }
-    return true;
+    return squared(graph.posX[j] - graph.posX[k]) + squared(graph.posY[j] - graph.posY[k]) <
+           squared(cleanVertexSpacing);
 }
 
 bool edgesMeet(const PlacedEdge& a, const PlacedEdge& b)
 {
     // Edges sharing an end meet there by design; lying along each other would put an end of
-    // one on the other, which the clearance rule already refuses.
+    // one on the other, which the clearance rule refuses.
     if (a.u == b.u || a.u == b.v || a.v == b.u || a.v == b.v)
         return false;
     return segmentsMeet(graph.posX[a.u], graph.posY[a.u], graph.posX[a.v], graph.posY[a.v],
                         graph.posX[b.u], graph.posY[b.u], graph.posX[b.v], graph.posY[b.v]);
+}
+
+bool edgeGrazes(const PlacedEdge& e, int k)
+{
+    return k != e.u && k != e.v &&
+           segmentPassesNear(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v], graph.posY[e.v],
+                             graph.posX[k], graph.posY[k]);
+}
+
+// The first fault found by a check over the present vertices, the pairs of them, the pairs of
+// edges or the pairs of an edge and a vertex.
+DrawingFault vertexFault()
+{
+    int n = graph.vertexCount;
+    for (int k = 1; k <= n; k++) {
+        if (isPresentVertex(k) && vertexOutside(k))
+            return faultOutside;
+    }
+    for (int k = 1; k <= n; k++) {
+        for (int j = k + 1; j <= n; j++) {
+            if (isPresentVertex(k) && isPresentVertex(j) && verticesTooClose(k, j))
+                return faultTooClose;
+        }
+    }
+    return drawingClean;
+}
+
+DrawingFault edgeFault(int count)
+{
+    for (int i = 0; i < count; i++) {
+        for (int j = i + 1; j < count; j++) {
+            if (edgesMeet(placed[i], placed[j]))
+                return faultCrossing;
+        }
+    }
+    int n = graph.vertexCount;
+    for (int i = 0; i < count; i++) {
+        for (int k = 1; k <= n; k++) {
+            if (isPresentVertex(k) && edgeGrazes(placed[i], k))
+                return faultGrazing;
+        }
+    }
+    return drawingClean;
+}
+
+DrawingFault labelFault(int count)
+{
+    int n = graph.vertexCount;
+    for (int i = 0; i < count; i++) {
+        for (int k = 1; k <= n; k++) {
+            if (isPresentVertex(k) && labelCoversVertex(placed[i].label, graph.posX[k], graph.posY[k]))
+                return faultLabelOnVertex;
+        }
+    }
+    for (int i = 0; i < count; i++) {
+        for (int j = i + 1; j < count; j++) {
+            if (labelsOverlap(placed[i].label, placed[j].label))
+                return faultLabelsOverlap;
+        }
+    }
+    return drawingClean;
 }
 
 } // namespace
@@ -169,18 +202,12 @@ bool labelsOverlap(const LabelBox& a, const LabelBox& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool isCleanDrawing()
+DrawingFault drawingFault()
 {
-    if (!verticesPlacedWell())
-        return false;
+    DrawingFault fault = vertexFault();
+    if (fault != drawingClean)
+        return fault;
     int count = placeEdges();
-    for (int i = 0; i < count; i++) {
-        if (!edgeClearOfVertices(placed[i]) || !labelClearOfVertices(placed[i].label))
-            return false;
-        for (int j = i + 1; j < count; j++) {
-            if (edgesMeet(placed[i], placed[j]) || labelsOverlap(placed[i].label, placed[j].label))
-                return false;
-        }
-    }
-    return true;
+    fault = edgeFault(count);
+    return fault != drawingClean ? fault : labelFault(count);
 }

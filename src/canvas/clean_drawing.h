@@ -29,5 +29,17 @@ bool labelCoversVertex(const LabelBox& label, int x, int y);
 
 bool labelsOverlap(const LabelBox& a, const LabelBox& b);
 
-// Every rule above for the graph in memory (present vertices and their edges).
-bool isCleanDrawing();
+// The rules, in the order they are checked.
+enum DrawingFault {
+    drawingClean,
+    faultOutside,      // a centre outside cleanMinX .. cleanMaxX, cleanMinY .. cleanMaxY
+    faultTooClose,     // two centres closer than cleanVertexSpacing
+    faultCrossing,     // two edges meet other than at a common end
+    faultGrazing,      // an edge passes near a centre not its end
+    faultLabelOnVertex,// a cost label overlaps a vertex circle
+    faultLabelsOverlap // two cost labels overlap
+};
+
+// The first rule that the drawing of the graph in memory breaks (present vertices and their
+// edges), or drawingClean.
+DrawingFault drawingFault();
