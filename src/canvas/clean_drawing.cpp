@@ -5,10 +5,6 @@
 
 namespace {
 
-// Canvas labels: 8 pixels per digit, 16 pixels high.
-const int labelDigitWidth = 8;
-const int labelHeight = 16;
-
 // Coordinates are canvas pixels, so their products fit in 64 bits with room to spare.
 typedef long long wide;
 
@@ -28,14 +24,6 @@ bool withinBox(wide ax, wide ay, wide bx, wide by, wide cx, wide cy)
 {
     return cx >= (ax < bx ? ax : bx) && cx <= (ax < bx ? bx : ax) &&
            cy >= (ay < by ? ay : by) && cy <= (ay < by ? by : ay);
-}
-
-int digitCount(int number)
-{
-    int digits = 1;
-    for (; number >= 10; number /= 10)
-        digits++;
-    return digits;
 }
 
 wide squared(wide value)
@@ -61,8 +49,7 @@ int placeEdges()
                 continue;
             placed[count].u = u;
             placed[count].v = v;
-            placed[count].label = costLabelBox(graph.posX[u], graph.posY[u], graph.posX[v],
-                                               graph.posY[v], graph.cost[u][v]);
+            placed[count].label = edgeLabelBox(u, v);
             count++;
         }
     }
@@ -154,12 +141,6 @@ DrawingFault labelFault(int count)
 
 } // namespace
 
-LabelBox costLabelBox(int xu, int yu, int xv, int yv, int cost)
-{
-    int left = (xu + xv) / 2, top = (yu + yv) / 2;
-    return {left, top, left + labelDigitWidth * digitCount(cost), top + labelHeight};
-}
-
 bool segmentsMeet(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy)
 {
     int abc = sign(turn(ax, ay, bx, by, cx, cy)), abd = sign(turn(ax, ay, bx, by, dx, dy));
@@ -192,14 +173,16 @@ bool segmentPassesNear(int ax, int ay, int bx, int by, int x, int y)
 bool labelCoversVertex(const LabelBox& label, int x, int y)
 {
     // The label's nearest point to the centre, then its distance against the radius.
-    wide dx = x < label.left ? label.left - x : x > label.right ? x - label.right : 0;
-    wide dy = y < label.top ? label.top - y : y > label.bottom ? y - label.bottom : 0;
+    wide right = (wide)label.left + label.width, bottom = (wide)label.top + label.height;
+    wide dx = x < label.left ? label.left - x : x > right ? x - right : 0;
+    wide dy = y < label.top ? label.top - y : y > bottom ? y - bottom : 0;
     return dx * dx + dy * dy < squared(vertexRadius);
 }
 
 bool labelsOverlap(const LabelBox& a, const LabelBox& b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
 }
 
 DrawingFault drawingFault()

@@ -4,6 +4,8 @@
 // build answers alike.
 #pragma once
 
+#include "canvas/geometry.h"
+
 const int cleanMinX = 40;          // vertex centres lie in cleanMinX .. cleanMaxX
 const int cleanMaxX = 715;
 const int cleanMinY = 40;          // and in cleanMinY .. cleanMaxY
@@ -11,22 +13,17 @@ const int cleanMaxY = 610;
 const int cleanVertexSpacing = 80; // least distance between two centres
 const int cleanEdgeClearance = 20; // least distance from an edge to a centre not its end
 
-// The pixels a cost label covers, as the canvas draws it: the top-left corner at the integer
-// midpoint of the edge, 8 pixels per digit, 16 pixels high. right and bottom are excluded.
-struct LabelBox {
-    int left, top, right, bottom;
-};
-LabelBox costLabelBox(int xu, int yu, int xv, int yv, int cost);
-
 // True when the segments a-b and c-d, with four distinct ends, meet (touching counts).
 bool segmentsMeet(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy);
 
 // True when the point lies closer than cleanEdgeClearance to the segment a-b.
 bool segmentPassesNear(int ax, int ay, int bx, int by, int x, int y);
 
-// True when the label overlaps the circle of a vertex centred at (x, y).
+// True when the label (canvas/geometry.h: the pixels left .. left + width - 1, top .. top +
+// height - 1) overlaps the circle of a vertex centred at (x, y).
 bool labelCoversVertex(const LabelBox& label, int x, int y);
 
+// True when the two labels share a pixel.
 bool labelsOverlap(const LabelBox& a, const LabelBox& b);
 
 // The rules, in the order they are checked.

@@ -59,3 +59,23 @@ bool isNearEdge(int x, int y)
     }
     return false;
 }
+
+int labelWidth(int number)
+{
+    int digits = 1;
+    for (; number >= 10; number /= 10)
+        digits++;
+    return labelDigitWidth * digits;
+}
+
+LabelBox edgeLabelBox(int u, int v)
+{
+    return {(graph.posX[u] + graph.posX[v]) / 2, (graph.posY[u] + graph.posY[v]) / 2,
+            labelWidth(graph.cost[u][v]), labelHeight};
+}
+
+LabelBox vertexLabelBox(int k)
+{
+    return {graph.posX[k] - vertexLabelOffset, graph.posY[k] - vertexLabelOffset, labelWidth(k),
+            labelHeight};
+}

@@ -49,8 +49,8 @@ void drawEdge(HDC dc, int u, int v)
 
     // The cost label sits with its top-left corner at the integer midpoint.
     SetTextColor(dc, red);
-    drawNumber(dc, (graph.posX[u] + graph.posX[v]) / 2, (graph.posY[u] + graph.posY[v]) / 2,
-               graph.cost[u][v]);
+    LabelBox label = edgeLabelBox(u, v);
+    drawNumber(dc, label.left, label.top, graph.cost[u][v]);
     SetTextColor(dc, black);
 }
 
@@ -64,7 +64,8 @@ void drawVertex(HDC dc, int k)
     }
     int x = graph.posX[k], y = graph.posY[k];
     Ellipse(dc, x - vertexRadius, y - vertexRadius, x + vertexRadius, y + vertexRadius);
-    drawNumber(dc, x - 8, y - 8, k);
+    LabelBox label = vertexLabelBox(k);
+    drawNumber(dc, label.left, label.top, k);
     if (highlighted) {
         SelectObject(dc, kept);
         SetBkColor(dc, white);

@@ -16,7 +16,7 @@ namespace {
 
 const char programName[] = "grafuri-fisa";
 const char usageText[] =
-    "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] DOSAR\n"
+    "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
     "  N variante (de la 1 la 60), fiecare cu un graf de A pana la B varfuri\n"
     "  (de la 4 la 12; implicit 6-9); aceeasi samanta S (de la 0 la 4294967295)\n"
     "  da din nou aceleasi fise.\n";
@@ -205,6 +205,15 @@ void removeSet(const ClassSetRequest& request, bool folderMade)
 }
 
 } // namespace
+
+bool asksForClassSet(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--clasa") == 0)
+            return true;
+    }
+    return false;
+}
 
 int makeClassSet(const ClassSetRequest& request, long long& draws)
 {

@@ -1,4 +1,4 @@
-// grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] DOSAR: a class set, a different graph
+// grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER: a class set, a different graph
 // for every student of a class, each in a graph file that "Citire" reads, with all the
 // worksheets in one page and all the answer keys in another.
 #pragma once
@@ -20,6 +20,9 @@ struct ClassSetRequest {
 // holds other files or cannot be made, or a file could not be written (then nothing written
 // is left behind). draws: how many graphs were drawn to find the set.
 int makeClassSet(const ClassSetRequest& request, long long& draws);
+
+// True when one of the words after the program's name is --clasa.
+bool asksForClassSet(int argc, char** argv);
 
 // The command: reads the words after the program's name (argv[0]), makes the set and prints
 // the folder, the count and the seed. Returns the exit code: 0 written, 1 not written, 2 wrong

@@ -1,18 +1,29 @@
-// The printable page of grafuri-fisa: one self-contained HTML file (UTF-8, inline SVG, no
-// scripts) for the graph in memory, as an answer key or as a worksheet for the students.
+// The printable pages of grafuri-fisa: self-contained HTML files (UTF-8, inline SVG, no
+// scripts) holding one sheet or several, each sheet the answer key ("barem") or the student's
+// worksheet for the graph in memory.
 #pragma once
 
 #include <cstdio>
 
-struct PageOptions {
-    bool withAnswers;      // false: the worksheet, every answer left blank
-    const char* graphName; // shown in the title; any bytes, escaped on the way out
+struct SheetOptions {
+    bool withAnswers;      // the answer key; false: the worksheet, every answer left blank
+    const char* graphName; // shown in the heading; any bytes, escaped on the way out
+    const char* variant;   // nullptr, or the heading of one variant of a class set
+    int start;             // the start vertex of the traversals; 0: the smallest present one
 };
 
-// Writes the whole page; the context is a PageOptions, so that writeFileSafely can call it.
-// Uses the graph state (its edge list and marks too) and leaves every mark 0. Returns false
-// when a write failed.
+// The start of a page: its title (any bytes, escaped) and the style for A4 paper.
+void writePageHead(std::FILE* file, const char* title);
+
+// One sheet for the graph in memory. Every sheet after the first of a page starts on a new
+// printed page. Uses the graph state (its edge list and marks too) and leaves every mark 0.
+void writeSheet(std::FILE* file, const SheetOptions& options);
+
+void writePageEnd(std::FILE* file);
+
+// A whole page of one sheet; the context is a SheetOptions, so that writeFileSafely can call
+// it. Returns false when a write failed.
 bool writePage(std::FILE* file, const void* options);
 
-// A line for the student to write on.
-extern const char blankLine[];
+// The heading of a sheet: "Rezolvare: ..." or "Fișă de lucru: ..." with the graph's name.
+void writeSheetTitle(std::FILE* file, const SheetOptions& options);

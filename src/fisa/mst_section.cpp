@@ -5,7 +5,7 @@
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
 #include "algorithms/step_texts.h"
-#include "fisa/html_page.h"
+#include "fisa/sheet_parts.h"
 #include "fisa/svg_drawing.h"
 #include "graph/graph_state.h"
 
@@ -18,31 +18,20 @@ struct RunSection {
     const MstRunTexts* texts;
     void (*computeSteps)(MstSteps& run);
     const char* finalCaption;     // below the graph with the marks of the whole run
-    const char* worksheetCaption; // below the graph the students colour
-    int (*worksheetRows)();       // rows of the empty table
+    const char* worksheetCaption; // below the graph the students mark
 };
 
 MstSteps run; // room for every step of the largest graph, so not on the stack
 
-// Kruskal may examine every edge; Prim makes one step per tree edge.
-int edgeRows()
-{
-    return graph.edgeCount;
-}
-
-int treeEdgeRows()
-{
-    int target = graph.vertexCount - graph.removedCount - 1;
-    return target > 0 ? target : 0;
-}
-
 const RunSection runSections[] = {
     {&kruskalRunTexts, kruskalSteps,
      "Graful după ultimul pas: muchiile alese sunt albastre, cele respinse sunt roșii.",
-     "Colorați cu albastru muchiile alese și cu roșu pe cele respinse.", edgeRows},
+     "Marcați muchiile alese cu o linie groasă și pe cele respinse cu o linie întreruptă."},
     {&primRunTexts, primSteps, "Graful după ultimul pas: muchiile alese sunt albastre.",
-     "Colorați cu albastru muchiile alese.", treeEdgeRows},
+     "Marcați muchiile alese cu o linie groasă."},
 };
+
+const int parentsPerRow = 10;
 
 void writeTableHead(std::FILE* file, bool withAnswers)
 {
@@ -106,35 +95,72 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section)
         writeStepPictures(file);
 }
 
+// The worksheet's table has a row for every step of the run, so it asks for no more steps
+// than the answer key shows.
 void writeWorksheetRun(std::FILE* file, const RunSection& section)
 {
+    section.computeSteps(run);
     writeTableHead(file, false);
-    int rows = section.worksheetRows();
-    for (int i = 1; i <= rows; i++)
+    for (int i = 1; i <= run.count; i++)
         std::fprintf(file, "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n", i);
     std::fputs("</tbody>\n</table>\n", file);
     std::fprintf(file, "<p>Costul total al A.P.M.: %s</p>\n", blankLine);
     writeGraphFigure(file, "mare", section.worksheetCaption);
 }
 
+// The father of every vertex in the tree Prim's algorithm builds, hung from the start vertex.
+void writeParentVector(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a)
+{
+    std::fprintf(file,
+                 "<h3>Vectorul de tați</h3>\n<p>Arborele construit de algoritmul lui Prim, cu "
+                 "rădăcina în vârful %d: tatăl fiecărui vârf (0 pentru rădăcină).</p>\n",
+                 a.start);
+    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
+               file);
+    for (int first = 0; first < a.presentCount; first += parentsPerRow) {
+        int last = first + parentsPerRow < a.presentCount ? first + parentsPerRow : a.presentCount;
+        std::fputs("<tr><th>Vârful</th>", file);
+        for (int i = first; i < last; i++)
+            std::fprintf(file, "<th>%d</th>", a.present[i]);
+        std::fputs("</tr>\n<tr><th>Tatăl</th>", file);
+        for (int i = first; i < last; i++) {
+            if (options.withAnswers)
+                std::fprintf(file, "<td>%d</td>", a.parent[a.present[i]]);
+            else
+                std::fputs("<td></td>", file);
+        }
+        std::fputs("</tr>\n", file);
+    }
+    std::fputs("</table>\n", file);
+}
+
+// A graph that is not connected has no spanning tree: the answer key gives the refusal the
+// window shows, the worksheet asks for it.
+void writeRefusal(std::FILE* file, const SheetOptions& options)
+{
+    writeSectionStart(file, "apm", "Arborele parțial de cost minim");
+    writeListQuestion(file, options,
+                      "Se poate determina arborele parțial de cost minim al grafului? De ce?",
+                      mstRefusalText);
+    writeSectionEnd(file);
+}
+
 } // namespace
 
-void writeMstSections(std::FILE* file, bool withAnswers)
+void writeMstSections(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a)
 {
-    // The worksheet does not tell whether the graph is connected: that is a question on it.
-    if (withAnswers && !isConnected()) {
-        std::fprintf(file,
-                     "<section>\n<h2>Arborele parțial de cost minim</h2>\n"
-                     "<p class=\"raspuns\">%s</p>\n</section>\n",
-                     mstRefusalText);
+    if (!a.connected) {
+        writeRefusal(file, options);
         return;
     }
     for (const RunSection& section : runSections) {
-        std::fprintf(file, "<section>\n<h2>%s</h2>\n", section.texts->title);
-        if (withAnswers)
+        writeSectionStart(file, "apm", section.texts->title);
+        if (options.withAnswers)
             writeAnswerKeyRun(file, section);
         else
             writeWorksheetRun(file, section);
-        std::fputs("</section>\n", file);
+        if (section.texts == &primRunTexts && a.presentCount > 1)
+            writeParentVector(file, options, a);
+        writeSectionEnd(file);
     }
 }

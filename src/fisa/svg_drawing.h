@@ -1,13 +1,22 @@
 // The canvas of the window drawn as SVG for a printed page: every edge with its cost label,
-// every present vertex with its number, and the edges of a minimum spanning tree run coloured
-// by their marks as the window colours them.
+// every present vertex with its number, and the edges of a minimum spanning tree run marked
+// as the window colours them and, for printers without colour, by their lines: chosen edges
+// thick and solid, rejected edges dashed.
 #pragma once
 
 #include <cstdio>
 
-// Writes one <svg> element in the canvas's 770 x 650 coordinates, drawing the graph state
-// with its current edge marks. The element carries its own style, so it also renders alone.
+// The picture's rectangle in canvas coordinates: the canvas where vertices may stand, with
+// room around it for the circles, the numbers and the widest cost label at its borders.
+const int pictureLeft = -16;
+const int pictureTop = -16;
+const int pictureWidth = 826;  // to x = 810: a 6-digit label at x = 755 ends at 803
+const int pictureHeight = 686; // to y = 670: a label at y = 650 ends at 666
+
+// Writes one <svg> element drawing the graph state with its current edge marks. The element
+// carries its own style, so it also renders alone.
 void writeGraphSvg(std::FILE* file);
 
 // The drawing inside a <figure> of the given class, with a caption (plain text, no markup).
+// A picture with marked edges gets a legend of the two kinds of line under it.
 void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption);

@@ -85,15 +85,7 @@ TEST(CleanDrawing, GeometryAtTheLimits)
         EXPECT_EQ(segmentPassesNear(row.ax, row.ay, row.bx, row.by, row.x, row.y), row.near);
     }
 
-    LabelBox label = costLabelBox(100, 100, 101, 101, 10); // pixels 100 .. 115 both ways
-    EXPECT_EQ(label.left, 100);
-    EXPECT_EQ(label.top, 100);
-    EXPECT_EQ(label.right, 116);
-    EXPECT_EQ(label.bottom, 116);
-    LabelBox wide = costLabelBox(100, 100, 201, 151, 100000); // midpoint rounded down
-    EXPECT_EQ(wide.left, 150);
-    EXPECT_EQ(wide.top, 125);
-    EXPECT_EQ(wide.right, 150 + 48);
+    LabelBox label = {100, 100, 16, 16}; // pixels 100 .. 115 both ways
 
     struct Cover {
         int x, y;
@@ -113,9 +105,10 @@ TEST(CleanDrawing, GeometryAtTheLimits)
         EXPECT_EQ(labelCoversVertex(label, row.x, row.y), row.covers);
     }
 
-    EXPECT_FALSE(labelsOverlap(label, {116, 100, 124, 116})) << "side by side";
-    EXPECT_FALSE(labelsOverlap(label, {100, 116, 108, 132})) << "one above the other";
-    EXPECT_TRUE(labelsOverlap(label, {115, 115, 123, 131})) << "one corner pixel shared";
+    EXPECT_FALSE(labelsOverlap(label, {116, 100, 8, 16})) << "side by side";
+    EXPECT_FALSE(labelsOverlap(label, {100, 116, 8, 16})) << "one above the other";
+    EXPECT_TRUE(labelsOverlap(label, {115, 115, 8, 16})) << "one corner pixel shared";
+    EXPECT_TRUE(labelsOverlap({115, 115, 8, 16}, label)) << "the same, the other way";
 }
 
 TEST(CleanDrawing, EachFaultFoundOnItsOwn)

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageStart[] = "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] DOSAR\n";
+const char usageStart[] = "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
 
 struct Point {
     long long x, y;

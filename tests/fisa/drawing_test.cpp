@@ -1,6 +1,6 @@
 // The pictures of the page rendered by a real SVG renderer (rsvg-convert), checked by pixel:
 // the final Kruskal picture of a small square graph whose run chooses, rejects and leaves
-// an edge unexamined.
+// an edge unexamined, and a graph at the very borders of the canvas.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +20,9 @@ struct Point {
     int x, y;
 };
 const Point centres[] = {{100, 100}, {400, 100}, {400, 400}, {100, 400}};
+
+// The picture leaves 16 pixels around the canvas: canvas point (x, y) is pixel (x + 16, y + 16).
+const int margin = 16;
 
 int luma(Colour c)
 {
@@ -51,21 +54,23 @@ bool darkAround(const Picture& picture, int x, int y)
     return false;
 }
 
-int countInCell(const Picture& picture, Point corner, bool (*test)(Colour))
+// The pixel of a canvas point.
+Colour at(const Picture& picture, int x, int y)
+{
+    return pixelAt(picture, x + margin, y + margin);
+}
+
+int countInCell(const Picture& picture, Point corner, int width, bool (*test)(Colour))
 {
     int found = 0;
     for (int y = corner.y + 1; y < corner.y + 15; y++)
-        for (int x = corner.x + 1; x < corner.x + 7; x++)
-            found += test(pixelAt(picture, x, y));
+        for (int x = corner.x + 1; x < corner.x + width - 1; x++)
+            found += test(at(picture, x, y));
     return found;
 }
 
-Picture renderFinalKruskalPicture()
+Picture renderPicture(const std::string& svg)
 {
-    writeBytes("patrat.txt", squareGraph);
-    EXPECT_EQ(runFisa({"patrat.txt"}).exitCode, 0);
-    std::string svg = svgAfter(readBytes("patrat.html"), "Algoritmul lui Kruskal");
-    EXPECT_NE(svg.find("class=\"respinsa\""), std::string::npos);
     writeBytes("kruskal.svg", svg);
     ToolRun render = runCommand("rsvg-convert -o kruskal.png kruskal.svg");
     EXPECT_EQ(render.exitCode, 0) << render.err;
@@ -74,48 +79,87 @@ Picture renderFinalKruskalPicture()
     return readPpm("kruskal.ppm");
 }
 
+Picture renderFinalKruskalPicture()
+{
+    writeBytes("patrat.txt", squareGraph);
+    EXPECT_EQ(runFisa({"patrat.txt"}).exitCode, 0);
+    std::string svg = svgAfter(readBytes("patrat-barem.html"), "Algoritmul lui Kruskal");
+    EXPECT_NE(svg.find("class=\"respinsa\""), std::string::npos);
+    return renderPicture(svg);
+}
+
 } // namespace
 
 TEST(FisaDrawing, RenderedFinalKruskalPicture)
 {
     TempFolder folder;
     Picture picture = renderFinalKruskalPicture();
-    ASSERT_EQ(picture.width, 770);
-    ASSERT_EQ(picture.height, 650);
+    ASSERT_EQ(picture.width, 826);
+    ASSERT_EQ(picture.height, 686);
 
     // Each vertex: a circle of radius 12 around its centre, white inside.
     for (const Point& c : centres) {
         SCOPED_TRACE("vertex at " + std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_TRUE(darkAround(picture, c.x + 12, c.y));
-        EXPECT_TRUE(darkAround(picture, c.x - 12, c.y));
-        EXPECT_TRUE(darkAround(picture, c.x, c.y + 12));
-        EXPECT_TRUE(darkAround(picture, c.x, c.y - 12));
-        EXPECT_TRUE(isWhite(pixelAt(picture, c.x + 10, c.y)));
-        EXPECT_TRUE(isWhite(pixelAt(picture, c.x - 10, c.y)));
-        EXPECT_TRUE(isWhite(pixelAt(picture, c.x, c.y + 10)));
-        EXPECT_TRUE(isWhite(pixelAt(picture, c.x, c.y - 10)));
+        EXPECT_TRUE(darkAround(picture, c.x + margin + 12, c.y + margin));
+        EXPECT_TRUE(darkAround(picture, c.x + margin - 12, c.y + margin));
+        EXPECT_TRUE(darkAround(picture, c.x + margin, c.y + margin + 12));
+        EXPECT_TRUE(darkAround(picture, c.x + margin, c.y + margin - 12));
+        EXPECT_TRUE(isWhite(at(picture, c.x + 10, c.y)));
+        EXPECT_TRUE(isWhite(at(picture, c.x - 10, c.y)));
+        EXPECT_TRUE(isWhite(at(picture, c.x, c.y + 10)));
+        EXPECT_TRUE(isWhite(at(picture, c.x, c.y - 10)));
     }
 
-    // Chosen [1,2] along y = 100: blue, exactly the two pixel rows beside the line.
-    EXPECT_TRUE(isBlue(pixelAt(picture, 175, 99)));
-    EXPECT_TRUE(isBlue(pixelAt(picture, 175, 100)));
-    EXPECT_TRUE(isWhite(pixelAt(picture, 175, 98)));
-    EXPECT_TRUE(isWhite(pixelAt(picture, 175, 101)));
-    EXPECT_TRUE(isBlue(pixelAt(picture, 175, 399))); // chosen [3,4]
-    EXPECT_TRUE(isBlue(pixelAt(picture, 400, 175))); // chosen [2,3]
-    EXPECT_TRUE(isRed(pixelAt(picture, 175, 175)));  // rejected [1,3] on the diagonal
+    // Chosen [1,2] along y = 100: blue and thick, the four pixel rows around the line.
+    for (int y = 98; y <= 101; y++)
+        EXPECT_TRUE(isBlue(at(picture, 175, y))) << y;
+    EXPECT_TRUE(isWhite(at(picture, 175, 97)));
+    EXPECT_TRUE(isWhite(at(picture, 175, 102)));
+    EXPECT_TRUE(isBlue(at(picture, 175, 399))); // chosen [3,4]
+    EXPECT_TRUE(isBlue(at(picture, 400, 175))); // chosen [2,3]
+    // Rejected [1,3] on the diagonal: red dashes with gaps of white between them.
+    int red = 0, gaps = 0;
+    for (int t = 120; t <= 230; t++) {
+        red += isRed(at(picture, t, t));
+        gaps += isWhite(at(picture, t, t));
+    }
+    EXPECT_GT(red, 40);
+    EXPECT_GT(gaps, 20);
     // [2,4], never examined: a thin grey-to-black line, neither red nor blue.
-    Colour plain = pixelAt(picture, 325, 174);
+    Colour plain = at(picture, 325, 174);
     EXPECT_LT(luma(plain), 200);
     EXPECT_LT(std::abs(plain.r - plain.b), 30);
 
-    // Each cost label: red digits on a white cell at the integer midpoint, which hides the
-    // line under it.
-    // ([1,3] and [2,4] cross at (250, 250): the later label covers the earlier one.)
+    // Each cost label: red digits on a white cell at the integer midpoint, which hides every
+    // line under it, whichever edge was drawn later ([1,3] and [2,4] cross at (250, 250)).
     const Point labels[] = {{250, 100}, {250, 250}, {400, 250}, {250, 400}};
     for (const Point& corner : labels) {
         SCOPED_TRACE("label at " + std::to_string(corner.x) + "," + std::to_string(corner.y));
-        EXPECT_GE(countInCell(picture, corner, isRed), 4);
-        EXPECT_EQ(countInCell(picture, corner, isBlue), 0);
+        EXPECT_GE(countInCell(picture, corner, 8, isRed), 4);
+        EXPECT_EQ(countInCell(picture, corner, 8, isBlue), 0);
     }
+}
+
+// Vertices at the corners of the canvas and the widest cost on the edge along its right
+// border: every circle, number and digit lies inside the picture's frame, none cut off.
+TEST(FisaDrawing, NothingIsCutAtTheCanvasBorders)
+{
+    TempFolder folder;
+    writeBytes("colturi.txt", "4\n2\n2 3 100000\n1 4 7\n1 0 0\n2 755 0\n3 755 650\n4 0 650\n");
+    ASSERT_EQ(runFisa({"colturi.txt", "colturi.html"}).exitCode, 0);
+    Picture picture = renderPicture(svgAfter(readBytes("colturi.html"), "<h1>"));
+    // The label of [2,3] at (755, 325): six digits, 48 pixels wide, all red on white.
+    EXPECT_GE(countInCell(picture, {755, 325}, 48, isRed), 6 * 4);
+    for (int x = 755 + 40; x < 755 + 47; x++) // the last digit
+        EXPECT_TRUE(isWhite(at(picture, x, 325 + 15)) || isRed(at(picture, x, 325 + 8))) << x;
+    EXPECT_GE(countInCell(picture, {755 + 40, 325}, 8, isRed), 4);
+    // The frame lies beyond every label and circle.
+    EXPECT_TRUE(darkAround(picture, 826 - 1, 300));
+    EXPECT_TRUE(isWhite(at(picture, 755 + 50, 325 + 8)));
+    EXPECT_TRUE(isWhite(at(picture, 755 + 14, 650 + 14)));
+    EXPECT_TRUE(isWhite(at(picture, -14, -14)));
+    // The circles at the corners are whole: their outline left of, right of, above and below.
+    EXPECT_TRUE(darkAround(picture, margin - 12, margin));
+    EXPECT_TRUE(darkAround(picture, margin + 755 + 12, margin + 650));
+    EXPECT_TRUE(darkAround(picture, margin + 755, margin + 650 + 12));
 }

@@ -1,8 +1,8 @@
 // The answer key and the worksheet of the worked example of Kruskal's and Prim's runs (edges
-// [1,2] 2, [1,3] 2, [1,4] 5, [2,3] 1, [3,4] 2), byte for byte. After an intended change of
-// the page, regenerate them from the top folder of the repository with
+// [1,2] 2, [1,3] 2, [1,4] 5, [2,3] 1, [3,4] 2), byte for byte, and its answers as JSON. After
+// an intended change, regenerate them from the top folder of the repository with
 //   build/native/src/grafuri-fisa tests/data/fisa/exemplu.txt
-//   build/native/src/grafuri-fisa --elev tests/data/fisa/exemplu.txt tests/data/fisa/exemplu-elev.html
+//   build/native/src/grafuri-fisa --json tests/data/fisa/exemplu.txt > tests/data/fisa/exemplu.json
 // and read the difference before committing it.
 #include <gtest/gtest.h>
 
@@ -36,21 +36,19 @@ std::string firstDifference(const std::string& actual, const std::string& expect
 
 TEST(FisaGoldenPages, WorkedExampleByteForByte)
 {
-    struct Row {
-        const char* golden;
-        std::vector<std::string> arguments;
-    };
-    const Row rows[] = {
-        {"exemplu.html", {"exemplu.txt"}},
-        {"exemplu-elev.html", {"--elev", "exemplu.txt", "exemplu-elev.html"}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.golden);
-        TempFolder folder;
-        writeBytes("exemplu.txt", readBytes(goldenPath("exemplu.txt")));
-        ASSERT_EQ(runFisa(row.arguments).exitCode, 0);
-        std::string expected = readBytes(goldenPath(row.golden));
+    TempFolder folder;
+    writeBytes("exemplu.txt", readBytes(goldenPath("exemplu.txt")));
+    ToolRun run = runFisa({"exemplu.txt"});
+    ASSERT_EQ(run.exitCode, 0);
+    writeBytes("exemplu.json", runFisa({"--json", "exemplu.txt"}).out);
+    for (const char* golden : {"exemplu-barem.html", "exemplu-elev.html", "exemplu.json"}) {
+        SCOPED_TRACE(golden);
+        std::string expected = readBytes(goldenPath(golden));
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(firstDifference(readBytes(row.golden), expected), "");
+        EXPECT_EQ(firstDifference(readBytes(golden), expected), "");
     }
+    // Nothing of the answer key shows on the worksheet.
+    std::string worksheet = readBytes("exemplu-elev.html");
+    for (const char* answer : {"raspuns\">", "La pasul", "<td>da</td>", "Costul total al A.P.M. este", "conex</"})
+        EXPECT_EQ(worksheet.find(answer), std::string::npos) << answer;
 }

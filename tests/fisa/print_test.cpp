@@ -39,12 +39,16 @@ bool darkColumn(const Picture& page, int x, int top, int bottom)
     return found * 100 >= (bottom - top + 1) * 95;
 }
 
-// Counts the whole frames on a page: a dark top line, a bottom line as long as the top at
-// the canvas's proportions (770 x 650) below it, and the two sides joining them. A picture
-// cut by a page break has no bottom on the one page and no top on the next.
-int wholeFrames(const Picture& page)
+struct Frame {
+    int left, top, right, bottom;
+};
+
+// The whole frames on a page, top to bottom: a dark top line, a bottom line as long as the
+// top at the picture's proportions (826 x 686) below it, and the two sides joining them. A
+// picture cut by a page break has no bottom on the one page and no top on the next.
+std::vector<Frame> wholeFrames(const Picture& page)
 {
-    int frames = 0;
+    std::vector<Frame> frames;
     for (int y = 1; y < page.height; y++) {
         int x = 0;
         while (x < page.width) {
@@ -58,12 +62,12 @@ int wholeFrames(const Picture& page)
             int right = x - 1;
             if (right - left < 150)
                 continue;
-            int height = (right - left + 1) * 650 / 770;
+            int height = (right - left + 1) * 686 / 826;
             int slack = std::max(3, height / 50);
             for (int bottom = y + height - slack; bottom <= y + height + slack; bottom++) {
                 if (darkRow(page, bottom, left, right) && darkColumn(page, left + 1, y, bottom) &&
                     darkColumn(page, right - 1, y, bottom)) {
-                    frames++;
+                    frames.push_back({left, y, right, bottom});
                     break;
                 }
             }
@@ -72,52 +76,145 @@ int wholeFrames(const Picture& page)
     return frames;
 }
 
+// Prints a page with headless Chromium to PDF and checks that every printed page is A4;
+// returns the number of pages.
+int printToPdf(const std::string& page, const std::string& pdf)
+{
+    std::string here = fs::current_path().string();
+    ToolRun print = runCommand(
+        "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
+        "--no-first-run --disable-background-networking --disable-component-update "
+        "--disable-sync --user-data-dir=" + quoted(here + "/chromium") +
+        " --print-to-pdf=" + quoted(here + "/" + pdf) + " " + quoted("file://" + here + "/" + page));
+    EXPECT_EQ(print.exitCode, 0) << print.err;
+    ToolRun info = runCommand("pdfinfo -f 1 -l 1000 " + quoted(pdf));
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    size_t pagesAt = info.out.find("Pages:");
+    if (pagesAt == std::string::npos)
+        return 0;
+    int pages = std::atoi(info.out.c_str() + pagesAt + 6);
+    EXPECT_EQ(countOf(info.out, " size:  594.96 x 841.92 pts (A4)"), pages) << pdf;
+    return pages;
+}
+
+// The pages of a PDF rendered at 100 dots per inch (in grey when asked), in order.
+std::vector<Picture> renderPages(const std::string& pdf, bool grey)
+{
+    EXPECT_EQ(runCommand(std::string("pdftoppm -r 100 ") + (grey ? "-gray " : "") + quoted(pdf) +
+                         " page").exitCode,
+              0);
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator("."))
+        if (entry.path().extension() == ".ppm" || entry.path().extension() == ".pgm")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<Picture> pages;
+    for (const std::string& name : names) {
+        if (grey) {
+            EXPECT_EQ(runCommand("convert " + quoted(name) + " -depth 8 " + quoted(name + ".ppm"))
+                          .exitCode,
+                      0);
+        }
+        pages.push_back(readPpm(grey ? name + ".ppm" : name));
+        EXPECT_NEAR(pages.back().width, 827, 1) << name; // A4 at 100 dots per inch
+        EXPECT_NEAR(pages.back().height, 1169, 1) << name;
+    }
+    return pages;
+}
+
 } // namespace
 
 TEST(FisaPrinting, LessonAnswerKeyPrintsOnA4WithEveryPictureWholeOnOnePage)
 {
     TempFolder folder;
     writeBytes("lectie.txt", readBytes(examplePath("zece.in")));
-    ASSERT_EQ(runFisa({"lectie.txt"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"lectie.txt", "lectie.html"}).exitCode, 0);
     int pictures = countOf(readBytes("lectie.html"), "<figure");
     ASSERT_EQ(pictures, 22); // the graph; each run's final picture and one per step (10 + 9)
 
-    std::string here = folder.path().string();
-    ToolRun print = runCommand(
-        "timeout 180 chromium --headless --no-sandbox --disable-gpu --disable-quic "
-        "--no-first-run --disable-background-networking --disable-component-update "
-        "--disable-sync --user-data-dir=" + quoted(here + "/chromium") +
-        " --print-to-pdf=" + quoted(here + "/lectie.pdf") + " " + quoted("file://" + here + "/lectie.html"));
-    ASSERT_EQ(print.exitCode, 0) << print.err;
-
-    ToolRun info = runCommand("pdfinfo -f 1 -l 100 lectie.pdf");
-    ASSERT_EQ(info.exitCode, 0) << info.err;
-    size_t pagesAt = info.out.find("Pages:");
-    ASSERT_NE(pagesAt, std::string::npos);
-    int pages = std::atoi(info.out.c_str() + pagesAt + 6);
+    int pages = printToPdf("lectie.html", "lectie.pdf");
     EXPECT_GE(pages, 2);
-    EXPECT_EQ(countOf(info.out, " size:  594.96 x 841.92 pts (A4)"), pages) << info.out;
-
-    ASSERT_EQ(runCommand("pdftoppm -r 100 lectie.pdf page").exitCode, 0);
-    std::vector<std::string> pageFiles;
-    for (auto& entry : fs::directory_iterator("."))
-        if (entry.path().extension() == ".ppm")
-            pageFiles.push_back(entry.path().filename().string());
-    std::sort(pageFiles.begin(), pageFiles.end());
-    ASSERT_EQ((int)pageFiles.size(), pages);
-
+    std::vector<Picture> rendered = renderPages("lectie.pdf", false);
+    ASSERT_EQ((int)rendered.size(), pages);
     int whole = 0;
     std::string perPage;
-    for (const std::string& name : pageFiles) {
-        Picture page = readPpm(name);
-        ASSERT_NEAR(page.width, 827, 1) << name; // A4 at 100 dots per inch
-        ASSERT_NEAR(page.height, 1169, 1) << name;
-        int frames = wholeFrames(page);
+    for (size_t i = 0; i < rendered.size(); i++) {
+        int frames = (int)wholeFrames(rendered[i]).size();
         whole += frames;
         perPage += " " + std::to_string(frames);
-        if (name == pageFiles.front()) {
-            EXPECT_EQ(frames, 1) << "the graph alone on the first page";
+        if (i == 0) {
+            EXPECT_EQ(frames, 1) << "the graph on the first page";
         }
     }
     EXPECT_EQ(whole, pictures) << "whole pictures per page:" << perPage;
+}
+
+// The first questions share the first page with the graph: the page is not left half empty.
+TEST(FisaPrinting, FirstQuestionsShareThePageWithTheGraph)
+{
+    TempFolder folder;
+    writeBytes("lectie.txt", readBytes(examplePath("zece.in")));
+    ASSERT_EQ(runFisa({"--elev", "lectie.txt", "lectie.html"}).exitCode, 0);
+    printToPdf("lectie.html", "lectie.pdf");
+    ToolRun text = runCommand("pdftotext -f 1 -l 1 lectie.pdf -");
+    ASSERT_EQ(text.exitCode, 0);
+    EXPECT_NE(text.out.find("Câte vârfuri are graful?"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Gradele vârfurilor"), std::string::npos) << text.out;
+}
+
+// Printed in grey, as a black-and-white printer prints, the final Kruskal picture of a square
+// graph still tells the chosen edges from the rejected one: the chosen line is thick and
+// unbroken, the rejected line has gaps along it.
+TEST(FisaPrinting, ChosenAndRejectedEdgesDifferInGrey)
+{
+    TempFolder folder;
+    writeBytes("patrat.txt", "4\n5\n1 2 1\n1 3 3\n2 3 2\n2 4 9\n3 4 4\n"
+                             "1 100 100\n2 400 100\n3 400 400\n4 100 400\n");
+    ASSERT_EQ(runFisa({"patrat.txt", "patrat.html"}).exitCode, 0);
+    printToPdf("patrat.html", "patrat.pdf");
+    // The large frames in page order: the graph, then Kruskal's final picture.
+    std::vector<std::pair<const Picture*, Frame>> large;
+    std::vector<Picture> pages = renderPages("patrat.pdf", true);
+    for (const Picture& page : pages)
+        for (const Frame& frame : wholeFrames(page))
+            if (frame.right - frame.left > 600)
+                large.push_back({&page, frame});
+    ASSERT_GE(large.size(), 2u);
+    const Picture& page = *large[1].first;
+    Frame frame = large[1].second;
+    // Canvas point (x, y) lies at (x + 16, y + 16) of the picture's 826 x 686.
+    double scale = (frame.right - frame.left + 1) / 826.0;
+    auto darkAt = [&](double x, double y) {
+        return dark(page, frame.left + (int)((x + 16) * scale + 0.5),
+                    frame.top + (int)((y + 16) * scale + 0.5));
+    };
+    // Chosen [1,2] along y = 100: dark all along, and at least 3 pixels thick.
+    for (int x = 130; x <= 230; x += 2)
+        EXPECT_TRUE(darkAt(x, 100)) << "chosen, x = " << x;
+    int thickness = 0;
+    for (double dy = -4; dy <= 4; dy += 1 / scale)
+        thickness += darkAt(175, 100 + dy);
+    EXPECT_GE(thickness, 3);
+    // Rejected [1,3] along the diagonal: dark dashes and light gaps.
+    int dashes = 0, gaps = 0;
+    for (int t = 120; t <= 230; t++) {
+        bool onLine = darkAt(t, t) || darkAt(t + 1, t) || darkAt(t, t + 1);
+        (onLine ? dashes : gaps)++;
+    }
+    EXPECT_GT(dashes, 30);
+    EXPECT_GT(gaps, 20);
+}
+
+// The limit lesson graph, the complete graph on 99 vertices: its worksheet prints on no more
+// A4 pages than its answer key.
+TEST(FisaPrinting, CompleteGraphWorksheetNoLongerThanItsAnswerKey)
+{
+    TempFolder folder;
+    writeBytes("limita.in", readBytes(examplePath("limita.in")));
+    ASSERT_EQ(runFisa({"limita.in"}).exitCode, 0);
+    int key = printToPdf("limita-barem.html", "barem.pdf");
+    int sheet = printToPdf("limita-elev.html", "elev.pdf");
+    std::printf("complete graph printed: answer key %d pages, worksheet %d pages\n", key, sheet);
+    EXPECT_GT(sheet, 0);
+    EXPECT_LE(sheet, key);
 }

@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageLine[] = "Utilizare: grafuri-fisa [--elev] GRAF [FISA.html]\n";
+const char usageText[] =
+    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
+    "           grafuri-fisa --json [--start K] GRAF\n"
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char answerText[] = "Costul total al A.P.M. este";
 const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
@@ -32,39 +35,53 @@ std::set<std::string> folderContents()
 
 } // namespace
 
-TEST(FisaCommandLine, WritesThePageWhereAskedAndPrintsItsPath)
+TEST(FisaCommandLine, WritesTheSheetsWhereAskedAndPrintsTheirPaths)
 {
-    struct Row {
-        std::vector<std::string> arguments;
-        std::string page;
+    struct Page {
+        std::string name;
         bool answers;
     };
+    struct Row {
+        std::vector<std::string> arguments;
+        std::vector<Page> pages; // in the order printed
+    };
     const Row rows[] = {
-        {{"graf.txt"}, "graf.html", true},
-        {{"--elev", "graf.txt"}, "graf.html", false},
-        {{"graf.txt", "--elev"}, "graf.html", false},
-        {{"graf.txt", "alta.html"}, "alta.html", true},
-        {{"graf.in.txt"}, "graf.in.html", true},     // only the last extension
-        {{"dosar.v2/graf"}, "dosar.v2/graf.html", true}, // a dot in a folder is no extension
-        {{".graf"}, ".graf.html", true},             // nor is a dot that starts the name
+        {{"graf.txt"}, {{"graf-barem.html", true}, {"graf-elev.html", false}}},
+        {{"--elev", "graf.txt"}, {{"graf-elev.html", false}}},
+        {{"graf.txt", "--barem"}, {{"graf-barem.html", true}}},
+        {{"--barem", "graf.txt", "--elev"}, {{"graf-barem.html", true}, {"graf-elev.html", false}}},
+        {{"graf.txt", "alta.html"}, {{"alta.html", true}}},
+        {{"graf.txt", "alta.html", "--elev"}, {{"alta.html", false}}},
+        {{"--start", "3", "graf.txt"}, {{"graf-barem.html", true}, {"graf-elev.html", false}}},
+        {{"graf.in.txt"}, {{"graf.in-barem.html", true}, {"graf.in-elev.html", false}}},
+        // A dot in a folder is no extension, nor is a dot that starts the name.
+        {{"dosar.v2/graf"}, {{"dosar.v2/graf-barem.html", true}, {"dosar.v2/graf-elev.html", false}}},
+        {{".graf"}, {{".graf-barem.html", true}, {".graf-elev.html", false}}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.arguments[0] + " -> " + row.page);
+        SCOPED_TRACE(row.arguments[0] + " -> " + row.pages[0].name);
         TempFolder folder;
         fs::create_directory("dosar.v2");
         for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf"})
             writeBytes(name, workedExample);
         std::set<std::string> expected = folderContents();
-        expected.insert(row.page);
+        std::string printed;
+        for (const Page& page : row.pages) {
+            expected.insert(page.name);
+            printed += page.name + "\n";
+        }
 
         ToolRun run = runFisa(row.arguments);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, row.page + "\n");
+        EXPECT_EQ(run.out, printed);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(folderContents(), expected); // the page and nothing else, no temporary file
-        std::string page = readBytes(row.page);
-        EXPECT_EQ(countOf(page, answerText), row.answers ? 2 : 0);
-        EXPECT_EQ(countOf(page, "</html>"), 1);
+        EXPECT_EQ(folderContents(), expected); // the pages and nothing else, no temporary file
+        for (const Page& page : row.pages) {
+            std::string text = readBytes(page.name);
+            EXPECT_EQ(countOf(text, answerText), page.answers ? 2 : 0) << page.name;
+            EXPECT_EQ(countOf(text, "class=\"raspuns\"") > 0, page.answers) << page.name;
+            EXPECT_EQ(countOf(text, "</html>"), 1);
+        }
     }
 }
 
@@ -72,17 +89,37 @@ TEST(FisaCommandLine, WrongUsageGivesTheUsageLineExitTwoAndWritesNothing)
 {
     const std::vector<std::string> rows[] = {
         {}, {"--elev"}, {"graf.txt", "a.html", "b.html"}, {"--raspunsuri", "graf.txt"}, {""},
+        {"--barem", "--elev", "graf.txt", "a.html"}, {"--json", "graf.txt", "a.html"},
+        {"--json", "--elev", "graf.txt"}, {"--start", "0", "graf.txt"},
+        {"--start", "x", "graf.txt"}, {"graf.txt", "--start"}, {"--start", "1000000", "graf.txt"},
     };
     TempFolder folder;
     writeBytes("graf.txt", workedExample);
     for (const std::vector<std::string>& arguments : rows) {
-        SCOPED_TRACE(arguments.size());
+        SCOPED_TRACE(arguments.empty() ? "" : arguments[0]);
         ToolRun run = runFisa(arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, usageLine);
+        EXPECT_EQ(run.err, usageText);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(folderContents(), std::set<std::string>{"graf.txt"});
     }
+}
+
+// A start vertex the graph does not have is refused before anything is written.
+TEST(FisaCommandLine, StartVertexMustBePresent)
+{
+    TempFolder folder;
+    writeBytes("graf.txt", "3 1\n1 3 4\n1 10 10\n3 30 30\n"); // vertex 2 removed
+    for (const char* start : {"2", "4"}) {
+        SCOPED_TRACE(start);
+        ToolRun run = runFisa({"--start", start, "graf.txt"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "grafuri-fisa: graf.txt: Varful de start nu exista in graf!\n");
+        EXPECT_EQ(folderContents(), std::set<std::string>{"graf.txt"});
+    }
+    ToolRun run = runFisa({"--json", "--start", "3", "graf.txt"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\"parcurgere_bf\":[3,1]"), std::string::npos) << run.out;
 }
 
 // The reader of "Citire" refuses the file with its reason; a page written before stays.
@@ -105,13 +142,13 @@ TEST(FisaRefusedFiles, SameReasonAsCitireExitOneAndThePreviousPageIntact)
         TempFolder folder;
         if (row.text != nullptr)
             writeBytes("rau.txt", row.text);
-        writeBytes("rau.html", "old page");
+        writeBytes("rau-barem.html", "old page");
         std::set<std::string> before = folderContents();
         ToolRun run = runFisa({"rau.txt"});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, std::string("grafuri-fisa: rau.txt: ") + row.reason + "\n");
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(readBytes("rau.html"), "old page");
+        EXPECT_EQ(readBytes("rau-barem.html"), "old page");
         EXPECT_EQ(folderContents(), before);
     }
 }
@@ -120,7 +157,7 @@ TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
 {
     struct Row {
         std::string graph;
-        std::string page; // "" for the default page name
+        std::string page;
         std::string message;
     };
     const std::string sameFile = "Fisa nu poate fi scrisa peste fisierul grafului!";
@@ -130,7 +167,6 @@ TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
         {"graf.txt", "protejat.html", notWritten},    // a read-only page written before
         {"graf.txt", std::string(5000, 'f'), notWritten}, // a name no file system takes
         {"graf.txt", "./graf.txt", sameFile},         // the graph itself
-        {"graf.html", "", sameFile},                  // its default page is itself
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.page.substr(0, 40));
@@ -143,13 +179,9 @@ TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
                                              fs::perms::others_write,
                         fs::perm_options::remove);
         std::set<std::string> before = folderContents();
-        std::vector<std::string> arguments = {row.graph};
-        if (!row.page.empty())
-            arguments.push_back(row.page);
-        ToolRun run = runFisa(arguments);
-        std::string shownName = row.page.empty() ? "graf.html" : row.page;
+        ToolRun run = runFisa({row.graph, row.page});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "grafuri-fisa: " + shownName + ": " + row.message + "\n");
+        EXPECT_EQ(run.err, "grafuri-fisa: " + row.page + ": " + row.message + "\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(folderContents(), before);
         EXPECT_EQ(readBytes("protejat.html"), "old page");
@@ -176,34 +208,37 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
     const Row rows[] = {
         {"not connected, answer key", "3 1\n1 2 4\n", true,
          {"Graful nu este conex", "Graful trebuie sa fie conex pentru a obtine A.P.M."},
-         {answerText, "Algoritmul lui"}, 1, 0},
-        // The worksheet does not give away that the graph is not connected.
+         {answerText, "Algoritmul lui", "Vectorul de tați"}, 1, 0},
+        // The worksheet asks for the refusal without giving it, nor the connectivity.
         {"not connected, worksheet", "3 1\n1 2 4\n", false,
-         {"Algoritmul lui Kruskal pentru determinarea A.P.M.",
-          "Algoritmul lui Prim pentru determinarea A.P.M."},
-         {"conex</p>", "Graful trebuie", "Costul total este", answerText, "<th>Gradul</th><td>1"},
-         3, 1 + 2},
+         {"Se poate determina arborele parțial de cost minim al grafului?"},
+         {"conex</span>", "Graful trebuie", answerText, "<th>Gradul</th><td>1", "Algoritmul lui"},
+         1, 0},
         // 13 steps: the final pictures only.
         {"a path of 14 vertices", path14, true,
          {"La pasul 13 s-a ales muchia [13,14] de cost 13", "Costul total al A.P.M. este 91"},
          {"Pas cu pas"}, 3, 0},
+        // As many empty rows as the answer key has steps: 10 for Kruskal, 9 for Prim.
         {"lesson graph, worksheet", readBytes(examplePath("zece.in")), false,
-         {"<th>Gradul</th><td></td>"},
-         {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>"},
-         3, 17 + 9},
+         {"<th>Gradul</th><td></td>", "<th>Tatăl</th><td></td>"},
+         {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>",
+          "Matricea costurilor"},
+         3, 10 + 9},
         // 10 Kruskal steps and 9 Prim steps, each with its small picture.
         {"lesson graph, answer key", readBytes(examplePath("zece.in")), true,
-         {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30"},
+         {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30",
+          "Matricea costurilor"},
          {}, 1 + 11 + 10, 0},
         {"no vertices", "0 0\n", true,
-         {"Vârfurile (0):</p>", "Graful este conex", "Costul total al A.P.M. este 0"},
-         {"Pas cu pas", "<table class=\"grade"}, 3, 0},
+         {"Câte vârfuri are graful? <span class=\"raspuns\">0</span>", "Graful este conex",
+          "Costul total al A.P.M. este 0"},
+         {"Pas cu pas", "<table class=\"grade", "Parcurgeri", "Vectorul de tați"}, 3, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         writeBytes("graf.txt", row.graph);
-        std::vector<std::string> arguments = {"graf.txt"};
+        std::vector<std::string> arguments = {"graf.txt", "graf.html"};
         if (!row.answers)
             arguments.push_back("--elev");
         ASSERT_EQ(runFisa(arguments).exitCode, 0);
@@ -213,7 +248,7 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
         for (const std::string& part : row.absent)
             EXPECT_EQ(page.find(part), std::string::npos) << part;
         EXPECT_EQ(countOf(page, "<figure"), row.figures);
-        EXPECT_EQ(countOf(page, "<svg"), row.figures);
+        EXPECT_EQ(countOf(page, "viewBox=\"-16 -16 826 686\""), row.figures);
         std::regex emptyRow("<tr><td>[0-9]+</td><td></td><td></td><td></td><td></td></tr>");
         EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), emptyRow),
                                 std::sregex_iterator()),
@@ -221,9 +256,10 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
     }
 }
 
-// The largest page: the complete graph on 99 vertices with the edges of vertex 99 the
+// The largest pages: the complete graph on 99 vertices with the edges of vertex 99 the
 // dearest, so that Kruskal examines every other edge before one of them (4754 steps, the
-// longest table a run can give) and every picture holds all 4851 edges.
+// longest table a run can give) and every picture holds all 4851 edges. The worksheet has
+// a row for each of those steps and no more.
 TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
 {
     std::string text = "99 4851\n";
@@ -234,12 +270,16 @@ TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
     TempFolder folder;
     writeBytes("complet.txt", text);
     ASSERT_EQ(runFisa({"complet.txt"}).exitCode, 0);
-    std::string page = readBytes("complet.html");
-    EXPECT_NE(page.find("<tr><td>4754</td><td>[98,99]</td>"), std::string::npos);
-    EXPECT_EQ(page.find("<tr><td>4755</td>"), std::string::npos);
-    EXPECT_LT(page.size(), 3u * 1000 * 1000);
-    std::printf("answer key of the complete graph, Kruskal's longest run: %zu bytes\n",
-                page.size());
+    std::string key = readBytes("complet-barem.html");
+    std::string sheet = readBytes("complet-elev.html");
+    EXPECT_NE(key.find("<tr><td>4754</td><td>[98,99]</td>"), std::string::npos);
+    EXPECT_EQ(key.find("<tr><td>4755</td>"), std::string::npos);
+    EXPECT_NE(sheet.find("<tr><td>4754</td><td></td>"), std::string::npos);
+    EXPECT_EQ(sheet.find("<tr><td>4755</td>"), std::string::npos);
+    EXPECT_LT(key.size(), 3u * 1000 * 1000);
+    EXPECT_LT(sheet.size(), 3u * 1000 * 1000);
+    std::printf("the complete graph, Kruskal's longest run: answer key %zu bytes, worksheet %zu\n",
+                key.size(), sheet.size());
 }
 
 // The graph file's name goes into the title and the heading: markup escaped, a Romanian
@@ -251,7 +291,7 @@ TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)
     writeBytes(name, workedExample);
     ToolRun run = runFisa({name});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string page = readBytes("a<b>&\"\xC8\x99\xFF.html");
+    std::string page = readBytes("a<b>&\"\xC8\x99\xFF-barem.html");
     const std::string shown = "a&lt;b&gt;&amp;&quot;\xC8\x99?.txt";
     EXPECT_NE(page.find("<title>Rezolvare: graful din fișierul " + shown + "</title>"),
               std::string::npos);
@@ -270,7 +310,7 @@ TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
     std::set<std::string> before = folderContents();
     // Limit the program's files to 16 KiB; with the signal ignored, the write past it fails.
     ToolRun run = runCommand("trap '' XFSZ; ulimit -f 16; " + quoted(GRAFURI_FISA_EXE) +
-                             " lectie.txt");
+                             " lectie.txt lectie.html");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, std::string("grafuri-fisa: lectie.html: ") + notWritten + "\n");
     EXPECT_EQ(readBytes("lectie.html"), "old page");

@@ -38,7 +38,7 @@ TEST(FisaTotals, BothRunsOnThePageMatchABruteForceTree)
         makeSmallRandomGraph(random);
         layOutOnCircle();
         int best = isConnected() ? bruteForceMstTotal() : -1;
-        PageOptions options = {true, "aleator.txt"};
+        SheetOptions options = {true, "aleator.txt", nullptr, 0};
         ASSERT_TRUE(writeFileSafely("aleator.html", writePage, &options));
         std::string page = readBytes("aleator.html");
         if (best < 0) {

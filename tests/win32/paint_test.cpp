@@ -1,6 +1,7 @@
 #include "win32/harness.h"
 
 #include "algorithms/mst_steps.h"
+#include "canvas/geometry.h"
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"
 
@@ -79,8 +80,12 @@ TEST_F(PaintTest, CostLabelCellHasItsTopLeftAtTheIntegerMidpoint)
     placeVertex(2, 201, 301);
     PaintCapture picture;
     // Midpoint (150, 200): the red digit lies right of and below it, on a white cell that
-    // hides the black line; just above or left of the corner the line is still black.
-    RECT cell = {150, 200, 158, 216};
+    // hides the black line; just above or left of the corner the line is still black. The
+    // cell is where the shared label geometry says, which the printed pages draw too.
+    LabelBox label = edgeLabelBox(1, 2);
+    ASSERT_EQ(label.left, 150);
+    ASSERT_EQ(label.top, 200);
+    RECT cell = {label.left, label.top, label.left + label.width, label.top + label.height};
     EXPECT_GT(countInRect(picture, cell, red), 0);
     EXPECT_EQ(countInRect(picture, cell, black), 0);
     EXPECT_EQ(countInRect(picture, {130, 180, 150, 200}, red), 0);

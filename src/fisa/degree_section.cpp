@@ -1,0 +1,104 @@
+// Vertices, edges and degrees: the counts, the edges with their costs, the degree of every
+// present vertex, the vertices of largest and smallest degree, the isolated and the terminal
+// vertices, and the sum of the degrees.
+#include "fisa/sheet_parts.h"
+
+#include "graph/graph_state.h"
+
+namespace {
+
+const int degreesPerRow = 10;
+
+void writeEdgeList(std::FILE* file)
+{
+    if (graph.edgeCount == 0)
+        return;
+    std::fputs("<p>Muchiile și costurile lor:</p>\n<ul class=\"muchii\">\n", file);
+    int n = graph.vertexCount;
+    for (int u = 1; u < n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (graph.cost[u][v] > 0)
+                std::fprintf(file, "<li>[%d,%d] cost %d</li>\n", u, v, graph.cost[u][v]);
+        }
+    }
+    std::fputs("</ul>\n", file);
+}
+
+// One pair of rows per ten present vertices: their numbers, then their degrees.
+void writeDegreeTable(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a)
+{
+    if (a.presentCount == 0)
+        return;
+    std::fputs("<p>Gradele vârfurilor:</p>\n", file);
+    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
+               file);
+    for (int first = 0; first < a.presentCount; first += degreesPerRow) {
+        int last = first + degreesPerRow < a.presentCount ? first + degreesPerRow : a.presentCount;
+        std::fputs("<tr><th>Vârful</th>", file);
+        for (int i = first; i < last; i++)
+            std::fprintf(file, "<th>%d</th>", a.present[i]);
+        std::fputs("</tr>\n<tr><th>Gradul</th>", file);
+        for (int i = first; i < last; i++) {
+            if (options.withAnswers)
+                std::fprintf(file, "<td>%d</td>", graph.degree[a.present[i]]);
+            else
+                std::fputs("<td></td>", file);
+        }
+        std::fputs("</tr>\n", file);
+    }
+    std::fputs("</table>\n", file);
+}
+
+// The present vertices of the given degree.
+int verticesOfDegree(const ChapterAnswers& a, int degree, int* vertices)
+{
+    int count = 0;
+    for (int i = 0; i < a.presentCount; i++) {
+        if (graph.degree[a.present[i]] == degree)
+            vertices[count++] = a.present[i];
+    }
+    return count;
+}
+
+void writeDegreeQuestion(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a,
+                         const char* question, int degree, bool withDegree)
+{
+    int vertices[maxVertices];
+    int count = verticesOfDegree(a, degree, vertices);
+    AnswerText answer;
+    clearAnswer(answer);
+    appendVertexList(answer, vertices, count, "niciunul");
+    if (withDegree && count > 0)
+        appendAnswer(answer, " (gradul %d)", degree);
+    writeListQuestion(file, options, question, answer.text);
+}
+
+} // namespace
+
+void writeDegreeSection(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a)
+{
+    writeSectionStart(file, "grade", "Vârfuri, muchii și grade");
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "%d", a.presentCount);
+    writeQuestion(file, options, "Câte vârfuri are graful?", answer.text);
+    clearAnswer(answer);
+    appendAnswer(answer, "%d", a.edgeCount);
+    writeQuestion(file, options, "Câte muchii are graful?", answer.text);
+    writeEdgeList(file);
+    writeDegreeTable(file, options, a);
+    if (a.presentCount > 0) {
+        writeDegreeQuestion(file, options, a, "Vârfurile de grad maxim și gradul lor:", a.maxDegree,
+                            true);
+        writeDegreeQuestion(file, options, a, "Vârfurile de grad minim și gradul lor:", a.minDegree,
+                            true);
+    }
+    writeDegreeQuestion(file, options, a, "Vârfurile izolate (de grad 0):", 0, false);
+    writeDegreeQuestion(file, options, a, "Vârfurile terminale (de grad 1):", 1, false);
+    clearAnswer(answer);
+    appendAnswer(answer, "%d = 2 · %d (fiecare muchie se numără la ambele capete)",
+                 2 * a.edgeCount, a.edgeCount);
+    writeListQuestion(file, options, "Suma gradelor tuturor vârfurilor, scrisă cu numărul muchiilor:",
+                      answer.text);
+    writeSectionEnd(file);
+}
