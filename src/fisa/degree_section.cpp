@@ -7,8 +7,6 @@
 
 namespace {
 
-const int degreesPerRow = 10;
-
 void writeEdgeList(std::FILE* file)
 {
     if (graph.edgeCount == 0)
@@ -24,29 +22,12 @@ void writeEdgeList(std::FILE* file)
     std::fputs("</ul>\n", file);
 }
 
-// One pair of rows per ten present vertices: their numbers, then their degrees.
 void writeDegreeTable(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a)
 {
     if (a.presentCount == 0)
         return;
     std::fputs("<p>Gradele vârfurilor:</p>\n", file);
-    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
-               file);
-    for (int first = 0; first < a.presentCount; first += degreesPerRow) {
-        int last = first + degreesPerRow < a.presentCount ? first + degreesPerRow : a.presentCount;
-        std::fputs("<tr><th>Vârful</th>", file);
-        for (int i = first; i < last; i++)
-            std::fprintf(file, "<th>%d</th>", a.present[i]);
-        std::fputs("</tr>\n<tr><th>Gradul</th>", file);
-        for (int i = first; i < last; i++) {
-            if (options.withAnswers)
-                std::fprintf(file, "<td>%d</td>", graph.degree[a.present[i]]);
-            else
-                std::fputs("<td></td>", file);
-        }
-        std::fputs("</tr>\n", file);
-    }
-    std::fputs("</table>\n", file);
+    writeVertexTable(file, options, a, "Gradul", graph.degree);
 }
 
 // The present vertices of the given degree.

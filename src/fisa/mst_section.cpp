@@ -31,8 +31,6 @@ const RunSection runSections[] = {
      "Marcați muchiile alese cu o linie groasă."},
 };
 
-const int parentsPerRow = 10;
-
 void writeTableHead(std::FILE* file, bool withAnswers)
 {
     std::fputs(withAnswers ? "<table class=\"pasi\">\n" : "<table class=\"pasi gol\">\n", file);
@@ -80,6 +78,7 @@ void writeStepPictures(std::FILE* file)
     clearMarks();
 }
 
+// The table, the total and the final picture; the pictures of the steps come separately.
 void writeAnswerKeyRun(std::FILE* file, const RunSection& section)
 {
     section.computeSteps(run);
@@ -91,8 +90,6 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section)
         setMark(run.steps[i]);
     writeGraphFigure(file, "mare", section.finalCaption);
     clearMarks();
-    if (run.count > 0 && run.count <= maxStepPictures)
-        writeStepPictures(file);
 }
 
 // The worksheet's table has a row for every step of the run, so it asks for no more steps
@@ -115,23 +112,7 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Chapt
                  "<h3>Vectorul de tați</h3>\n<p>Arborele construit de algoritmul lui Prim, cu "
                  "rădăcina în vârful %d: tatăl fiecărui vârf (0 pentru rădăcină).</p>\n",
                  a.start);
-    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
-               file);
-    for (int first = 0; first < a.presentCount; first += parentsPerRow) {
-        int last = first + parentsPerRow < a.presentCount ? first + parentsPerRow : a.presentCount;
-        std::fputs("<tr><th>Vârful</th>", file);
-        for (int i = first; i < last; i++)
-            std::fprintf(file, "<th>%d</th>", a.present[i]);
-        std::fputs("</tr>\n<tr><th>Tatăl</th>", file);
-        for (int i = first; i < last; i++) {
-            if (options.withAnswers)
-                std::fprintf(file, "<td>%d</td>", a.parent[a.present[i]]);
-            else
-                std::fputs("<td></td>", file);
-        }
-        std::fputs("</tr>\n", file);
-    }
-    std::fputs("</table>\n", file);
+    writeVertexTable(file, options, a, "Tatăl", a.parent);
 }
 
 // A graph that is not connected has no spanning tree: the answer key gives the refusal the
@@ -159,8 +140,11 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const Chapte
             writeAnswerKeyRun(file, section);
         else
             writeWorksheetRun(file, section);
+        // The tree Prim's run has just built, before the pictures of its steps.
         if (section.texts == &primRunTexts && a.presentCount > 1)
             writeParentVector(file, options, a);
+        if (options.withAnswers && run.count > 0 && run.count <= maxStepPictures)
+            writeStepPictures(file);
         writeSectionEnd(file);
     }
 }

@@ -58,6 +58,29 @@ void writeListQuestion(std::FILE* file, const SheetOptions& options, const char*
     writeQuestionWithLine(file, options, question, answer, "<span class=\"linie lunga\"></span>");
 }
 
+void writeVertexTable(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a,
+                      const char* valueHeading, const int* values)
+{
+    const int perRow = 10;
+    std::fputs(options.withAnswers ? "<table class=\"grade\">\n" : "<table class=\"grade gol\">\n",
+               file);
+    for (int first = 0; first < a.presentCount; first += perRow) {
+        int last = first + perRow < a.presentCount ? first + perRow : a.presentCount;
+        std::fputs("<tr><th>Vârful</th>", file);
+        for (int i = first; i < last; i++)
+            std::fprintf(file, "<th>%d</th>", a.present[i]);
+        std::fprintf(file, "</tr>\n<tr><th>%s</th>", valueHeading);
+        for (int i = first; i < last; i++) {
+            if (options.withAnswers)
+                std::fprintf(file, "<td>%d</td>", values[a.present[i]]);
+            else
+                std::fputs("<td></td>", file);
+        }
+        std::fputs("</tr>\n", file);
+    }
+    std::fputs("</table>\n", file);
+}
+
 void writeSectionStart(std::FILE* file, const char* sectionClass, const char* heading)
 {
     std::fprintf(file, "<section class=\"%s\">\n<h2>%s</h2>\n", sectionClass, heading);

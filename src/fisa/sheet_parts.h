@@ -29,6 +29,11 @@ void writeQuestion(std::FILE* file, const SheetOptions& options, const char* que
 void writeListQuestion(std::FILE* file, const SheetOptions& options, const char* question,
                        const char* answer);
 
+// A number for every present vertex, in rows of ten vertices: their numbers, then the values
+// under the given heading (empty cells on the worksheet).
+void writeVertexTable(std::FILE* file, const SheetOptions& options, const ChapterAnswers& a,
+                      const char* valueHeading, const int* values);
+
 // A section heading of a sheet.
 void writeSectionStart(std::FILE* file, const char* sectionClass, const char* heading);
 void writeSectionEnd(std::FILE* file);

@@ -11,9 +11,11 @@
 
 #include <unistd.h>
 
+#include "algorithms/chapter_answers.h"
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
 #include "canvas/geometry.h"
+#include "fisa/answers_json.h"
 #include "fisa/html_page.h"
 #include "graph/file_replace.h"
 #include "graph/graph_files.h"
@@ -171,27 +173,68 @@ BENCHMARK(ReadGraphFile)->Unit(benchmark::kMicrosecond);
 // What grafuri-fisa does with the saved complete graph: read it as ReadGraphFile does (the
 // floor), run both algorithms and write the answer key, flushed to the disk. The page's size
 // is reported in bytes.
+long fileSize(const char* name)
+{
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr)
+        return -1;
+    std::fseek(file, 0, SEEK_END);
+    long size = std::ftell(file);
+    std::fclose(file);
+    return size;
+}
+
 void AnswerKeyPage(benchmark::State& state)
 {
     makeLargestGraph((CostPattern)state.range(0));
     inMemoryFolder();
     std::snprintf(textBuffer, sizeof textBuffer, "grafuri-bench.txt");
     saveGraphFile();
-    PageOptions options = {true, "grafuri-bench.txt"};
+    SheetOptions options = {true, "grafuri-bench.txt", nullptr, 0};
     for (auto _ : state) {
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
         benchmark::DoNotOptimize(writeFileSafely("grafuri-bench.html", writePage, &options));
     }
-    std::FILE* page = std::fopen("grafuri-bench.html", "rb");
-    if (page != nullptr) {
-        std::fseek(page, 0, SEEK_END);
-        state.counters["page_bytes"] = (double)std::ftell(page);
-        std::fclose(page);
-    }
+    state.counters["page_bytes"] = (double)fileSize("grafuri-bench.html");
     std::remove("grafuri-bench.html");
     std::remove("grafuri-bench.txt");
 }
 BENCHMARK(AnswerKeyPage)->Arg(equalCosts)->Arg(distinctCosts)->Arg(descendingCosts)
+    ->Unit(benchmark::kMillisecond);
+
+// Everything `grafuri-fisa GRAF` and `grafuri-fisa --json GRAF` do together: the graph read
+// once for each, both sheets and the answers as JSON.
+void BothSheetsAndJson(benchmark::State& state)
+{
+    makeLargestGraph((CostPattern)state.range(0));
+    inMemoryFolder();
+    std::snprintf(textBuffer, sizeof textBuffer, "grafuri-bench.txt");
+    saveGraphFile();
+    SheetOptions key = {true, "grafuri-bench.txt", nullptr, 0};
+    SheetOptions worksheet = {false, "grafuri-bench.txt", nullptr, 0};
+    std::FILE* sink = std::fopen("grafuri-bench.json", "w");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-barem.html", writePage, &key));
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-elev.html", writePage, &worksheet));
+        benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
+        std::rewind(sink);
+        ChapterAnswers answers;
+        computeChapterAnswers(answers, 0);
+        JsonWriter json;
+        jsonStart(json, sink);
+        writeAnswersJson(json, answers);
+        std::fflush(sink);
+    }
+    std::fclose(sink);
+    state.counters["key_bytes"] = (double)fileSize("grafuri-bench-barem.html");
+    state.counters["worksheet_bytes"] = (double)fileSize("grafuri-bench-elev.html");
+    state.counters["json_bytes"] = (double)fileSize("grafuri-bench.json");
+    for (const char* name : {"grafuri-bench-barem.html", "grafuri-bench-elev.html",
+                             "grafuri-bench.json", "grafuri-bench.txt"})
+        std::remove(name);
+}
+BENCHMARK(BothSheetsAndJson)->Arg(equalCosts)->Arg(distinctCosts)->Arg(descendingCosts)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
