@@ -7,7 +7,12 @@
 #include <random>
 #include <system_error>
 
+#include "algorithms/chapter_answers.h"
 #include "algorithms/teaching_graph.h"
+#include "fisa/answers_json.h"
+#include "fisa/html_page.h"
+#include "fisa/json_writer.h"
+#include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +182,55 @@ void variantFileName(int number, int count, char* name, size_t size)
     std::snprintf(name, size, "varianta-%0*d.in", count > 99 ? 3 : 2, number);
 }
 
+// "Varianta 01".
+void variantHeading(int number, int count, char* heading, size_t size)
+{
+    std::snprintf(heading, size, "Varianta %0*d", count > 99 ? 3 : 2, number);
+}
+
+// What a page of the set holds: every variant's worksheet, or every answer key.
+struct SetPage {
+    int count;
+    bool withAnswers;
+};
+
+bool writeSheets(std::FILE* file, const void* context)
+{
+    const SetPage& page = *(const SetPage*)context;
+    char title[64];
+    std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Fișe de lucru",
+                  page.count, page.count == 1 ? "variantă" : page.count < 20 ? "variante" : "de variante");
+    writePageHead(file, title);
+    for (int i = 0; i < page.count; i++) {
+        char name[32], heading[32];
+        variantFileName(i + 1, page.count, name, sizeof name);
+        variantHeading(i + 1, page.count, heading, sizeof heading);
+        loadTeachingGraph(variants[i]);
+        writeSheet(file, {page.withAnswers, name, heading, 0});
+    }
+    writePageEnd(file);
+    return std::ferror(file) == 0;
+}
+
+// A JSON array of the objects that --json writes for each variant, one after another.
+bool writeAnswers(std::FILE* file, const void* context)
+{
+    int count = *(const int*)context;
+    std::fputs("[\n", file);
+    for (int i = 0; i < count; i++) {
+        if (i > 0)
+            std::fputs(",\n", file);
+        loadTeachingGraph(variants[i]);
+        ChapterAnswers answers;
+        computeChapterAnswers(answers, 0);
+        JsonWriter json;
+        jsonStart(json, file);
+        writeAnswersJson(json, answers);
+    }
+    std::fputs("]\n", file);
+    return std::ferror(file) == 0;
+}
+
 bool writeVariantFiles(const ClassSetRequest& request)
 {
     for (int i = 0; i < request.count; i++) {
@@ -190,10 +244,30 @@ bool writeVariantFiles(const ClassSetRequest& request)
     return true;
 }
 
+const char* const pageNames[] = {"elevi.html", "barem.html", "barem.json"};
+
+bool writePages(const ClassSetRequest& request)
+{
+    SetPage worksheets = {request.count, false};
+    SetPage answerKeys = {request.count, true};
+    nameInFolder(request.folder, pageNames[0]);
+    if (!writeFileSafely(textBuffer, writeSheets, &worksheets))
+        return false;
+    nameInFolder(request.folder, pageNames[1]);
+    if (!writeFileSafely(textBuffer, writeSheets, &answerKeys))
+        return false;
+    nameInFolder(request.folder, pageNames[2]);
+    return writeFileSafely(textBuffer, writeAnswers, &request.count);
+}
+
 // After a failed write: every file of the set removed, and the folder too if it was made here.
 void removeSet(const ClassSetRequest& request, bool folderMade)
 {
     std::error_code error;
+    for (const char* page : pageNames) {
+        nameInFolder(request.folder, page);
+        fs::remove(fs::u8path(textBuffer), error);
+    }
     for (int i = 0; i < request.count; i++) {
         char name[32];
         variantFileName(i + 1, request.count, name, sizeof name);
@@ -240,7 +314,7 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         report(request.folder, folderNotMadeText);
         return 1;
     }
-    if (!writeVariantFiles(request)) {
+    if (!writeVariantFiles(request) || !writePages(request)) {
         removeSet(request, folderMade);
         report(request.folder, notWrittenText);
         return 1;

@@ -233,10 +233,50 @@ std::string variantName(int number)
 
 std::set<std::string> setFiles(int count)
 {
-    std::set<std::string> names;
+    std::set<std::string> names = {"elevi.html", "barem.html", "barem.json"};
     for (int i = 1; i <= count; i++)
         names.insert(variantName(i));
     return names;
+}
+
+// The sheets of a page, in order: each from its <div class="fisa"> to the next, the last to
+// the end of the body.
+std::vector<std::string> sheetsOf(const std::string& page)
+{
+    std::vector<std::string> sheets;
+    const std::string start = "<div class=\"fisa\">";
+    for (size_t at = page.find(start); at != std::string::npos;) {
+        size_t next = page.find(start, at + start.size());
+        size_t stop = next == std::string::npos ? page.rfind("</body>") : next;
+        sheets.push_back(page.substr(at, stop - at));
+        at = next;
+    }
+    return sheets;
+}
+
+// "" when equal, else where the texts part, with a little of each: a whole sheet in a failure
+// message would bury it.
+std::string difference(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return "";
+    size_t at = std::mismatch(actual.begin(), actual.begin() + std::min(actual.size(), expected.size()),
+                              expected.begin()).first - actual.begin();
+    return "from byte " + std::to_string(at) + ": \"" + actual.substr(at, 60) + "\" against \"" +
+           expected.substr(at, 60) + "\"";
+}
+
+// A class set's sheet with its variant heading taken out: "<h1>Varianta 01</h1>\n<p>TITLE</p>"
+// becomes "<h1>TITLE</h1>", as the sheet of the graph file alone reads.
+std::string withoutVariantHeading(std::string sheet, const std::string& heading)
+{
+    std::string open = "<h1>" + heading + "</h1>\n<p>";
+    size_t at = sheet.find(open);
+    size_t close = sheet.find("</p>", at);
+    if (at == std::string::npos || close == std::string::npos)
+        return sheet;
+    std::string title = sheet.substr(at + open.size(), close - at - open.size());
+    return sheet.replace(at, close + 4 - at, "<h1>" + title + "</h1>");
 }
 
 std::map<std::string, std::string> contentsOf(const std::string& folder)
@@ -292,6 +332,41 @@ TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
         // with a chance below 1 in 300).
         EXPECT_EQ((int)sizes.size(), row.maxVertices - row.minVertices + 1);
     }
+}
+
+TEST(ClassSet, PagesHoldEveryVariantsSheetsAndAnswersInOrder)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "3", "--samanta", "11", "clasa"}).exitCode, 0);
+    std::string worksheets = readBytes("clasa/elevi.html"), answerKeys = readBytes("clasa/barem.html");
+    EXPECT_NE(worksheets.find("<title>Fișe de lucru: 3 variante</title>"), std::string::npos);
+    EXPECT_NE(answerKeys.find("<title>Barem: 3 variante</title>"), std::string::npos);
+    std::vector<std::string> studentSheets = sheetsOf(worksheets), keySheets = sheetsOf(answerKeys);
+    ASSERT_EQ(studentSheets.size(), 3u);
+    ASSERT_EQ(keySheets.size(), 3u);
+    std::string json = "[\n";
+    for (int i = 1; i <= 3; i++) {
+        std::string name = variantName(i), heading = "Varianta 0" + std::to_string(i);
+        SCOPED_TRACE(name);
+        // Each sheet is the one grafuri-fisa writes for that variant's file alone.
+        ToolRun alone = runFisa({"clasa/" + name});
+        ASSERT_EQ(alone.exitCode, 0) << alone.err;
+        std::string stem = "clasa/varianta-0" + std::to_string(i);
+        std::vector<std::string> student = sheetsOf(readBytes(stem + "-elev.html"));
+        std::vector<std::string> key = sheetsOf(readBytes(stem + "-barem.html"));
+        ASSERT_EQ(student.size(), 1u);
+        ASSERT_EQ(key.size(), 1u);
+        EXPECT_EQ(difference(withoutVariantHeading(studentSheets[i - 1], heading), student[0]), "");
+        EXPECT_EQ(difference(withoutVariantHeading(keySheets[i - 1], heading), key[0]), "");
+        EXPECT_EQ(countOf(studentSheets[i - 1], "Numele și prenumele:"), 1);
+        EXPECT_EQ(countOf(studentSheets[i - 1], "class=\"raspuns\""), 0);
+        EXPECT_GT(countOf(keySheets[i - 1], "class=\"raspuns\""), 0);
+
+        ToolRun answers = runFisa({"--json", "clasa/" + name});
+        ASSERT_EQ(answers.exitCode, 0) << answers.err;
+        json += (i > 1 ? ",\n" : "") + answers.out;
+    }
+    EXPECT_EQ(difference(readBytes("clasa/barem.json"), json + "]\n"), "");
 }
 
 TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)
@@ -415,4 +490,44 @@ TEST(ClassSet, WrongUsageGivesTheUsageExitTwoAndWritesNothing)
     EXPECT_EQ(run.err.find("Niciun graf de 4 varfuri"), 0u) << run.err;
     EXPECT_NE(run.err.find(usageStart), std::string::npos);
     EXPECT_TRUE(filesIn(".").empty());
+}
+
+// Both pages of a set printed by headless Chromium: every variant starts a printed page, so
+// the sheets can be handed out as they come from the printer.
+TEST(ClassSetPrinting, EveryVariantStartsAPrintedPage)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "3", "--samanta", "11", "clasa"}).exitCode, 0);
+    std::string here = fs::current_path().string();
+    for (const char* page : {"elevi", "barem"}) {
+        SCOPED_TRACE(page);
+        std::string pdf = std::string(page) + ".pdf";
+        ToolRun print = runCommand(
+            "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
+            "--no-first-run --disable-background-networking --disable-component-update "
+            "--disable-sync --no-pdf-header-footer --user-data-dir=" + quoted(here + "/chromium") +
+            " --print-to-pdf=" + quoted(here + "/" + pdf) + " " +
+            quoted("file://" + here + "/clasa/" + page + ".html"));
+        ASSERT_EQ(print.exitCode, 0) << print.err;
+        ToolRun info = runCommand("pdfinfo " + ::quoted(pdf));
+        size_t pagesAt = info.out.find("Pages:");
+        ASSERT_NE(pagesAt, std::string::npos) << info.err;
+        int pages = std::atoi(info.out.c_str() + pagesAt + 6);
+        EXPECT_GE(pages, 3);
+
+        std::vector<int> starts; // the variants found at the top of a page, in page order
+        for (int p = 1; p <= pages; p++) {
+            ToolRun text = runCommand("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) +
+                                      " " + ::quoted(pdf) + " -");
+            std::string content = text.out;
+            size_t first = content.find_first_not_of(" \n\f");
+            int heading = countOf(content, "Varianta 0");
+            if (heading == 0)
+                continue;
+            EXPECT_EQ(heading, 1) << "page " << p;
+            EXPECT_EQ(content.compare(first, 10, "Varianta 0"), 0) << "page " << p << ": " << content.substr(0, 80);
+            starts.push_back(content[first + 10] - '0');
+        }
+        EXPECT_EQ(starts, (std::vector<int>{1, 2, 3}));
+    }
 }
