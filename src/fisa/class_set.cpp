@@ -260,8 +260,33 @@ bool writePages(const ClassSetRequest& request)
     return writeFileSafely(textBuffer, writeAnswers, &request.count);
 }
 
-// After a failed write: every file of the set removed, and the folder too if it was made here.
-void removeSet(const ClassSetRequest& request, bool folderMade)
+// The folders that making the set's folder creates, the deepest first (at most room of them).
+int missingFolders(fs::path folder, fs::path* missing, int room)
+{
+    if (!folder.has_filename()) // "clasa/" names the folder "clasa"
+        folder = folder.parent_path();
+    int count = 0;
+    std::error_code error;
+    for (fs::path p = folder; !p.empty() && count < room; p = p.parent_path()) {
+        if (fs::exists(p, error) || error)
+            break;
+        missing[count++] = p;
+        if (p == p.parent_path())
+            break;
+    }
+    return count;
+}
+
+// Removes the folders, the deepest first; a folder that is not empty stays.
+void removeFolders(const fs::path* made, int madeCount)
+{
+    std::error_code error;
+    for (int i = 0; i < madeCount; i++)
+        fs::remove(made[i], error);
+}
+
+// After a failed write: every file of the set removed, and the folders made for it.
+void removeSet(const ClassSetRequest& request, const fs::path* made, int madeCount)
 {
     std::error_code error;
     for (const char* page : pageNames) {
@@ -274,8 +299,7 @@ void removeSet(const ClassSetRequest& request, bool folderMade)
         nameInFolder(request.folder, name);
         fs::remove(fs::u8path(textBuffer), error);
     }
-    if (folderMade)
-        fs::remove(fs::u8path(request.folder), error);
+    removeFolders(made, madeCount);
 }
 
 } // namespace
@@ -308,14 +332,22 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         return 1;
     }
 
-    std::error_code error;
-    bool folderMade = state == folderMissing;
-    if (folderMade && !fs::create_directories(folder, error)) {
-        report(request.folder, folderNotMadeText);
-        return 1;
+    // Every level of the name can be a folder of its own: "a/b/c/...".
+    const int mostMadeFolders = longestFolderName / 2 + 1;
+    fs::path made[mostMadeFolders];
+    int madeCount = 0;
+    if (state == folderMissing) {
+        madeCount = missingFolders(folder, made, mostMadeFolders);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) {
+            removeFolders(made, madeCount);
+            report(request.folder, folderNotMadeText);
+            return 1;
+        }
     }
     if (!writeVariantFiles(request) || !writePages(request)) {
-        removeSet(request, folderMade);
+        removeSet(request, made, madeCount);
         report(request.folder, notWrittenText);
         return 1;
     }

@@ -445,6 +445,34 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
     }
 }
 
+// A write that fails part way (the answer keys, over a file size limit of 51,200 bytes that the
+// graph files and the worksheets keep): every file of the set removed again, the folders made
+// for it too, a folder that was there left empty.
+TEST(ClassSet, AFailedWriteLeavesNothingBehind)
+{
+    struct Row {
+        const char* folder;
+        bool existed;
+    };
+    const Row rows[] = {{"clasa", false}, {"a/b/clasa", false}, {"gol", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        TempFolder folder;
+        if (row.existed)
+            fs::create_directory(row.folder);
+        std::map<std::string, std::string> before = contentsOf(".");
+        // The limit's signal ignored, so the write fails instead of ending the program.
+        ToolRun run = runCommand("sh -c " + ::quoted("trap '' XFSZ; ulimit -f 100; exec " +
+                                                     ::quoted(GRAFURI_FISA_EXE) + " --clasa 3 --samanta 7 " +
+                                                     row.folder));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "grafuri-fisa: " + std::string(row.folder) +
+                               ": Setul de fise nu a fost scris! Un fisier nu poate fi scris.\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(contentsOf("."), before);
+    }
+}
+
 TEST(ClassSet, WrongUsageGivesTheUsageExitTwoAndWritesNothing)
 {
     const std::vector<std::string> rows[] = {
