@@ -1,17 +1,25 @@
-# The Windows package, made from the i686 build by CPack: grafuri-1.0-win32.zip holding one
-# folder grafuri/ with the two programs (stripped), the sample graph that grafuri.exe opens
-# at start, the short guide and the lesson graphs in exemple/.
+# The Windows package, made from the i686 build by CPack: grafuri-VERSION-win32.zip holding one
+# folder grafuri/ with the two programs (stripped), the sample graph that grafuri.exe opens at
+# start, the short guide CITESTE.txt, the illustrated guide ghid.html and, in exemple/, the
+# lesson graphs and the empty graph.
 set(package_folder grafuri)
+set(package_name grafuri-${PROJECT_VERSION}-win32)
+
+# CITESTE.txt names the package, so it is written from its template with the version; Notepad
+# on older Windows shows only CR LF line ends as line breaks, and the byte order mark at the
+# template's start tells it the text is UTF-8.
+configure_file(docs/CITESTE.txt.in ${CMAKE_BINARY_DIR}/CITESTE.txt @ONLY NEWLINE_STYLE CRLF)
+
+list(TRANSFORM GRAFURI_LESSON_GRAPHS PREPEND examples/ OUTPUT_VARIABLE lesson_files)
 install(TARGETS grafuri grafuri-fisa RUNTIME DESTINATION ${package_folder})
-install(FILES examples/RuriDU.in docs/CITESTE.txt DESTINATION ${package_folder})
-install(FILES examples/lucrat.in examples/insule.in examples/egale.in examples/ciclu.in
-              examples/clasic.in examples/limita.in examples/zece.in
-        DESTINATION ${package_folder}/exemple)
+install(FILES examples/RuriDU.in ${CMAKE_BINARY_DIR}/CITESTE.txt ${GRAFURI_GUIDE}
+        DESTINATION ${package_folder})
+install(FILES ${lesson_files} DESTINATION ${package_folder}/exemple)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME grafuri)
-set(CPACK_PACKAGE_VERSION 1.0)
-set(CPACK_PACKAGE_FILE_NAME grafuri-1.0-win32)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME ${package_name})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
@@ -25,7 +33,7 @@ add_test(NAME ${GRAFURI_BUILD}.package_zip
           -B ${CMAKE_BINARY_DIR}/package_test)
 add_test(NAME ${GRAFURI_BUILD}.package
   COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh
-          ${CMAKE_BINARY_DIR}/package_test/grafuri-1.0-win32.zip $<TARGET_FILE:window_probe>
-          ${CMAKE_BINARY_DIR}/package_test/unpacked)
+          ${CMAKE_BINARY_DIR}/package_test/${package_name}.zip $<TARGET_FILE:window_probe>
+          ${CMAKE_BINARY_DIR}/package_test/unpacked ${PROJECT_VERSION} ${GRAFURI_LESSON_GRAPHS})
 set_tests_properties(${GRAFURI_BUILD}.package_zip PROPERTIES FIXTURES_SETUP package)
 set_tests_properties(${GRAFURI_BUILD}.package PROPERTIES FIXTURES_REQUIRED package)

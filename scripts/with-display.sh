@@ -2,14 +2,15 @@
 # Runs a command with an X display. Where there is none, starts Xvfb on the first free display
 # number (Xvfb picks it, so two of these started together never share one) with the fvwm
 # window manager (without one, Wine waits about 2 s on every window change), and stops both
-# after.
+# after. GRAFURI_SCREEN=WIDTHxHEIGHT chooses that display's size (default 1280x1024); with it
+# set, a display of its own is started even where there is one.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -z "${GRAFURI_SCREEN:-}" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${GRAFURI_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
 fvwm_pid=""
 cleanup() {

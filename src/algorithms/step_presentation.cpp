@@ -1,5 +1,6 @@
 #include "algorithms/step_presentation.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "algorithms/step_texts.h"
@@ -56,10 +57,36 @@ LRESULT CALLBACK msgBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(msgBoxHook, code, wParam, lParam);
 }
 
+namespace {
+
+// Where a step box goes: 780 px right of and 240 px below the main window's top-left corner,
+// unless the box would then run past the work area of the main window's monitor (a 1024 x 768
+// screen, a window moved right): then it moves left and up only as far as needed to lie
+// wholly within it, so its buttons can always be pressed. A box larger than the work area
+// keeps its top-left corner inside.
+POINT stepBoxPlace(HWND owner, HWND box)
+{
+    RECT main, boxRect;
+    GetWindowRect(owner, &main);
+    GetWindowRect(box, &boxRect);
+    POINT place = {main.left + 780, main.top + 240};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+        return place;
+    const RECT& work = monitor.rcWork;
+    int width = boxRect.right - boxRect.left;
+    int height = boxRect.bottom - boxRect.top;
+    place.x = std::max(std::min(place.x, (LONG)(work.right - width)), work.left);
+    place.y = std::max(std::min(place.y, (LONG)(work.bottom - height)), work.top);
+    return place;
+}
+
+} // namespace
+
 void placeMessageBox(HWND box)
 {
     HWND owner = GetWindow(box, GW_OWNER);
-    RECT r;
-    GetWindowRect(owner, &r);
-    SetWindowPos(box, owner, r.left + 780, r.top + 240, 0, 0, SWP_NOSIZE | SWP_FRAMECHANGED);
+    POINT place = stepBoxPlace(owner, box);
+    SetWindowPos(box, owner, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_FRAMECHANGED);
 }

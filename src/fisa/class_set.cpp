@@ -12,7 +12,7 @@
 #include "fisa/answers_json.h"
 #include "fisa/html_page.h"
 #include "fisa/json_writer.h"
-#include "graph/file_replace.h"
+#include "files/safe_write.h"
 #include "graph/graph_files.h"
 
 namespace fs = std::filesystem;
@@ -29,11 +29,11 @@ const char fourVerticesText[] =
     "Niciun graf de 4 varfuri nu are un varf terminal si cel putin 6 muchii; "
     "alegeti cel putin 5 varfuri.\n";
 const char folderInUseText[] =
-    "Dosarul nu este gol! Setul de fise se scrie intr-un dosar nou sau gol.";
-const char notAFolderText[] = "Exista un fisier cu acest nume; setul de fise cere un dosar.";
-const char folderNotMadeText[] = "Dosarul nu poate fi creat!";
-const char folderUnreadableText[] = "Dosarul nu poate fi citit!";
-const char nameTooLongText[] = "Numele dosarului este prea lung!";
+    "Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.";
+const char notAFolderText[] = "Exista un fisier cu acest nume; setul de fise cere un folder.";
+const char folderNotMadeText[] = "Folderul nu poate fi creat!";
+const char folderUnreadableText[] = "Folderul nu poate fi citit!";
+const char nameTooLongText[] = "Numele folderului este prea lung!";
 const char notDrawnText[] = "Grafurile variantelor nu au putut fi desenate!";
 const char notWrittenText[] = "Setul de fise nu a fost scris! Un fisier nu poate fi scris.";
 
@@ -373,7 +373,7 @@ int runClassSet(int argc, char** argv)
     int status = makeClassSet(request, draws);
     if (status != 0)
         return status;
-    std::printf("Dosar: %s\nVariante: %d\nSamanta: %lu\n", request.folder, request.count,
+    std::printf("Folder: %s\nVariante: %d\nSamanta: %lu\n", request.folder, request.count,
                 (unsigned long)request.seed);
     return 0;
 }

@@ -1,8 +1,12 @@
-// grafuri-fisa: printable answer keys and worksheets from graph files (sheets_command), their
-// answers as JSON, and class sets (class_set). Exit codes: 0 done, 1 a file refused or not
-// written, 2 wrong usage.
+// grafuri-fisa: printable answer keys and worksheets from graph files (sheets_command), and
+// their answers as JSON; with --verifica, graphs students drew checked against a task
+// (task_check); with --clasa, a class set (class_set). Exit codes: 0 done, 1 a file refused
+// or not written, 2 wrong usage.
+#include <cstring>
+
 #include "fisa/class_set.h"
 #include "fisa/sheets_command.h"
+#include "fisa/task_check.h"
 
 #ifdef _WIN32
 #include "fisa/console_pause.h"
@@ -16,7 +20,9 @@ int main(int argc, char** argv)
     // from the wide command line instead, as UTF-8.
     argv = utf8Arguments(&argc);
 #endif
-    int status = asksForClassSet(argc, argv) ? runClassSet(argc, argv) : runSheets(argc, argv);
+    int status = argc > 1 && std::strcmp(argv[1], "--verifica") == 0 ? runTaskCheck(argc, argv)
+                 : asksForClassSet(argc, argv)                        ? runClassSet(argc, argv)
+                                                                      : runSheets(argc, argv);
 #ifdef _WIN32
     waitIfOwnConsole();
 #endif

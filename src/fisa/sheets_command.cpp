@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/safe_write.h"
+#include "files/same_file.h"
 #include "fisa/answers_json.h"
 #include "fisa/command_tools.h"
+#include "fisa/file_problems.h"
 #include "fisa/html_page.h"
-#include "fisa/same_file.h"
-#include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
 namespace {
@@ -22,7 +23,6 @@ const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
-const char notWrittenText[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char sameFileText[] = "Fisa nu poate fi scrisa peste fisierul grafului!";
 const char badStartText[] = "Varful de start nu exista in graf!";
 
@@ -91,7 +91,7 @@ bool writeSheetFile(const CommandLine& line, bool withAnswers, const char* suffi
     const char* pageFile = line.pageFile;
     if (pageFile == nullptr) {
         if (!replaceExtension(line.graphFile, suffix, defaultName, sizeof defaultName)) {
-            reportProblem(line.graphFile, notWrittenText);
+            reportProblem(line.graphFile, pageNotWrittenText(writeFailed));
             return false;
         }
         pageFile = defaultName;
@@ -102,8 +102,9 @@ bool writeSheetFile(const CommandLine& line, bool withAnswers, const char* suffi
         return false;
     }
     SheetOptions options = {withAnswers, baseName(line.graphFile), nullptr, line.start};
-    if (!writeFileSafely(pageFile, writePage, &options)) {
-        reportProblem(pageFile, notWrittenText);
+    WriteProblem problem = writeOk;
+    if (!writeFileSafely(pageFile, writePage, &options, &problem)) {
+        reportProblem(pageFile, pageNotWrittenText(problem));
         return false;
     }
     std::printf("%s\n", pageFile);
@@ -128,6 +129,11 @@ int runSheets(int argc, char** argv)
     if (!parseCommandLine(argc, argv, line)) {
         std::fputs(usageText, stderr);
         return 2;
+    }
+    const char* nameProblem = graphFileNameProblem(line.graphFile);
+    if (nameProblem != nullptr) {
+        reportProblem(line.graphFile, nameProblem);
+        return 1;
     }
     ReadProblem problem = readSavedGraph(line.graphFile);
     if (problem != readOk) {

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graph/file_replace.h"
+#include "files/file_names.h"
+#include "files/safe_write.h"
 #include "graph/graph_state.h"
 
 char textBuffer[512];
@@ -48,16 +49,19 @@ const char* const readProblemTexts[] = {
 static_assert(sizeof readProblemTexts / sizeof readProblemTexts[0] == readProblemCount,
               "one text for every ReadProblem");
 
-enum TokenKind { tokenNumber, tokenNotNumber, tokenEnd };
+// tokenGlued: digits followed by something other than white space or the end of the file,
+// such as 1.5, 1e3 or 5abc. Never cut to its leading digits: where an integer must stand it is
+// refused with the reason of that place.
+enum TokenKind { tokenNumber, tokenGlued, tokenNotNumber, tokenEnd };
 
 bool isBlank(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Reads one decimal integer with an optional sign after any whitespace, as a stream's >>
-// does: the digits end at the first other character, which stays unread. Values too large
-// for an int are clamped far outside every accepted range instead of overflowing.
+// Reads one decimal integer with an optional sign after any whitespace. The digits must end
+// at white space (left unread) or at the end of the file. Values too large for an int are
+// clamped far outside every accepted range instead of overflowing.
 TokenKind readNumber(std::FILE* file, long long& value)
 {
     int c = std::fgetc(file);
@@ -78,10 +82,25 @@ TokenKind readNumber(std::FILE* file, long long& value)
             magnitude = magnitude * 10 + (c - '0');
         c = std::fgetc(file);
     }
+    if (c != EOF && !isBlank(c))
+        return tokenGlued;
     if (c != EOF)
         std::ungetc(c, file);
     value = negative ? -magnitude : magnitude;
     return tokenNumber;
+}
+
+// Skips the UTF-8 byte order mark that some editors (Notepad) write at the start of a file.
+// False when the file starts with part of one only: no number can start that way.
+bool skipByteOrderMark(std::FILE* file)
+{
+    int c = std::fgetc(file);
+    if (c != 0xEF) {
+        if (c != EOF)
+            std::ungetc(c, file);
+        return true;
+    }
+    return std::fgetc(file) == 0xBB && std::fgetc(file) == 0xBF;
 }
 
 bool readInRange(std::FILE* file, long long low, long long high, int& out)
@@ -93,12 +112,19 @@ bool readInRange(std::FILE* file, long long low, long long high, int& out)
     return true;
 }
 
+// An edge "u v w". A token that is no number means the edges ran out; a glued number is a bad
+// endpoint or a bad cost.
 ReadProblem readEdge(std::FILE* file, Edge& edge)
 {
-    long long u = 0, v = 0, w = 0;
-    if (readNumber(file, u) != tokenNumber || readNumber(file, v) != tokenNumber ||
-        readNumber(file, w) != tokenNumber)
-        return readMissingEdges;
+    long long value[3] = {0, 0, 0};
+    for (int i = 0; i < 3; i++) {
+        TokenKind kind = readNumber(file, value[i]);
+        if (kind == tokenGlued)
+            return i < 2 ? readBadEndpoint : readBadCost;
+        if (kind != tokenNumber)
+            return readMissingEdges;
+    }
+    long long u = value[0], v = value[1], w = value[2];
     if (u < 1 || u > parsed.n || v < 1 || v > parsed.n)
         return readBadEndpoint;
     if (u == v)
@@ -114,25 +140,42 @@ ReadProblem readEdge(std::FILE* file, Edge& edge)
     return readOk;
 }
 
-// Vertex lines "k x y" follow the edges until a number cannot be read.
+// A vertex's position "x y" after its number.
+ReadProblem readPosition(std::FILE* file, long long& x, long long& y)
+{
+    TokenKind kindX = readNumber(file, x);
+    TokenKind kindY = kindX == tokenNumber ? readNumber(file, y) : kindX;
+    if (kindX == tokenGlued || kindY == tokenGlued)
+        return readBadPosition;
+    if (kindX != tokenNumber || kindY != tokenNumber)
+        return readIncompleteVertexLine;
+    if (x < 0 || x > maxPosX || y < 0 || y > maxPosY)
+        return readBadPosition;
+    return readOk;
+}
+
+// Vertex lines "k x y" follow the edges until a token that is not a number (or the end of
+// the file); a number glued to other characters is no such end but a bad vertex number.
 ReadProblem readVertexLines(std::FILE* file)
 {
     long long k = 0;
-    while (readNumber(file, k) == tokenNumber) {
+    TokenKind kind;
+    while ((kind = readNumber(file, k)) == tokenNumber) {
         if (k < 1 || k > parsed.n)
             return readBadVertexLine;
         if (parsed.listed[k])
             return readRepeatedVertexLine;
         long long x = 0, y = 0;
-        if (readNumber(file, x) != tokenNumber || readNumber(file, y) != tokenNumber)
-            return readIncompleteVertexLine;
-        if (x < 0 || x > maxPosX || y < 0 || y > maxPosY)
-            return readBadPosition;
+        ReadProblem problem = readPosition(file, x, y);
+        if (problem != readOk)
+            return problem;
         parsed.listed[k] = 1;
         parsed.x[k] = (int)x;
         parsed.y[k] = (int)y;
         parsed.vertexLines++;
     }
+    if (kind == tokenGlued)
+        return readBadVertexLine;
     if (parsed.vertexLines == 0)
         return readOk;
     for (int i = 0; i < parsed.m; i++) {
@@ -145,7 +188,7 @@ ReadProblem readVertexLines(std::FILE* file)
 ReadProblem parseGraph(std::FILE* file, bool withVertexLines)
 {
     std::memset(&parsed, 0, sizeof parsed);
-    if (!readInRange(file, 0, maxVertices, parsed.n))
+    if (!skipByteOrderMark(file) || !readInRange(file, 0, maxVertices, parsed.n))
         return readBadVertexCount;
     if (!readInRange(file, 0, (long long)parsed.n * (parsed.n - 1) / 2, parsed.m))
         return readBadEdgeCount;
@@ -159,10 +202,13 @@ ReadProblem parseGraph(std::FILE* file, bool withVertexLines)
 
 ReadProblem parseFile(const char* fileName, bool withVertexLines)
 {
-    std::FILE* file = std::fopen(fileName, "r");
+    std::FILE* file = openFile(fileName, "r");
     if (file == nullptr)
         return readCannotOpen;
     ReadProblem problem = parseGraph(file, withVertexLines);
+    // A read that failed (a folder opened as a file, a disk error) is no end of the file.
+    if (std::ferror(file))
+        problem = readCannotOpen;
     std::fclose(file);
     return problem;
 }

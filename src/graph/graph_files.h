@@ -4,8 +4,8 @@
 // readGraphFile's, in ui/command_buttons.
 #pragma once
 
-// Carries the file name from the command handler to the file operations, and the formatted
-// total cost of "Cost total".
+// Carries the file name (UTF-8, at most 17 characters) from the command handler to the file
+// operations, and the formatted total cost of "Cost total".
 extern char textBuffer[512];
 
 const char initialFileName[] = "RuriDU.in";
@@ -22,21 +22,23 @@ const int maxPosX = 755;
 const int maxPosY = 650;
 
 // What reading a file found. Everything but readOk refuses the file whole and leaves the
-// graph in memory exactly as it was.
+// graph in memory exactly as it was. Numbers are separated by white space: a number glued to
+// other characters (1.5, 1e3, 5abc) where an integer must stand is a bad value of that place.
+// A UTF-8 byte order mark at the start of the file is skipped.
 enum ReadProblem {
     readOk,
-    readCannotOpen,
-    readBadVertexCount,     // missing, not a number, or outside 0 .. 99
-    readBadEdgeCount,       // missing, not a number, negative or above n(n-1)/2
+    readCannotOpen,         // no such file, or reading it failed
+    readBadVertexCount,     // missing, not an integer, or outside 0 .. 99
+    readBadEdgeCount,       // missing, not an integer, negative or above n(n-1)/2
     readMissingEdges,       // fewer edge triples than announced
-    readBadEndpoint,        // an edge endpoint outside 1 .. n
+    readBadEndpoint,        // an edge endpoint outside 1 .. n, or not an integer
     readSelfLoop,           // an edge from a vertex to itself
     readRepeatedEdge,       // the same pair twice, in either orientation
-    readBadCost,            // a cost outside 1 .. maxEdgeCost
-    readBadVertexLine,      // a vertex line for a number outside 1 .. n
+    readBadCost,            // a cost outside 1 .. maxEdgeCost, or not an integer
+    readBadVertexLine,      // a vertex line for a number outside 1 .. n, or not an integer
     readRepeatedVertexLine, // two lines for one vertex
     readIncompleteVertexLine,
-    readBadPosition,        // a centre outside the canvas
+    readBadPosition,        // a centre outside the canvas, or not in integers
     readEdgeWithoutVertex,  // an edge endpoint that has no vertex line
     readProblemCount        // the number of values above, not a problem
 };
@@ -52,8 +54,8 @@ void loadInitialGraph();
 // Places vertices 1 .. vertexCount evenly on the circle, vertex 1 at the right.
 void layOutOnCircle();
 
-// Reads a saved graph file. A file without vertex lines is taken as an initial file and its
-// vertices are laid out on the circle.
+// Reads a saved graph file (name in UTF-8). A file without vertex lines is taken as an
+// initial file and its vertices are laid out on the circle.
 ReadProblem readSavedGraph(const char* fileName);
 
 // Writes the graph to the file named in textBuffer without ever leaving a half-written file:

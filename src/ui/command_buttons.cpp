@@ -4,6 +4,7 @@
 #include "algorithms/mst_runs.h"
 #include "algorithms/step_texts.h"
 #include "canvas/paint_canvas.h"
+#include "files/wide_names.h"
 #include "graph/graph_files.h"
 #include "ui/control_panel.h"
 #include "ui/message_boxes.h"
@@ -13,10 +14,31 @@ namespace {
 const char readCaption[] = "Citire fisier";
 const char saveCaption[] = "Salvare graf";
 
-// The file name is at most the first 17 characters of the file-name box.
+const int fileNameCharacters = 17;
+
+// Ends text after its first count characters; a character outside the Basic Multilingual Plane
+// takes two UTF-16 units and counts once.
+void keepCharacters(wchar_t* text, int count)
+{
+    int i = 0;
+    for (int characters = 0; text[i] != L'\0' && characters < count; characters++) {
+        bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
+                    text[i + 1] <= 0xDFFF;
+        i += pair ? 2 : 1;
+    }
+    text[i] = L'\0';
+}
+
+// The file name is at most the first 17 characters of the file-name box, read with the wide
+// function and kept in textBuffer as UTF-8, so that a name with ș or ț stays the name the user
+// sees.
 void takeFileName()
 {
-    GetWindowTextA(fileNameBox, textBuffer, 18);
+    wchar_t name[2 * fileNameCharacters + 1]; // 17 characters take at most 34 UTF-16 units
+    GetWindowTextW(fileNameBox, name, 2 * fileNameCharacters + 1);
+    keepCharacters(name, fileNameCharacters);
+    if (!narrowName(name, textBuffer, sizeof textBuffer))
+        textBuffer[0] = '\0';
 }
 
 void showConnectivity(HWND mainWindow)

@@ -81,6 +81,17 @@ const char* const actionPrompts[7] = {
 void createRow(HWND mainWindow, const ControlRow& row)
 {
     HWND parent = row.inActionGroup ? actionGroup : mainWindow;
+    if (row.handle == &fileNameBox) {
+        // A Unicode window: an ANSI edit box keeps its text in the ANSI code page, which has no
+        // ș or ț, so a file name with them would change on the way in.
+        wchar_t className[8], text[16];
+        MultiByteToWideChar(CP_ACP, 0, row.className, -1, className, 8);
+        MultiByteToWideChar(CP_ACP, 0, row.text, -1, text, 16);
+        *row.handle = CreateWindowExW(row.exStyle, className, text, row.style, row.x, row.y,
+                                      row.width, row.height, parent, (HMENU)(INT_PTR)row.id,
+                                      appInstance, nullptr);
+        return;
+    }
     *row.handle = CreateWindowExA(row.exStyle, row.className, row.text, row.style, row.x, row.y,
                                   row.width, row.height, parent, (HMENU)(INT_PTR)row.id,
                                   appInstance, nullptr);

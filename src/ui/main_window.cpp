@@ -62,10 +62,13 @@ HWND createMainWindow(HINSTANCE instance, int showCommand)
 
 int runMessageLoop()
 {
+    // The wide functions, so that a typed ș or ț reaches the file-name box as itself: taken
+    // with GetMessageA, a character outside the ANSI code page would become "?". The main
+    // window's own procedure still gets its messages in ANSI form.
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0)) {
+    while (GetMessageW(&msg, nullptr, 0, 0)) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return (int)msg.wParam;
 }

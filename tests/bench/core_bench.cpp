@@ -17,7 +17,7 @@
 #include "canvas/geometry.h"
 #include "fisa/answers_json.h"
 #include "fisa/html_page.h"
-#include "graph/file_replace.h"
+#include "files/safe_write.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"

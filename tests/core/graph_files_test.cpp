@@ -308,6 +308,30 @@ TEST(SavedFile, MalformedFilesAreRefusedWholeWithTheirReason)
         {"3 0\n1 756 10\n", readBadPosition},
         {"3 0\n1 10 651\n", readBadPosition},
         {"3 1\n1 2 5\n1 10 10\n3 10 10\n", readEdgeWithoutVertex},
+        // A number glued to other characters is never cut to its leading digits: it is a bad
+        // value of its place.
+        {"1.5 0", readBadVertexCount},
+        {"3e0 0", readBadVertexCount},
+        {"3 1.0\n", readBadEdgeCount},
+        {"3 1\n1.5 2 5\n", readBadEndpoint},
+        {"3 1\n1 2x 5\n", readBadEndpoint},
+        {"3 1\n2 3 1.5\n", readBadCost}, // once read as cost 1
+        {"3 1\n2 3 1.5", readBadCost},
+        {"3 1\n1 2 1e3\n", readBadCost},
+        {"3 1\n1 2 5abc\n", readBadCost},
+        {"3 1\n1 2 4.0\n", readBadCost},
+        {"3 1\n1 2 +7-\n", readBadCost},
+        {"3 0\n1 10 10\n2x 5 5\n", readBadVertexLine},
+        {"3 0\n1 10 10\n2.0 5 5\n", readBadVertexLine},
+        {"3 0\n1 10.5 10\n", readBadPosition},
+        {"3 0\n1 10 10,\n", readBadPosition},
+        {"3 0\n1 10 10sfarsit\n", readBadPosition}, // the end of the vertex lines, but glued
+        // Only a whole byte order mark, and only at the start.
+        {"\xEF\xBB" "3 0\n", readBadVertexCount},
+        {"\xEF" "3 0\n", readBadVertexCount},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "3 0\n", readBadVertexCount},
+        {" \xEF\xBB\xBF" "3 0\n", readBadVertexCount},
+        {"3\n\xEF\xBB\xBF" "0\n", readBadEdgeCount},
     };
     TempFolder folder;
     for (const Row& row : rows) {
@@ -334,6 +358,70 @@ TEST(SavedFile, AcceptsSignsAnyWhitespaceAndStopsAtTheFirstNonNumber)
     EXPECT_EQ(graph.posX[3], 7);
     EXPECT_EQ(graph.posY[1], 6);
 }
+
+// Numbers end at white space or at the end of the file; a byte order mark (Notepad writes
+// one) changes nothing.
+TEST(SavedFile, ByteOrderMarkAndEveryKindOfWhiteSpaceAreAccepted)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const std::string example = "4\n2\n1 2 7\n2 4 3\n1 570 300\n2 300 30\n4 299 570\n";
+    const Row rows[] = {
+        {"as written", example},
+        {"after a byte order mark", "\xEF\xBB\xBF" + example},
+        {"byte order mark and CR LF", "\xEF\xBB\xBF" "4\r\n2\r\n1 2 7\r\n2 4 3\r\n1 570 300\r\n"
+                                      "2 300 30\r\n4 299 570\r\n"},
+        {"no line break at the end", "4 2 1 2 7 2 4 3 1 570 300 2 300 30 4 299 570"},
+        {"tabs, vertical tabs, form feeds", "4\t2\v1 2 7\f2 4 3\t1 570 300 2 300 30 4 299 570"},
+        {"a word after the vertex lines", example + "sfarsit 3 1 1"},
+    };
+    TempFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes("graf.txt", row.text);
+        clearGraphState();
+        ASSERT_EQ(readSavedGraph("graf.txt"), readOk);
+        EXPECT_EQ(graph.vertexCount, 4);
+        EXPECT_EQ(graph.cost[2][4], 3);
+        EXPECT_EQ(graph.removed[3], 1);
+        EXPECT_EQ(graph.posX[4], 299);
+        EXPECT_EQ(graph.posY[4], 570);
+    }
+    // The initial file too.
+    writeBytes("RuriDU.in", "\xEF\xBB\xBF" "3 1\r\n1 3 9\r\n");
+    clearGraphState();
+    loadInitialGraph();
+    EXPECT_EQ(graph.vertexCount, 3);
+    EXPECT_EQ(graph.cost[1][3], 9);
+}
+
+TEST(InitialFile, GluedNumberLeavesTheGraphEmpty)
+{
+    TempFolder folder;
+    for (const char* text : {"3 1\n1 2 1.5\n", "3 1\n1 2 5abc", "\xEF\xBB" "3 0"}) {
+        SCOPED_TRACE(text);
+        writeBytes("RuriDU.in", text);
+        clearGraphState();
+        loadInitialGraph();
+        EXPECT_EQ(graph.vertexCount, 0);
+        EXPECT_EQ(graph.cost[1][2], 0);
+    }
+}
+
+#ifndef _WIN32
+// A folder opens as a file on POSIX, and every read of it fails: no graph in it.
+TEST(SavedFile, FolderIsNoGraphFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory("dosar");
+    makeGraph(2, {{1, 2, 3}});
+    GraphState before = graph;
+    EXPECT_EQ(readSavedGraph("dosar"), readCannotOpen);
+    EXPECT_TRUE(sameGraphBytes(graph, before));
+}
+#endif
 
 TEST(SaveFailure, LeavesThePreviousFileAndReportsFailure)
 {
@@ -387,7 +475,9 @@ TEST(SaveFailure, TargetHeldOpenWithoutSharing)
     EXPECT_FALSE(saveGraphFile());
     CloseHandle(held);
     EXPECT_EQ(readBytes("deschis.txt"), "old contents");
-    EXPECT_FALSE(std::filesystem::exists("deschis.txt.salvare~"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left
     EXPECT_TRUE(saveGraphFile());
 }
 #else
@@ -409,7 +499,9 @@ TEST(SaveFailure, FailingWriteKeepsThePreviousFile)
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes("mare.txt"), "old contents");
-    EXPECT_FALSE(std::filesystem::exists("mare.txt.salvare~"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left
 }
 #endif
 

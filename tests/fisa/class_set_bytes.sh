@@ -21,7 +21,7 @@ mkdir -p "$folder"
 cd "$folder"
 
 printed=$("${run[@]}" --clasa 4 --varfuri 5-12 --samanta 2024 clasa </dev/null | tr -d '\r')
-expected=$'Dosar: clasa\nVariante: 4\nSamanta: 2024'
+expected=$'Folder: clasa\nVariante: 4\nSamanta: 2024'
 [ "$printed" = "$expected" ] || { echo "printed: $printed"; exit 1; }
 cd clasa
 

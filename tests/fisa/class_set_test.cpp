@@ -312,7 +312,7 @@ TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
         arguments.push_back("clasa");
         ToolRun run = runFisa(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "Dosar: clasa\nVariante: " + std::to_string(row.count) + "\nSamanta: " + row.seed + "\n");
+        EXPECT_EQ(run.out, "Folder: clasa\nVariante: " + std::to_string(row.count) + "\nSamanta: " + row.seed + "\n");
         EXPECT_EQ(filesIn("clasa"), setFiles(row.count));
 
         std::set<std::vector<int>> seen;
@@ -374,7 +374,7 @@ TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)
     TempFolder folder;
     ToolRun first = runFisa({"--clasa", "5", "--varfuri", "5-12", "intai"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const std::string head = "Dosar: intai\nVariante: 5\nSamanta: ";
+    const std::string head = "Folder: intai\nVariante: 5\nSamanta: ";
     ASSERT_EQ(first.out.compare(0, head.size(), head), 0) << first.out;
     std::string seed = first.out.substr(head.size());
     ASSERT_FALSE(seed.empty());
@@ -384,7 +384,7 @@ TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)
 
     ToolRun again = runFisa({"--samanta", seed, "--varfuri", "5-12", "--clasa", "5", "iar"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(again.out, "Dosar: iar\nVariante: 5\nSamanta: " + seed + "\n");
+    EXPECT_EQ(again.out, "Folder: iar\nVariante: 5\nSamanta: " + seed + "\n");
     EXPECT_EQ(contentsOf("iar"), contentsOf("intai"));
 
     // Another seed, other graphs.
@@ -408,18 +408,18 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
         {"an empty folder", "clasa", "mkdir clasa", 0, nullptr},
         {"an empty folder named with a slash", "clasa/", "mkdir clasa", 0, nullptr},
         {"a folder holding a file", "clasa", "mkdir clasa && echo 5 >clasa/note.txt", 1,
-         "grafuri-fisa: clasa: Dosarul nu este gol! Setul de fise se scrie intr-un dosar nou sau gol.\n"},
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
         {"a folder holding a variant of an earlier set", "clasa",
          "mkdir clasa && echo 4 >clasa/varianta-01.in", 1,
-         "grafuri-fisa: clasa: Dosarul nu este gol! Setul de fise se scrie intr-un dosar nou sau gol.\n"},
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
         {"a folder holding an empty folder", "clasa", "mkdir -p clasa/vechi", 1,
-         "grafuri-fisa: clasa: Dosarul nu este gol! Setul de fise se scrie intr-un dosar nou sau gol.\n"},
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
         {"a file of that name", "clasa", "echo 5 >clasa", 1,
-         "grafuri-fisa: clasa: Exista un fisier cu acest nume; setul de fise cere un dosar.\n"},
+         "grafuri-fisa: clasa: Exista un fisier cu acest nume; setul de fise cere un folder.\n"},
         {"a file where a folder of the path should be", "f/clasa", "echo 5 >f", 1,
-         "grafuri-fisa: f/clasa: Dosarul nu poate fi creat!\n"},
+         "grafuri-fisa: f/clasa: Folderul nu poate fi creat!\n"},
         {"a name longer than the program takes", nullptr, nullptr, 1,
-         "Numele dosarului este prea lung!\n"},
+         "Numele folderului este prea lung!\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

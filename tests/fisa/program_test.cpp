@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "fisa/fisa_tools.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +23,7 @@ const char usageText[] =
     "           grafuri-fisa --json [--start K] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
+const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";
 const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
 
@@ -57,12 +60,16 @@ TEST(FisaCommandLine, WritesTheSheetsWhereAskedAndPrintsTheirPaths)
         // A dot in a folder is no extension, nor is a dot that starts the name.
         {{"dosar.v2/graf"}, {{"dosar.v2/graf-barem.html", true}, {"dosar.v2/graf-elev.html", false}}},
         {{".graf"}, {{".graf-barem.html", true}, {".graf-elev.html", false}}},
+        // The page's temporary file was once "<page>.salvare~": a graph file of that name
+        // became the page.
+        {{"p.html.salvare~", "p.html"}, {{"p.html", true}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments[0] + " -> " + row.pages[0].name);
         TempFolder folder;
         fs::create_directory("dosar.v2");
-        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf"})
+        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf",
+                                 "p.html.salvare~"})
             writeBytes(name, workedExample);
         std::set<std::string> expected = folderContents();
         std::string printed;
@@ -82,6 +89,9 @@ TEST(FisaCommandLine, WritesTheSheetsWhereAskedAndPrintsTheirPaths)
             EXPECT_EQ(countOf(text, "class=\"raspuns\"") > 0, page.answers) << page.name;
             EXPECT_EQ(countOf(text, "</html>"), 1);
         }
+        for (const char* name : {"graf.txt", "graf.in.txt", "dosar.v2/graf", ".graf",
+                                 "p.html.salvare~"})
+            EXPECT_EQ(readBytes(name), workedExample) << name << ": a graph file untouched";
     }
 }
 
@@ -153,6 +163,58 @@ TEST(FisaRefusedFiles, SameReasonAsCitireExitOneAndThePreviousPageIntact)
     }
 }
 
+// A folder, or a file that exists but cannot be read, is named for what it is; the window's
+// "Acest fisier nu exista!" stays for a name that reaches nothing.
+TEST(FisaRefusedFiles, FolderOrUnreadableFileNamedForWhatItIs)
+{
+    struct Row {
+        const char* name;
+        void (*setUp)();
+        bool dropReadRights; // run without the right to read every file, which root has
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a folder", [] { fs::create_directory("rau.txt"); }, false,
+         "Acesta este un folder, nu un fisier!"},
+        {"a link to a folder",
+         [] {
+             fs::create_directory("dosar");
+             fs::create_directory_symlink("dosar", "rau.txt");
+         },
+         false, "Acesta este un folder, nu un fisier!"},
+        {"a file nobody may read",
+         [] {
+             writeBytes("rau.txt", workedExample);
+             fs::permissions("rau.txt", fs::perms::none);
+         },
+         true, "Fisierul nu poate fi citit!"},
+        {"a link to nothing", [] { fs::create_symlink("nimic.txt", "rau.txt"); }, false,
+         "Acest fisier nu exista!"},
+    };
+    // Root reads a file whatever its permissions: the program then runs without the
+    // capabilities that allow it (setpriv), as any user would.
+    const std::string withoutReadRights =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        row.setUp();
+        writeBytes("rau-barem.html", "old page");
+        std::set<std::string> before = folderContents();
+        std::string prefix = row.dropReadRights ? withoutReadRights : "";
+        if (row.dropReadRights && runCommand(prefix + "cat rau.txt").exitCode == 0) {
+            std::printf("skipped \"%s\": the file can be read all the same here\n", row.name);
+            continue;
+        }
+        ToolRun run = runCommand(prefix + quoted(GRAFURI_FISA_EXE) + " rau.txt");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string("grafuri-fisa: rau.txt: ") + row.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readBytes("rau-barem.html"), "old page");
+        EXPECT_EQ(folderContents(), before);
+    }
+}
+
 TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
 {
     struct Row {
@@ -163,7 +225,7 @@ TEST(FisaUnwritablePage, MessageExitOneAndThePreviousFileIntact)
     const std::string sameFile = "Fisa nu poate fi scrisa peste fisierul grafului!";
     const Row rows[] = {
         {"graf.txt", "lipsa/fisa.html", notWritten},  // no such folder
-        {"graf.txt", "dosar", notWritten},            // a folder
+        {"graf.txt", "dosar", notAFile},              // a folder
         {"graf.txt", "protejat.html", notWritten},    // a read-only page written before
         {"graf.txt", std::string(5000, 'f'), notWritten}, // a name no file system takes
         {"graf.txt", "./graf.txt", sameFile},         // the graph itself

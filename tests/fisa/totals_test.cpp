@@ -10,7 +10,7 @@
 #include "algorithms/connectivity.h"
 #include "algorithms/step_texts.h"
 #include "fisa/html_page.h"
-#include "graph/file_replace.h"
+#include "files/safe_write.h"
 #include "graph/graph_files.h"
 #include "support/brute_force_mst.h"
 #include "support/temp_folder.h"

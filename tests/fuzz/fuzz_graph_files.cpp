@@ -2,11 +2,14 @@
 // ("Citire") over a non-empty graph and as the initial file at start-up. Either the reader
 // refuses it and the state is byte for byte what it was, or it accepts it: then every
 // invariant holds, and saving and reading again gives the same graph and the same text.
+// A UTF-8 byte order mark in front of an input changes nothing; in the saved text of an
+// accepted graph, a character glued to any one number makes the file refused.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -64,8 +67,56 @@ std::string fileText(const char* name)
     return text;
 }
 
+// A graph with a removed vertex, a selection and stale positions, so a refusal that touched
+// anything would show.
+void setPriorGraph()
+{
+    makeGraph(6, {{1, 2, 3}, {2, 3, 4}, {4, 6, 9}});
+    removeTestVertex(5);
+    placeVertex(5, 11, 22);
+    selectedVertex = 2;
+    secondVertex = 4;
+}
+
+// The saved text with the character glue put right after its number-th number (counted from
+// 0, modulo the numbers there are): 1.5, 7e, 12x where an integer must stand.
+std::string withGluedNumber(const std::string& text, size_t number, char glue)
+{
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < text.size(); i++) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        bool nextDigit = i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (digit && !nextDigit)
+            ends.push_back(i + 1);
+    }
+    if (ends.empty())
+        return text;
+    std::string glued = text;
+    glued.insert(ends[number % ends.size()], 1, glue);
+    return glued;
+}
+
+// A character glued to one number of a saved file gets the file refused, whatever its place,
+// and the state stays as it was.
+void checkGluedNumberRefused(const std::string& savedText, const uint8_t* data, size_t size)
+{
+    const char glues[] = {'.', 'e', 'x', ',', '-', '\0'};
+    size_t number = size * 31 + (size > 0 ? data[0] : 0);
+    char glue = glues[(size > 1 ? data[1] : 0) % sizeof glues];
+    std::string glued = withGluedNumber(savedText, number, glue);
+    if (glued == savedText)
+        return;
+    writeFile("glued.txt", (const uint8_t*)glued.data(), glued.size());
+    setPriorGraph();
+    Snapshot before = take();
+    if (readSavedGraph("glued.txt") == readOk)
+        fail("a glued number was accepted:", glued.substr(0, 200));
+    if (!same(before, take()))
+        fail("a refused glued number changed the state");
+}
+
 // An accepted graph must keep every invariant and survive a save and a read unchanged.
-void checkAccepted()
+void checkAccepted(const uint8_t* data, size_t size)
 {
     std::string problem = graphInvariantViolation();
     if (!problem.empty())
@@ -82,24 +133,29 @@ void checkAccepted()
         fail("save then read changed the graph");
     if (!saveGraphFile() || fileText("copy.txt") != first)
         fail("saving the read graph gives another text");
+    checkGluedNumberRefused(first, data, size);
 }
 
-// A graph with a removed vertex, a selection and stale positions, so a refusal that touched
-// anything would show.
-void setPriorGraph()
+// The same input after a byte order mark reads alike: the same answer and the same state.
+void checkByteOrderMark(const uint8_t* data, size_t size, ReadProblem problem,
+                        const Snapshot& after)
 {
-    makeGraph(6, {{1, 2, 3}, {2, 3, 4}, {4, 6, 9}});
-    removeTestVertex(5);
-    placeVertex(5, 11, 22);
-    selectedVertex = 2;
-    secondVertex = 4;
+    if (size > 0 && data[0] == 0xEF)
+        return; // a second mark would be no mark but a bad vertex count
+    std::string marked = "\xEF\xBB\xBF" + std::string((const char*)data, size);
+    writeFile("marked.txt", (const uint8_t*)marked.data(), marked.size());
+    setPriorGraph();
+    if (readSavedGraph("marked.txt") != problem)
+        fail("a byte order mark changed the answer");
+    if (!same(after, take()))
+        fail("a byte order mark changed the graph read");
 }
 
 char workFolder[64];
 
 void removeWorkFolder()
 {
-    for (const char* name : {"input.txt", "RuriDU.in", "copy.txt", "copy.txt.salvare~"})
+    for (const char* name : {"input.txt", "RuriDU.in", "copy.txt", "glued.txt", "marked.txt"})
         std::remove(name);
     rmdir(workFolder);
 }
@@ -124,10 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setPriorGraph();
     Snapshot before = take();
     ReadProblem problem = readSavedGraph("input.txt");
-    if (problem == readOk)
-        checkAccepted();
-    else if (!same(before, take()))
+    if (problem != readOk && !same(before, take()))
         fail("a refused file changed the state");
+    checkByteOrderMark(data, size, problem, take());
+    if (problem == readOk)
+        checkAccepted(data, size);
 
     // As the initial file at start-up, over the empty state of a new process.
     writeFile("RuriDU.in", data, size);
@@ -135,6 +192,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Snapshot empty = take();
     loadInitialGraph();
     if (!same(empty, take()))
-        checkAccepted();
+        checkAccepted(data, size);
     return 0;
 }

@@ -1,16 +1,61 @@
 #include "win32/harness.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"
 #include "ui/control_panel.h"
+#include "ui/main_window.h"
 
 namespace {
 
 const char readCaption[] = "Citire fisier";
 const char saveCaption[] = "Salvare graf";
 const char notSaved[] = "Graful nu a fost salvat! Fisierul nu poate fi scris.";
+
+std::wstring wideText(HWND control)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(control, text, 256);
+    return text;
+}
+
+// The names in the current folder as Windows lists them.
+std::set<std::wstring> folderNames()
+{
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// The bytes of the name a file has on the Unix side under Wine (wine_get_unix_file_name);
+// "" on Windows, which has no such side.
+std::string unixName(const wchar_t* name)
+{
+    typedef char*(CDECL * UnixFileName)(const wchar_t*);
+    UnixFileName toUnix = (UnixFileName)(void*)GetProcAddress(GetModuleHandleA("kernel32"),
+                                                                "wine_get_unix_file_name");
+    if (toUnix == nullptr)
+        return "";
+    char* path = toUnix(name);
+    std::string result = path != nullptr ? path : "(none)";
+    HeapFree(GetProcessHeap(), 0, path);
+    return result.substr(result.rfind('/') + 1);
+}
+
+const wchar_t romanianName[] = L"graf_\u0219\u021B.txt"; // graf_șț.txt
 
 } // namespace
 
@@ -174,4 +219,82 @@ TEST_F(CommandTest, FailedSaveIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ(readBytes("vechi.txt"), "old");
     EXPECT_EQ(readBytes("deschis.txt"), "old");
     EXPECT_TRUE(std::filesystem::is_empty("dosar"));
+}
+
+// Names with ș and ț (comma below, in no ANSI code page): the box is read with the wide
+// function, the name kept in UTF-8, the file opened and replaced through the wide functions.
+TEST_F(CommandTest, NameWithRomanianLettersIsSavedAndReadBackUnderThatName)
+{
+    makeGraph(4, {{1, 2, 7}, {2, 4, 3}});
+    removeTestVertex(3);
+    GraphState saved = graph;
+    SetWindowTextW(fileNameBox, romanianName);
+    run(idSave);
+    expectBoxes({{"Graful a fost salvat in fisier", saveCaption, false}});
+    EXPECT_EQ(folderNames(), std::set<std::wstring>{romanianName});
+    std::string onDisk = unixName(romanianName);
+    if (!onDisk.empty()) { // under Wine: the Unix name is the name's UTF-8
+        EXPECT_EQ(onDisk, "graf_\xC8\x99\xC8\x9B.txt");
+    }
+
+    makeGraph(2, {{1, 2, 1}});
+    run(idRead);
+    EXPECT_TRUE(boxes::seen().empty());
+    EXPECT_TRUE(sameSavedGraph(graph, saved));
+
+    // A file the user sees in the folder under such a name, written by another program.
+    std::FILE* file = _wfopen(L"\u021Barc.txt", L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("3 1\r\n1 3 8\r\n", file);
+    std::fclose(file);
+    SetWindowTextW(fileNameBox, L"\u021Barc.txt");
+    run(idRead);
+    EXPECT_TRUE(boxes::seen().empty());
+    EXPECT_EQ(graph.vertexCount, 3);
+    EXPECT_EQ(graph.cost[1][3], 8);
+}
+
+// The limit of 17 counts characters, not bytes of UTF-8 or units of UTF-16.
+TEST_F(CommandTest, SeventeenCharactersCountedAsCharacters)
+{
+    struct Row {
+        const wchar_t* typed;
+        const wchar_t* file;
+    };
+    const Row rows[] = {
+        {L"\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219"
+         L"\u021B\u0219\u021B\u0219\u021B",
+         L"\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219\u021B\u0219"
+         L"\u021B\u0219\u021B\u0219"},
+        {L"graf_\u0219\u021Bara_vechilor.txt", L"graf_\u0219\u021Bara_vechil"},
+        // Outside the Basic Multilingual Plane a character takes two UTF-16 units.
+        {L"\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333"
+         L"\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333"
+         L"\U0001F333\U0001F333",
+         L"\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333"
+         L"\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333\U0001F333"
+         L"\U0001F333"},
+        {L"ab\U0001F333cdefghijklmnopqrs", L"ab\U0001F333cdefghijklmnop"},
+    };
+    makeGraph(1, {});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(wcslen(row.file)) + " UTF-16 units");
+        SetWindowTextW(fileNameBox, row.typed);
+        run(idSave);
+        expectBoxes({{"Graful a fost salvat in fisier", saveCaption, false}});
+        EXPECT_EQ(folderNames(), std::set<std::wstring>{row.file});
+        DeleteFileW(row.file);
+    }
+}
+
+// What the user types reaches the box through the program's own message loop unchanged:
+// taken with GetMessageA, a ș would arrive as "?".
+TEST_F(CommandTest, TypedRomanianLettersReachTheFileNameBox)
+{
+    SetWindowTextW(fileNameBox, L"");
+    for (wchar_t c : std::wstring(L"\u0219\u021B.in"))
+        PostMessageW(fileNameBox, WM_CHAR, c, 1);
+    PostQuitMessage(0);
+    EXPECT_EQ(runMessageLoop(), 0);
+    EXPECT_EQ(wideText(fileNameBox), L"\u0219\u021B.in");
 }

@@ -1,5 +1,7 @@
 #include "win32/harness.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "algorithms/mst_steps.h"
@@ -57,6 +59,25 @@ bool allMarksClear()
     return true;
 }
 
+RECT workArea(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    EXPECT_TRUE(GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    return monitor.rcWork;
+}
+
+// Where a step box belongs: its top-left corner 780 px right of and 240 px below the main
+// window's, moved left and up only as far as needed to lie wholly within the work area of the
+// main window's monitor.
+POINT boxPlace(const RECT& main, const RECT& work, const RECT& box)
+{
+    POINT place = {main.left + 780, main.top + 240};
+    place.x = std::min(place.x, work.right - (box.right - box.left));
+    place.y = std::min(place.y, work.bottom - (box.bottom - box.top));
+    return place;
+}
+
 void expectBesideTheCanvas(HWND window)
 {
     RECT main;
@@ -65,8 +86,9 @@ void expectBesideTheCanvas(HWND window)
         SCOPED_TRACE(box.text);
         EXPECT_TRUE(box.hasOk);
         EXPECT_TRUE(box.hasCancel);
-        EXPECT_EQ(box.rect.left, main.left + 780);
-        EXPECT_EQ(box.rect.top, main.top + 240);
+        POINT place = boxPlace(main, workArea(window), box.rect);
+        EXPECT_EQ(box.rect.left, place.x);
+        EXPECT_EQ(box.rect.top, place.y);
     }
 }
 
@@ -175,6 +197,85 @@ TEST_F(MstPresentationTest, PrimWorkedExampleAfterARunEndedWithCancel)
     }
     EXPECT_TRUE(allMarksClear());
     EXPECT_EQ(statusText(1), " ");
+}
+
+// On a 1024 x 768 projector, or with the window moved right or down, a box at its place beside
+// the canvas would run past the screen's edge and its Cancel button could not be pressed. Each
+// box is checked against the main window's place at the moment the box opened.
+TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
+{
+    const RECT work = workArea(window);
+    ASSERT_GE(work.right - work.left, 1000);
+    ASSERT_GE(work.bottom - work.top, 600);
+    // The test display's size, when scripts/with-display.sh was told one.
+    const char* screen = std::getenv("GRAFURI_SCREEN");
+    if (screen != nullptr && std::strcmp(screen, "1024x768") == 0) {
+        EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+        EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    }
+    struct Row {
+        const char* name;
+        bool moveWindow; // false: where the window opened
+        int left, top;   // the main window's corner
+        bool crossesRight, crossesBottom; // its place beside the canvas would cross that edge
+    };
+    // Every step box is narrower than 450 and wider than 50 px, taller than 40 px.
+    const Row rows[] = {
+        {"where the window opened", false, 0, 0, false, false},
+        {"room on every side", true, work.right - 780 - 450, work.top, false, false},
+        {"moved right", true, work.right - 780 - 50, work.top, true, false},
+        {"moved far right", true, work.right - 500, work.top, true, false},
+        {"moved down", true, work.right - 780 - 450, work.bottom - 240 - 40, false, true},
+        {"moved right and down", true, work.right - 780 - 50, work.bottom - 240 - 40, true, true},
+    };
+    makeWorkedExample();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.moveWindow)
+            SetWindowPos(window, nullptr, row.left, row.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        pumpMessages();
+        boxes::reset();
+        std::vector<RECT> mainAtOpening;
+        boxes::whileOpen = [&](HWND) {
+            RECT main;
+            GetWindowRect(window, &main);
+            mainAtOpening.push_back(main);
+        };
+        boxes::answer({IDOK, IDOK, IDOK, IDOK, IDOK});
+        command(window, idKruskal);
+        ASSERT_EQ(boxes::seen().size(), 5u);
+        ASSERT_EQ(mainAtOpening.size(), 5u);
+        for (size_t i = 0; i < 5; i++) {
+            const RECT& box = boxes::seen()[i].rect;
+            const RECT& main = mainAtOpening[i];
+            SCOPED_TRACE(boxes::seen()[i].text);
+            int width = box.right - box.left, height = box.bottom - box.top;
+            // The box lies wholly within the work area.
+            EXPECT_GE(box.left, work.left);
+            EXPECT_GE(box.top, work.top);
+            EXPECT_LE(box.right, work.right);
+            EXPECT_LE(box.bottom, work.bottom);
+            if (!row.moveWindow) {
+                POINT place = boxPlace(main, work, box);
+                EXPECT_EQ(box.left, place.x);
+                EXPECT_EQ(box.top, place.y);
+                // The window opens where a box beside the canvas crosses the right edge
+                // of a 1024 x 768 screen.
+                if (work.right - work.left == 1024) {
+                    EXPECT_LT(box.left, main.left + 780);
+                }
+                continue;
+            }
+            // The window went where it was asked, so the row tests what it says.
+            ASSERT_EQ(main.left, row.left);
+            ASSERT_EQ(main.top, row.top);
+            ASSERT_EQ(main.left + 780 + width > work.right, row.crossesRight);
+            ASSERT_EQ(main.top + 240 + height > work.bottom, row.crossesBottom);
+            // Moved left and up only as far as needed: to the edge it would have crossed.
+            EXPECT_EQ(box.left, row.crossesRight ? work.right - width : main.left + 780);
+            EXPECT_EQ(box.top, row.crossesBottom ? work.bottom - height : main.top + 240);
+        }
+    }
 }
 
 TEST_F(MstPresentationTest, SinglePresentVertexGoesStraightToATotalOfZero)

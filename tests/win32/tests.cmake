@@ -13,6 +13,11 @@ add_executable(win32_tests
 target_include_directories(win32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(win32_tests PRIVATE grafuri_win test_support GTest::gtest)
 target_compile_options(win32_tests PRIVATE ${GRAFURI_WARNINGS})
+# The graphs of the package's exemple/ folder, by name, and the folder of the source tree that
+# holds them.
+list(JOIN GRAFURI_LESSON_GRAPHS " " lesson_names)
+target_compile_definitions(win32_tests PRIVATE GRAFURI_LESSON_GRAPHS="${lesson_names}"
+                           GRAFURI_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 add_test(NAME ${GRAFURI_BUILD}.win32_tests COMMAND win32_tests --gtest_filter=-Soak*)
 add_test(NAME ${GRAFURI_BUILD}.soak COMMAND win32_tests --gtest_filter=Soak*)
 # 20,000 events on x86_64; 5,000 on i686, which on machines without 32-bit code runs about ten

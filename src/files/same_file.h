@@ -2,5 +2,5 @@
 // another letter case on Windows). Kept apart because each system answers it its own way.
 #pragma once
 
-// True when both files exist and are the same file.
+// True when both files exist and are the same file. Names in UTF-8.
 bool isSameFile(const char* a, const char* b);

@@ -1,13 +1,18 @@
-#include "fisa/same_file.h"
+#include "files/same_file.h"
 
 #include <windows.h>
+
+#include "files/wide_names.h"
 
 namespace {
 
 // The volume and the file's index on it name a file uniquely; a folder is opened too.
 bool fileIdentity(const char* name, BY_HANDLE_FILE_INFORMATION& info)
 {
-    HANDLE file = CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    wchar_t wide[maxWideName + 1];
+    if (!widenName(name, wide, maxWideName + 1))
+        return false;
+    HANDLE file = CreateFileW(wide, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;

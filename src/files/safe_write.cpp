@@ -1,0 +1,51 @@
+#include "files/safe_write.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+bool isSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '/' || c == '\\' || c == ':';
+#else
+    return c == '/';
+#endif
+}
+
+// Mixes the bits of x thoroughly (the finaliser of MurmurHash3), so that neighbouring
+// inputs give unrelated names.
+unsigned mixBits(unsigned x)
+{
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
+    return x;
+}
+
+} // namespace
+
+bool temporaryNameBeside(const char* target, unsigned number, char* temp, size_t size)
+{
+    size_t folder = 0;
+    for (size_t i = 0; target[i] != '\0'; i++) {
+        if (isSeparator(target[i]))
+            folder = i + 1;
+    }
+    int written = std::snprintf(temp, size, "%.*s.grafuri-%08x.tmp", (int)folder, target, number);
+    return written > 0 && (size_t)written < size;
+}
+
+unsigned nextTemporaryNumber(unsigned processId)
+{
+    // The clock and a counter of calls make each number new within the process; the process
+    // id keeps two processes that start at once apart. A collision is still possible, and the
+    // writer then tries the next number.
+    static unsigned calls;
+    calls++;
+    return mixBits(processId * 0x9E3779B9u ^ mixBits((unsigned)std::time(nullptr)) ^
+                   mixBits((unsigned)std::clock() + calls * 0x632BE5ABu));
+}

@@ -1,0 +1,126 @@
+#include "files/safe_write.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How many new names are tried when each one is taken already.
+const int temporaryTries = 100;
+
+// The file to replace and what must stay of it.
+struct Target {
+    char name[PATH_MAX];
+    bool exists;
+    mode_t permissions;
+};
+
+// Checks what target names now. A link to a regular file is followed to that file, so the
+// link stays a link. A read-only file is not overwritten (rename would replace it: only the
+// folder's permissions count there), as Windows refuses to.
+WriteProblem examineTarget(const char* name, Target& target)
+{
+    target.exists = false;
+    target.permissions = 0;
+    struct stat link, info;
+    if (lstat(name, &link) != 0) {
+        // No such file yet (or no such folder, which creating the temporary file finds).
+        if (errno != ENOENT || std::strlen(name) >= sizeof target.name)
+            return writeFailed;
+        std::strcpy(target.name, name);
+        return writeOk;
+    }
+    if (stat(name, &info) != 0 || !S_ISREG(info.st_mode))
+        return writeNotAFile;
+    if ((info.st_mode & S_IWUSR) == 0)
+        return writeFailed;
+    target.exists = true;
+    target.permissions = info.st_mode & 0777;
+    if (S_ISLNK(link.st_mode))
+        return realpath(name, target.name) != nullptr ? writeOk : writeFailed;
+    if (std::strlen(name) >= sizeof target.name)
+        return writeFailed;
+    std::strcpy(target.name, name);
+    return writeOk;
+}
+
+// Creates a new temporary file beside target, exclusively: an existing file or link of the
+// name is never opened, another name is tried instead. Mode 0666 before the umask, as fopen
+// creates files.
+std::FILE* createTemporary(const char* target, char* temp, size_t size)
+{
+    for (int i = 0; i < temporaryTries; i++) {
+        if (!temporaryNameBeside(target, nextTemporaryNumber((unsigned)getpid()), temp, size))
+            return nullptr;
+        int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return nullptr;
+        std::FILE* file = fdopen(fd, "w");
+        if (file == nullptr) {
+            close(fd);
+            unlink(temp);
+        }
+        return file;
+    }
+    return nullptr;
+}
+
+// Writes, flushes to the disk and closes the temporary file.
+bool writeTemporary(std::FILE* file, const Target& target,
+                    bool (*writeText)(std::FILE* file, const void* context), const void* context)
+{
+    bool written = (!target.exists || fchmod(fileno(file), target.permissions) == 0) &&
+                   writeText(file, context) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+// The whole write, from the checks of the target to the replacement.
+WriteProblem writeAndReplace(const char* target,
+                             bool (*writeText)(std::FILE* file, const void* context),
+                             const void* context)
+{
+    size_t length = std::strlen(target);
+    if (length == 0 || length > (size_t)maxTargetNameLength)
+        return writeFailed;
+    Target examined;
+    WriteProblem problem = examineTarget(target, examined);
+    if (problem != writeOk)
+        return problem;
+    char temp[PATH_MAX + 32];
+    std::FILE* file = createTemporary(examined.name, temp, sizeof temp);
+    if (file == nullptr)
+        return writeFailed;
+
+    // Past a file size limit a write would stop the process with SIGXFSZ; ignored, the write
+    // fails and is reported like any other.
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    bool written = writeTemporary(file, examined, writeText, context);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    if (written && std::rename(temp, examined.name) == 0)
+        return writeOk;
+    unlink(temp);
+    return writeFailed;
+}
+
+} // namespace
+
+bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
+                     const void* context, WriteProblem* problem)
+{
+    WriteProblem result = writeAndReplace(target, writeText, context);
+    if (problem != nullptr)
+        *problem = result;
+    return result == writeOk;
+}

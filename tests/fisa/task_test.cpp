@@ -1,0 +1,327 @@
+// Construction tasks in-process: every key on graphs drawn by hand (met and not met), the
+// operators, and the task-file parser with its line-numbered refusals. Random graphs against
+// networkx are in task_oracle.py; the program on real files in task_command_test.cpp.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fisa/task_file.h"
+#include "support/graph_builder.h"
+
+namespace {
+
+void collectMessage(const char* message, void* messages)
+{
+    ((std::vector<std::string>*)messages)->push_back(message);
+}
+
+struct Parsed {
+    int problems;
+    std::vector<std::string> messages;
+};
+
+Parsed parse(const std::string& text, Task& task)
+{
+    Parsed parsed;
+    parsed.problems = parseTaskText(text.data(), text.size(), task, collectMessage, &parsed.messages);
+    return parsed;
+}
+
+// One condition line, parsed; fails the test when it is refused.
+TaskCondition conditionOf(const std::string& line)
+{
+    static Task task;
+    Parsed parsed = parse(line, task);
+    EXPECT_EQ(parsed.problems, 0) << line << (parsed.messages.empty() ? "" : parsed.messages[0]);
+    return task.conditions[0];
+}
+
+std::string textOf(const TaskCondition& condition)
+{
+    char text[conditionTextSize];
+    formatCondition(text, sizeof text, condition);
+    return text;
+}
+
+// A cycle 1 - 2 - ... - n - 1, each edge of cost 1.
+void makeCycle(int n)
+{
+    makeGraph(n, {});
+    for (int k = 1; k <= n; k++)
+        addTestEdge(k, k % n + 1, 1);
+}
+
+void path4() { makeGraph(4, {{1, 2, 1}, {2, 3, 2}, {3, 4, 3}}); }
+// A triangle 1 2 3 and vertex 4 on its own.
+void triangleAndIsolated() { makeGraph(4, {{1, 2, 5}, {1, 3, 5}, {2, 3, 5}}); }
+void k4() { makeGraph(4, {{1, 2, 1}, {1, 3, 2}, {1, 4, 3}, {2, 3, 4}, {2, 4, 5}, {3, 4, 6}}); }
+// Two triangles sharing vertex 3: Eulerian, not Hamiltonian.
+void bowtie() { makeGraph(5, {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 2}, {4, 5, 2}}); }
+void twoEdges() { makeGraph(4, {{1, 2, 7}, {3, 4, 8}}); }
+// The path 1 - 2 - 3 - 4 with vertex 2 removed afterwards: 1, 3 - 4 remain.
+void pathWithoutTwo()
+{
+    path4();
+    removeTestVertex(2);
+}
+void empty() { makeGraph(0, {}); }
+
+} // namespace
+
+TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
+{
+    struct Row {
+        const char* graph;
+        void (*build)();
+        const char* condition;
+        ConditionOutcome outcome;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"path", path4, "varfuri = 4", conditionMet, "4"},
+        {"removed vertex", pathWithoutTwo, "varfuri = 4", conditionNotMet, "3"},
+        {"path", path4, "muchii = 3", conditionMet, "3"},
+        {"removed vertex", pathWithoutTwo, "muchii >= 2", conditionNotMet, "1"},
+        {"two edges", twoEdges, "componente = 2", conditionMet, "2"},
+        {"path", path4, "componente != 1", conditionNotMet, "1"},
+        {"path", path4, "conex = da", conditionMet, "da"},
+        {"triangle and isolated", triangleAndIsolated, "conex = da", conditionNotMet, "nu"},
+        {"removed vertex", pathWithoutTwo, "conex != da", conditionMet, "nu"},
+        {"triangle and isolated", triangleAndIsolated, "izolate = 1", conditionMet, "1"},
+        {"path", path4, "izolate > 0", conditionNotMet, "0"},
+        {"path", path4, "terminale = 2", conditionMet, "2"},
+        {"k4", k4, "terminale >= 1", conditionNotMet, "0"},
+        {"k4", k4, "grad_maxim = 3", conditionMet, "3"},
+        {"bowtie", bowtie, "grad_maxim < 4", conditionNotMet, "4"},
+        {"bowtie", bowtie, "grad_minim = 2", conditionMet, "2"},
+        {"triangle and isolated", triangleAndIsolated, "grad_minim >= 1", conditionNotMet, "0"},
+        {"path", path4, "varfuri_grad_impar = 2", conditionMet, "2"},
+        {"bowtie", bowtie, "varfuri_grad_impar > 0", conditionNotMet, "0"},
+        {"triangle and isolated", triangleAndIsolated, "varfuri_grad_par = 4", conditionMet, "4"},
+        {"k4", k4, "varfuri_grad_par >= 1", conditionNotMet, "0"},
+        // Isolated vertices do not keep a graph from being Eulerian.
+        {"triangle and isolated", triangleAndIsolated, "eulerian = da", conditionMet, "da"},
+        {"bowtie", bowtie, "eulerian = da", conditionMet, "da"},
+        {"k4", k4, "eulerian = da", conditionNotMet, "nu"},
+        {"two edges", twoEdges, "eulerian = nu", conditionMet, "nu"},
+        {"k4", k4, "hamiltonian = da", conditionMet, "da"},
+        {"bowtie", bowtie, "hamiltonian = da", conditionNotMet, "nu"},
+        {"cycle of 20", [] { makeCycle(20); }, "hamiltonian = da", conditionMet, "da"},
+        {"cycle of 21", [] { makeCycle(21); }, "hamiltonian = da", conditionRefused,
+         "nu se calculeaza peste 20 de varfuri"},
+        {"cycle of 21", [] { makeCycle(21); }, "hamiltonian != da", conditionRefused,
+         "nu se calculeaza peste 20 de varfuri"},
+        {"path", path4, "arbore = da", conditionMet, "da"},
+        {"two edges", twoEdges, "arbore = da", conditionNotMet, "nu"}, // m = p - 2
+        // m = p - 1 without being connected.
+        {"triangle and isolated", triangleAndIsolated, "arbore = da", conditionNotMet, "nu"},
+        {"k4", k4, "arbore = da", conditionNotMet, "nu"},
+        {"single vertex", [] { makeGraph(1, {}); }, "arbore = da", conditionMet, "da"},
+        {"empty", empty, "arbore = nu", conditionMet, "nu"},
+        {"two edges", twoEdges, "padure = da", conditionMet, "da"},
+        {"triangle and isolated", triangleAndIsolated, "padure = da", conditionNotMet, "nu"},
+        {"empty", empty, "padure = da", conditionMet, "da"},
+        {"k4", k4, "triunghiuri = 4", conditionMet, "4"},
+        {"bowtie", bowtie, "triunghiuri <= 1", conditionNotMet, "2"},
+        {"k4", k4, "cost_total = 21", conditionMet, "21"},
+        {"two edges", twoEdges, "cost_total < 15", conditionNotMet, "15"},
+        {"k4", k4, "cost_apm = 6", conditionMet, "6"},
+        {"path", path4, "cost_apm > 6", conditionNotMet, "6"},
+        // A graph that is not connected has no minimum spanning tree, whatever is asked.
+        {"two edges", twoEdges, "cost_apm >= 0", conditionNotMet, "graful nu este conex"},
+        {"two edges", twoEdges, "cost_apm != 5", conditionNotMet, "graful nu este conex"},
+        {"empty", empty, "cost_apm = 0", conditionMet, "0"},
+        {"path", path4, "grad 2 = 2", conditionMet, "2"},
+        {"path", path4, "grad 4 != 1", conditionNotMet, "1"},
+        {"removed vertex", pathWithoutTwo, "grad 2 = 0", conditionNotMet, "varful 2 nu exista"},
+        {"path", path4, "grad 9 <= 5", conditionNotMet, "varful 9 nu exista"},
+    };
+    std::set<std::pair<int, int>> seen; // (key, outcome): the table covers both for every key
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.graph) + ": " + row.condition);
+        row.build();
+        TaskCondition condition = conditionOf(row.condition);
+        GraphState before = graph;
+        static GraphFacts facts;
+        computeGraphFacts(facts);
+        EXPECT_TRUE(sameGraphBytes(before, graph)) << "computing the facts changed the graph";
+        ConditionResult result = evaluateCondition(condition, facts);
+        char value[conditionTextSize];
+        formatActualValue(value, sizeof value, condition, result);
+        EXPECT_EQ(result.outcome, row.outcome);
+        EXPECT_STREQ(value, row.value);
+        seen.insert({condition.key, result.outcome == conditionMet});
+    }
+    for (int key = 0; key < taskKeyCount; key++) {
+        SCOPED_TRACE(taskKeyName((TaskKey)key));
+        EXPECT_TRUE(seen.count({key, 1}) && seen.count({key, 0})) << "a met and an unmet row";
+    }
+}
+
+TEST(TaskConditions, OperatorsCompareTheGraphsValueWithTheTasks)
+{
+    // Actual 5 against 4, 5 and 6.
+    struct Row {
+        TaskOperator op;
+        bool below, equal, above;
+    };
+    const Row rows[] = {
+        {opEqual, false, true, false},      {opNotEqual, true, false, true},
+        {opLess, false, false, true},       {opLessEqual, false, true, true},
+        {opGreater, true, false, false},    {opGreaterEqual, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(taskOperatorText(row.op));
+        EXPECT_EQ(compareWith(5, row.op, 4), row.below);
+        EXPECT_EQ(compareWith(5, row.op, 5), row.equal);
+        EXPECT_EQ(compareWith(5, row.op, 6), row.above);
+    }
+    // The extremes of the values a task may hold compare without overflow.
+    EXPECT_TRUE(compareWith(0, opGreater, -maxTaskValue));
+    EXPECT_TRUE(compareWith(4851 * 100000, opLess, maxTaskValue));
+}
+
+TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
+{
+    const std::string text =
+        "\xEF\xBB\xBF# Graf conex cu 6 varfuri\r\n"
+        "#  si exact doua varfuri de grad impar  \r\n"
+        "\r\n"
+        "varfuri = 6\r\n"
+        "  conex=da   # the whole line after '#' is a comment\r\n"
+        "\tVARFURI_GRAD_IMPAR\t=\t2\r\n"
+        "cost_apm<=20\n"
+        "cost_apm >= -3\n"  // another operator on the same key is another condition
+        "grad 3 != 0\n"
+        "grad 4 != 0\n"
+        "Eulerian = NU\n"
+        "# a comment after the first condition is no part of the description\n"
+        "izolate = 0";     // no line end at the end of the file
+    Task task;
+    Parsed parsed = parse(text, task);
+    ASSERT_EQ(parsed.problems, 0) << parsed.messages[0];
+    std::vector<std::string> conditions;
+    std::vector<int> lines;
+    for (int i = 0; i < task.count; i++) {
+        conditions.push_back(textOf(task.conditions[i]));
+        lines.push_back(task.conditions[i].line);
+    }
+    EXPECT_EQ(conditions, (std::vector<std::string>{
+                              "varfuri = 6", "conex = da", "varfuri_grad_impar = 2",
+                              "cost_apm <= 20", "cost_apm >= -3", "grad 3 != 0", "grad 4 != 0",
+                              "eulerian = nu", "izolate = 0"}));
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 13}));
+    EXPECT_STREQ(task.description, "Graf conex cu 6 varfuri si exact doua varfuri de grad impar");
+}
+
+TEST(TaskFile, ALongDescriptionIsCutBetweenCharacters)
+{
+    std::string comment = "#";
+    while (comment.size() < (size_t)taskDescriptionSize + 10)
+        comment += "ș"; // two bytes each
+    Task task;
+    for (const std::string& start : {std::string(""), std::string("#a\n")}) {
+        SCOPED_TRACE(start.empty() ? "even" : "odd");
+        ASSERT_EQ(parse(start + comment + "\nconex = da\n", task).problems, 0);
+        std::string description = task.description;
+        EXPECT_GE(description.size(), (size_t)taskDescriptionSize - 4);
+        EXPECT_LT(description.size(), (size_t)taskDescriptionSize);
+        size_t letters = description.size() - (start.empty() ? 0 : 2);
+        EXPECT_EQ(letters % 2, 0u) << "a character cut in two";
+    }
+}
+
+TEST(TaskFile, RefusesABadLineWithItsNumberAndReason)
+{
+    struct Row {
+        const char* line;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"varfurii = 3", "cheia \"varfurii\" nu este cunoscuta"},
+        {"v\xC3\xA2rfuri = 3", "cheia \"v??rfuri\" nu este cunoscuta"},
+        {"= 3", "lipseste cheia (de exemplu conex = da)"},
+        {"varfuri 3", "lipseste operatorul dupa \"varfuri\" (=, !=, <, <=, >, >=)"},
+        {"varfuri", "lipseste operatorul dupa \"varfuri\" (=, !=, <, <=, >, >=)"},
+        {"varfuri == 3", "operatorul \"==\" nu este cunoscut (=, !=, <, <=, >, >=)"},
+        {"varfuri => 3", "operatorul \"=>\" nu este cunoscut (=, !=, <, <=, >, >=)"},
+        {"varfuri <> 3", "operatorul \"<>\" nu este cunoscut (=, !=, <, <=, >, >=)"},
+        {"conex < da", "cheia \"conex\" se compara doar cu = sau !="},
+        {"hamiltonian >= nu", "cheia \"hamiltonian\" se compara doar cu = sau !="},
+        {"conex = poate", "cheia \"conex\" cere da sau nu, nu \"poate\""},
+        {"conex = 1", "cheia \"conex\" cere da sau nu, nu \"1\""},
+        {"muchii = da", "cheia \"muchii\" cere un numar intreg, nu \"da\""},
+        {"muchii = 2.5", "cheia \"muchii\" cere un numar intreg, nu \"2.5\""},
+        {"muchii = 5abc", "cheia \"muchii\" cere un numar intreg, nu \"5abc\""},
+        {"muchii = -", "cheia \"muchii\" cere un numar intreg, nu \"-\""},
+        {"muchii = 1000000001", "numarul \"1000000001\" este prea mare (cel mult 1000000000)"},
+        {"muchii = -99999999999999999999", "numarul \"-99999999999999999999\" este prea mare"},
+        {"muchii =", "lipseste valoarea dupa \"muchii =\""},
+        {"muchii = 3 4", "dupa valoare urmeaza \"4\""},
+        {"conex = da nu", "dupa valoare urmeaza \"nu\""},
+        {"grad = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"grad 0 = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"grad 100 = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"grad x = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
+        // The same as a condition above the bad line (line 2 holds "varfuri = 6", line 4
+        // "conex = da").
+        {"varfuri = 7", "conditia \"varfuri =\" apare deja la linia 2"},
+        {"conex != nu", "conditia \"conex\" apare deja la linia 4"},
+        {"grad 3 > 1", "conditia \"grad 3 >\" apare deja la linia 5"},
+    };
+    const std::string above = "# sarcina\r\nvarfuri = 6\r\n\r\nconex = da\r\ngrad 3 > 0\r\n";
+    const int badLine = 6;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        Task task;
+        Parsed parsed = parse(above + row.line + "\r\nmuchii < 9\r\n", task);
+        EXPECT_EQ(parsed.problems, 1);
+        ASSERT_EQ(parsed.messages.size(), 1u);
+        std::string expected = "linia " + std::to_string(badLine) + ": " + row.reason;
+        EXPECT_EQ(parsed.messages[0].substr(0, expected.size()), expected) << parsed.messages[0];
+    }
+}
+
+TEST(TaskFile, EveryBadLineIsReportedAndATaskWithoutConditionsIsRefused)
+{
+    Task task;
+    Parsed parsed = parse("conex = da\nx = 1\n\ny = 2\nconex = nu\n", task);
+    EXPECT_EQ(parsed.problems, 3);
+    ASSERT_EQ(parsed.messages.size(), 3u);
+    EXPECT_EQ(parsed.messages[0].substr(0, 9), "linia 2: ");
+    EXPECT_EQ(parsed.messages[1].substr(0, 9), "linia 4: ");
+    EXPECT_EQ(parsed.messages[2].substr(0, 9), "linia 5: ");
+
+    for (const char* text : {"", "\xEF\xBB\xBF", "# doar comentarii\r\n\r\n   \t\n"}) {
+        SCOPED_TRACE(text);
+        parsed = parse(text, task);
+        EXPECT_EQ(parsed.problems, 1);
+        EXPECT_EQ(parsed.messages, (std::vector<std::string>{"sarcina nu are nicio conditie"}));
+    }
+}
+
+TEST(TaskFile, RefusesMoreConditionsThanItHoldsAndAnOversizedFile)
+{
+    std::string text;
+    for (int k = 1; k <= maxTaskConditions + 1; k++)
+        text += "grad " + std::to_string(k) + " = 1\n";
+    Task task;
+    Parsed parsed = parse(text, task);
+    EXPECT_EQ(parsed.problems, 1);
+    EXPECT_EQ(parsed.messages,
+              (std::vector<std::string>{"linia 65: prea multe conditii (cel mult 64)"}));
+    EXPECT_EQ(task.count, maxTaskConditions);
+
+    std::string large(maxTaskFileSize + 1, '#');
+    parsed = parse(large, task);
+    EXPECT_EQ(parsed.problems, 1);
+    EXPECT_EQ(parsed.messages, (std::vector<std::string>{
+                                   "fisierul sarcinii este prea mare (cel mult 65536 de octeti)"}));
+    large.resize(maxTaskFileSize - 12);
+    EXPECT_EQ(parse(large + "\nconex = da\n", task).problems, 0);
+}
