@@ -2,8 +2,6 @@
 // lists folders its own way: opendir on POSIX, FindFirstFileW on Windows.
 #pragma once
 
-#include <cstdio>
-
 enum EntryKind {
     entryFile,   // a file, or anything the system cannot tell (reading it says why it fails)
     entryFolder,
@@ -18,9 +16,3 @@ const int maxEntryNameSize = 1024;
 // be read.
 bool listFolder(const char* folder, bool (*visit)(const char* name, EntryKind kind, void* context),
                 void* context);
-
-// True when path names an existing folder.
-bool isFolder(const char* path);
-
-// Opens a file by its UTF-8 name for reading in binary; nullptr when it cannot be opened.
-std::FILE* openForReading(const char* name);

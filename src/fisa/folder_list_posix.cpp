@@ -1,5 +1,6 @@
 #include "fisa/folder_list.h"
 
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -35,15 +36,4 @@ bool listFolder(const char* folder, bool (*visit)(const char* name, EntryKind ki
     }
     closedir(dir);
     return true;
-}
-
-bool isFolder(const char* path)
-{
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::FILE* openForReading(const char* name)
-{
-    return std::fopen(name, "rb");
 }

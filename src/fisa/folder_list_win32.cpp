@@ -3,20 +3,11 @@
 #include <cstring>
 #include <windows.h>
 
+#include "files/wide_names.h"
+
 namespace {
 
 const int maxWidePath = 32768;
-
-// UTF-8 to UTF-16; false when the name is not valid UTF-8 or does not fit.
-bool toWide(const char* text, wchar_t* wide, int size)
-{
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, size) > 0;
-}
-
-bool toUtf8(const wchar_t* wide, char* text, int size)
-{
-    return WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, size, nullptr, nullptr) > 0;
-}
 
 EntryKind kindOf(DWORD attributes)
 {
@@ -34,7 +25,7 @@ wchar_t widePath[maxWidePath];
 bool listFolder(const char* folder, bool (*visit)(const char* name, EntryKind kind, void* context),
                 void* context)
 {
-    if (!toWide(folder, widePath, maxWidePath - 3))
+    if (!widenName(folder, widePath, maxWidePath - 3))
         return false;
     size_t length = wcslen(widePath);
     if (length > 0 && widePath[length - 1] != L'\\' && widePath[length - 1] != L'/' &&
@@ -50,26 +41,11 @@ bool listFolder(const char* folder, bool (*visit)(const char* name, EntryKind ki
         char name[maxEntryNameSize];
         if (wcscmp(found.cFileName, L".") == 0 || wcscmp(found.cFileName, L"..") == 0)
             continue;
-        if (!toUtf8(found.cFileName, name, sizeof name))
+        if (!narrowName(found.cFileName, name, sizeof name))
             continue; // cannot happen for a name Windows gives: 260 UTF-16 units fit
         if (!visit(name, kindOf(found.dwFileAttributes), context))
             break;
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;
-}
-
-bool isFolder(const char* path)
-{
-    if (!toWide(path, widePath, maxWidePath))
-        return false;
-    DWORD attributes = GetFileAttributesW(widePath);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::FILE* openForReading(const char* name)
-{
-    if (!toWide(name, widePath, maxWidePath))
-        return nullptr;
-    return _wfopen(widePath, L"rb");
 }

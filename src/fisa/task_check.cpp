@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/file_names.h"
+#include "files/safe_write.h"
+#include "files/same_file.h"
 #include "fisa/command_tools.h"
+#include "fisa/file_problems.h"
 #include "fisa/folder_list.h"
-#include "fisa/same_file.h"
 #include "fisa/task_report.h"
-#include "graph/file_replace.h"
 #include "graph/graph_files.h"
 
 namespace {
@@ -17,7 +19,6 @@ const char reportName[] = "rezultate.html";
 const char taskUnreadableText[] = "Fisierul sarcinii nu poate fi citit!";
 const char folderUnreadableText[] = "Folderul nu poate fi citit!";
 const char notWrittenText[] = "Raportul nu a fost scris! Fisierul nu poate fi scris.";
-const char isFolderText[] = "Este un folder, nu un fisier!";
 const char notAFileText[] = "Nu este un fisier obisnuit!";
 const char nameTooLongText[] = "Numele fisierului este prea lung!";
 
@@ -42,7 +43,7 @@ void reportTaskProblem(const char* message, void* taskFile)
 // Reads and parses the task file, reporting every refused line. False when it is refused.
 bool readTask(const char* taskFile)
 {
-    std::FILE* file = openForReading(taskFile);
+    std::FILE* file = openFile(taskFile, "rb");
     if (file == nullptr) {
         reportProblem(taskFile, taskUnreadableText);
         return false;
@@ -72,6 +73,11 @@ int checkGraph(ConditionResult* results)
 
 int checkOneGraph(const char* graphFile)
 {
+    const char* nameProblem = graphFileNameProblem(graphFile);
+    if (nameProblem != nullptr) {
+        reportProblem(graphFile, nameProblem);
+        return 1;
+    }
     ReadProblem problem = readSavedGraph(graphFile);
     if (problem != readOk) {
         reportProblem(graphFile, readProblemText(problem));
@@ -221,7 +227,7 @@ bool checkFolderFile(const char* taskFile, const char* folder, int index, FileCh
         return true;
     }
     if (kinds[index] == entryFolder) {
-        check.problem = isFolderText;
+        check.problem = graphFileNameProblem(path);
         return true;
     }
     if (kinds[index] == entryOther) {
@@ -284,7 +290,7 @@ int runTaskCheck(int argc, char** argv)
     }
     if (!readTask(argv[2]))
         return 2;
-    if (isFolder(argv[3]))
+    if (nameKind(argv[3]) == nameFolder)
         return checkFolder(argv[2], argv[3]);
     return checkOneGraph(argv[3]);
 }

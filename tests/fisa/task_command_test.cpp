@@ -278,7 +278,7 @@ TEST(TaskCheckFolder, ARowPerGraphFileInNameOrderAndNothingElseChanged)
         {"elev10.in", "✓ 4", "✓ da", "✗ 9", "2 din 3", "neîndeplinită"},
         {"lipsa.in", cannotOpen, "necitit"},
         {"teava.in", "Nu a putut fi citit: Nu este un fisier obisnuit!", "necitit"},
-        {"x.in", "Nu a putut fi citit: Este un folder, nu un fisier!", "necitit"},
+        {"x.in", "Nu a putut fi citit: Acesta este un folder, nu un fisier!", "necitit"},
         {"ștefan.in", "✓ 4", "✓ da", "✓ 5", "3 din 3", "îndeplinită"},
     };
     int allMet = root ? 4 : 3;

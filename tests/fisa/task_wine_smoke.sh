@@ -26,5 +26,5 @@ grep -qx 'Fisiere verificate: 4; indeplinesc sarcina: 1; nu o indeplinesc: 2; nu
   <<<"$printed" || { echo "printed: $printed"; exit 1; }
 rows=$(grep -o '<td class="nume">[^<]*</td>' clasa/rezultate.html | sed 's/<[^>]*>//g' | tr '\n' ' ')
 [ "$rows" = "Bogdan.TXT elev2.in elev10.in x.in " ] || { echo "rows: $rows"; exit 1; }
-grep -q 'Este un folder, nu un fisier!' clasa/rezultate.html
+grep -q 'Acesta este un folder, nu un fisier!' clasa/rezultate.html
 echo "verifica.bat and grafuri-fisa.exe --verifica under Wine: report written, rows in name order"
