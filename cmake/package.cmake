@@ -15,6 +15,15 @@ install(TARGETS grafuri grafuri-fisa RUNTIME DESTINATION ${package_folder})
 install(FILES examples/RuriDU.in ${CMAKE_BINARY_DIR}/CITESTE.txt ${GRAFURI_GUIDE}
         DESTINATION ${package_folder})
 install(FILES ${lesson_files} DESTINATION ${package_folder}/exemple)
+list(TRANSFORM GRAFURI_TASK_EXAMPLES PREPEND examples/sarcini/ OUTPUT_VARIABLE task_files)
+install(FILES ${task_files} DESTINATION ${package_folder}/exemple/sarcini)
+list(TRANSFORM GRAFURI_BATCH_FILES PREPEND packaging/ OUTPUT_VARIABLE batch_files)
+install(FILES ${batch_files} DESTINATION ${package_folder})
+
+# Every file beside the programs, by its path in grafuri/, for the package test.
+list(TRANSFORM GRAFURI_LESSON_GRAPHS PREPEND exemple/ OUTPUT_VARIABLE packaged_files)
+list(TRANSFORM GRAFURI_TASK_EXAMPLES PREPEND exemple/sarcini/ OUTPUT_VARIABLE packaged_tasks)
+list(APPEND packaged_files ${packaged_tasks} ${GRAFURI_BATCH_FILES})
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME grafuri)
@@ -34,6 +43,6 @@ add_test(NAME ${GRAFURI_BUILD}.package_zip
 add_test(NAME ${GRAFURI_BUILD}.package
   COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh
           ${CMAKE_BINARY_DIR}/package_test/${package_name}.zip $<TARGET_FILE:window_probe>
-          ${CMAKE_BINARY_DIR}/package_test/unpacked ${PROJECT_VERSION} ${GRAFURI_LESSON_GRAPHS})
+          ${CMAKE_BINARY_DIR}/package_test/unpacked ${PROJECT_VERSION} ${packaged_files})
 set_tests_properties(${GRAFURI_BUILD}.package_zip PROPERTIES FIXTURES_SETUP package)
 set_tests_properties(${GRAFURI_BUILD}.package PROPERTIES FIXTURES_REQUIRED package)

@@ -130,7 +130,8 @@ struct Parser {
 
 void refuse(Parser& parser, const Line& line, const char* reason)
 {
-    char message[taskMessageSize];
+    // Room for the line's number in front of the longest reason.
+    char message[taskMessageSize + 24];
     std::snprintf(message, sizeof message, "linia %d: %s", line.number, reason);
     parser.report(message, parser.context);
     parser.problems++;

@@ -6,7 +6,8 @@
 # (the packaged grafuri-fisa.exe reads it as "Citire" does); and the packaged grafuri.exe
 # starts on the packaged RuriDU.in, paints, and ends with exit code 0 when closed.
 # Runs under the Wine that GRAFURI_WINE chooses, with an X display.
-# Usage: package_test.sh grafuri-VERSION-win32.zip window_probe.exe folder VERSION lesson-graph...
+# Usage: package_test.sh grafuri-VERSION-win32.zip window_probe.exe folder VERSION file...
+# (the files beside the programs, by their path in grafuri/)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 zip=$(realpath "$1") probe=$(realpath "$2") folder=$3 package_version=$4

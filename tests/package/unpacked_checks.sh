@@ -3,7 +3,7 @@
 # files it should; grafuri.exe is a stripped 32-bit (PE32, i386) program of at most 100 KB;
 # CITESTE.txt is UTF-8 with a byte order mark and CR LF line ends, and names the package and
 # the guide on its first lines; ghid.html needs nothing beside it (guide_checks.sh).
-# Usage: unpacked_checks.sh folder version lesson-graph...
+# Usage: unpacked_checks.sh folder version file...  (the other files, by their path in grafuri/)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 folder=$1 version=$2
@@ -15,7 +15,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 listed=$(find . -type f | LC_ALL=C sort)
 expected=$({
   printf './grafuri/%s\n' CITESTE.txt RuriDU.in ghid.html grafuri-fisa.exe grafuri.exe
-  printf './grafuri/exemple/%s\n' "$@"
+  printf './grafuri/%s\n' "$@"
 } | LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "contents:
 $listed
