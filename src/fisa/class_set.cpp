@@ -10,6 +10,7 @@
 #include "algorithms/chapter_answers.h"
 #include "algorithms/teaching_graph.h"
 #include "fisa/answers_json.h"
+#include "fisa/command_tools.h"
 #include "fisa/html_page.h"
 #include "fisa/json_writer.h"
 #include "files/safe_write.h"
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char programName[] = "grafuri-fisa";
 const char usageText[] =
     "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
     "  N variante (de la 1 la 60), fiecare cu un graf de A pana la B varfuri\n"
@@ -48,11 +48,6 @@ const int longestFolderName = (int)sizeof textBuffer - 32;
 
 // The variants of the set being made, kept apart from the graph in memory.
 TeachingGraph variants[mostClassVariants];
-
-void report(const char* name, const char* text)
-{
-    std::fprintf(stderr, "%s: %s: %s\n", programName, name, text);
-}
 
 // A decimal number of digits only (no sign), at most largest.
 bool parseNumber(const char* word, unsigned long long largest, unsigned long long& value)
@@ -164,7 +159,7 @@ bool folderCanTakeSet(const char* folder, FolderState state)
                        : state == folderUnreadable ? folderUnreadableText
                                                    : nullptr;
     if (text != nullptr)
-        report(folder, text);
+        reportProblem(folder, text);
     return text == nullptr;
 }
 
@@ -317,7 +312,7 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
 {
     draws = 0;
     if ((int)std::strlen(request.folder) > longestFolderName) {
-        report(request.folder, nameTooLongText);
+        reportProblem(request.folder, nameTooLongText);
         return 1;
     }
     fs::path folder = fs::u8path(request.folder);
@@ -328,7 +323,7 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
     std::mt19937 random(request.seed);
     draws = drawClassSet(random, request.count, request.minVertices, request.maxVertices, variants);
     if (draws == 0) {
-        report(request.folder, notDrawnText);
+        reportProblem(request.folder, notDrawnText);
         return 1;
     }
 
@@ -342,13 +337,13 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         fs::create_directories(folder, error);
         if (error) {
             removeFolders(made, madeCount);
-            report(request.folder, folderNotMadeText);
+            reportProblem(request.folder, folderNotMadeText);
             return 1;
         }
     }
     if (!writeVariantFiles(request) || !writePages(request)) {
         removeSet(request, made, madeCount);
-        report(request.folder, notWrittenText);
+        reportProblem(request.folder, notWrittenText);
         return 1;
     }
     return 0;
