@@ -1,8 +1,10 @@
 // grafuri-fisa: printable answer keys and worksheets from graph files (sheets_command), and
 // their answers as JSON; with --verifica, graphs students drew checked against a task
-// (task_check). Exit codes: 0 done, 1 a file refused or not written, 2 wrong usage.
+// (task_check); with --clasa, a class set (class_set). Exit codes: 0 done, 1 a file refused
+// or not written, 2 wrong usage.
 #include <cstring>
 
+#include "fisa/class_set.h"
 #include "fisa/sheets_command.h"
 #include "fisa/task_check.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
     argv = utf8Arguments(&argc);
 #endif
     int status = argc > 1 && std::strcmp(argv[1], "--verifica") == 0 ? runTaskCheck(argc, argv)
+                 : asksForClassSet(argc, argv)                        ? runClassSet(argc, argv)
                                                                       : runSheets(argc, argv);
 #ifdef _WIN32
     waitIfOwnConsole();

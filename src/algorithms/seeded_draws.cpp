@@ -1,0 +1,30 @@
+#include "algorithms/seeded_draws.h"
+
+#include <cstdint>
+
+int drawBelow(std::mt19937& random, int count)
+{
+    // 2^32 outputs; the last 2^32 mod count of them would favour the small results.
+    const std::uint64_t outputs = std::uint64_t(1) << 32;
+    const std::uint64_t limit = outputs - outputs % (std::uint64_t)count;
+    std::uint64_t value;
+    do {
+        value = (std::uint32_t)random();
+    } while (value >= limit);
+    return (int)(value % (std::uint64_t)count);
+}
+
+int drawBetween(std::mt19937& random, int low, int high)
+{
+    return low + drawBelow(random, high - low + 1);
+}
+
+void shuffleInts(std::mt19937& random, int* values, int count)
+{
+    for (int i = count - 1; i > 0; i--) {
+        int j = drawBelow(random, i + 1);
+        int kept = values[i];
+        values[i] = values[j];
+        values[j] = kept;
+    }
+}

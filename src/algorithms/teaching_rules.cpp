@@ -1,0 +1,88 @@
+#include "algorithms/teaching_rules.h"
+
+#include "algorithms/connectivity.h"
+#include "algorithms/mst_steps.h"
+#include "canvas/clean_drawing.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+// The two runs, at file scope: each holds room for the largest graph's steps.
+MstSteps kruskalRun;
+MstSteps primRun;
+
+bool sizesFit(int minVertices, int maxVertices)
+{
+    int p = graph.vertexCount, m = graph.edgeCount;
+    return graph.removedCount == 0 && p >= minVertices && p <= maxVertices && m >= p + 2 &&
+           m <= 2 * p - 1;
+}
+
+bool costsDistinctAndSmall()
+{
+    bool used[maxTeachingCost + 1] = {};
+    buildEdgeList();
+    for (int k = 1; k <= graph.edgeCount; k++) {
+        int cost = edgeList[k].cost;
+        if (cost < 1 || cost > maxTeachingCost || used[cost])
+            return false;
+        used[cost] = true;
+    }
+    return true;
+}
+
+bool hasTerminalAndBranchingVertex()
+{
+    bool terminal = false, branching = false;
+    for (int k = 1; k <= graph.vertexCount; k++) {
+        terminal = terminal || graph.degree[k] == 1;
+        branching = branching || graph.degree[k] >= 3;
+    }
+    return terminal && branching;
+}
+
+int rejectedCount(const MstSteps& run)
+{
+    int rejected = 0;
+    for (int i = 0; i < run.count; i++)
+        rejected += run.steps[i].verdict == markRejected;
+    return rejected;
+}
+
+// Kruskal's chosen edges in the order chosen, against Prim's (which chooses only).
+bool sameChoiceOrder(const MstSteps& kruskal, const MstSteps& prim)
+{
+    int k = 0;
+    for (int i = 0; i < kruskal.count; i++) {
+        const MstStep& step = kruskal.steps[i];
+        if (step.verdict != markChosen)
+            continue;
+        if (k >= prim.count || prim.steps[k].u != step.u || prim.steps[k].v != step.v)
+            return false;
+        k++;
+    }
+    return k == prim.count;
+}
+
+} // namespace
+
+TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
+{
+    if (!sizesFit(minVertices, maxVertices))
+        return ruleSize;
+    if (!costsDistinctAndSmall())
+        return ruleCosts;
+    if (!hasTerminalAndBranchingVertex())
+        return ruleDegrees;
+    if (!isConnected())
+        return ruleConnected;
+    if (drawingFault() != drawingClean)
+        return ruleDrawing;
+    kruskalSteps(kruskalRun);
+    if (rejectedCount(kruskalRun) < 2)
+        return ruleRejections;
+    primSteps(primRun);
+    if (sameChoiceOrder(kruskalRun, primRun))
+        return rulePrimOrder;
+    return rulesKept;
+}

@@ -1,0 +1,561 @@
+// grafuri-fisa --clasa: the real program writing class sets into real folders. Every graph is
+// read back through the program's reader and checked against the rules by the code below,
+// which shares nothing with the generator's own checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fisa/fisa_tools.h"
+#include "graph/graph_files.h"
+#include "graph/graph_state.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char usageStart[] = "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
+
+struct Point {
+    long long x, y;
+};
+
+struct Line {
+    int u, v, cost;
+};
+
+Point at(int k)
+{
+    return {graph.posX[k], graph.posY[k]};
+}
+
+std::vector<Line> edgesOfGraph()
+{
+    std::vector<Line> lines;
+    for (int u = 1; u <= graph.vertexCount; u++)
+        for (int v = u + 1; v <= graph.vertexCount; v++)
+            if (graph.cost[u][v] != 0)
+                lines.push_back({u, v, graph.cost[u][v]});
+    return lines;
+}
+
+long long cross(Point o, Point a, Point b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Whether segments p1-p2 and q1-q2 share a point: solved for the parameters of both lines
+// (as fractions, exactly), or, for parallel segments, by their overlap along one line.
+bool segmentsShareAPoint(Point p1, Point p2, Point q1, Point q2)
+{
+    Point r = {p2.x - p1.x, p2.y - p1.y}, s = {q2.x - q1.x, q2.y - q1.y};
+    Point w = {q1.x - p1.x, q1.y - p1.y};
+    long long denominator = r.x * s.y - r.y * s.x;
+    if (denominator != 0) {
+        long long t = w.x * s.y - w.y * s.x, u = w.x * r.y - w.y * r.x;
+        if (denominator < 0)
+            denominator = -denominator, t = -t, u = -u;
+        return t >= 0 && t <= denominator && u >= 0 && u <= denominator;
+    }
+    if (cross(p1, p2, q1) != 0)
+        return false; // parallel lines apart
+    auto along = [&](Point p) { return p.x * r.x + p.y * r.y; };
+    long long a0 = std::min(along(p1), along(p2)), a1 = std::max(along(p1), along(p2));
+    long long b0 = std::min(along(q1), along(q2)), b1 = std::max(along(q1), along(q2));
+    return a0 <= b1 && b0 <= a1;
+}
+
+double distanceToSegment(Point a, Point b, Point p)
+{
+    double dx = (double)(b.x - a.x), dy = (double)(b.y - a.y);
+    double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// The cost label's pixels, as the canvas paints them: the text's top-left corner at the
+// integer midpoint, 8 pixels per digit, 16 high; x0 .. x1 - 1, y0 .. y1 - 1.
+struct Box {
+    long long x0, y0, x1, y1;
+};
+
+Box labelOf(const Line& e)
+{
+    long long x = (graph.posX[e.u] + graph.posX[e.v]) / 2, y = (graph.posY[e.u] + graph.posY[e.v]) / 2;
+    return {x, y, x + 8 * (long long)std::to_string(e.cost).size(), y + 16};
+}
+
+double distanceToBox(const Box& b, Point p)
+{
+    double dx = std::max({(double)(b.x0 - p.x), 0.0, (double)(p.x - b.x1)});
+    double dy = std::max({(double)(b.y0 - p.y), 0.0, (double)(p.y - b.y1)});
+    return std::hypot(dx, dy);
+}
+
+std::string drawingProblem(const std::vector<Line>& lines)
+{
+    int p = graph.vertexCount;
+    for (int k = 1; k <= p; k++) {
+        if (graph.posX[k] < 40 || graph.posX[k] > 715 || graph.posY[k] < 40 || graph.posY[k] > 610)
+            return "vertex " + std::to_string(k) + " outside 40..715 x 40..610";
+        for (int j = k + 1; j <= p; j++)
+            if (std::hypot(graph.posX[k] - graph.posX[j], graph.posY[k] - graph.posY[j]) < 80)
+                return "vertices " + std::to_string(k) + " and " + std::to_string(j) + " closer than 80";
+    }
+    for (size_t i = 0; i < lines.size(); i++) {
+        const Line& a = lines[i];
+        std::string name = std::to_string(a.u) + "-" + std::to_string(a.v);
+        for (int k = 1; k <= p; k++)
+            if (k != a.u && k != a.v && distanceToSegment(at(a.u), at(a.v), at(k)) < 20 - 1e-9)
+                return "edge " + name + " passes within 20 px of vertex " + std::to_string(k);
+        for (int k = 1; k <= p; k++)
+            if (distanceToBox(labelOf(a), at(k)) < 12 - 1e-9)
+                return "the label of " + name + " on vertex " + std::to_string(k);
+        for (size_t j = i + 1; j < lines.size(); j++) {
+            const Line& b = lines[j];
+            bool shareEnd = a.u == b.u || a.u == b.v || a.v == b.u || a.v == b.v;
+            if (!shareEnd && segmentsShareAPoint(at(a.u), at(a.v), at(b.u), at(b.v)))
+                return "edges " + name + " and " + std::to_string(b.u) + "-" + std::to_string(b.v) + " cross";
+            Box x = labelOf(a), y = labelOf(b);
+            if (x.x0 < y.x1 && y.x0 < x.x1 && x.y0 < y.y1 && y.y0 < x.y1)
+                return "the labels of " + name + " and " + std::to_string(b.u) + "-" + std::to_string(b.v) + " overlap";
+        }
+    }
+    return "";
+}
+
+int findRoot(std::vector<int>& parent, int k)
+{
+    while (parent[k] != k)
+        k = parent[k] = parent[parent[k]];
+    return k;
+}
+
+// Kruskal's choices in order, and how many edges it turned down before the tree was whole.
+std::vector<std::pair<int, int>> kruskalChoices(std::vector<Line> lines, int& rejected)
+{
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.cost < b.cost; });
+    std::vector<int> parent(graph.vertexCount + 1);
+    std::iota(parent.begin(), parent.end(), 0);
+    std::vector<std::pair<int, int>> chosen;
+    rejected = 0;
+    for (const Line& e : lines) {
+        if ((int)chosen.size() == graph.vertexCount - 1)
+            break;
+        int a = findRoot(parent, e.u), b = findRoot(parent, e.v);
+        if (a == b) {
+            rejected++;
+            continue;
+        }
+        parent[a] = b;
+        chosen.push_back({e.u, e.v});
+    }
+    return chosen;
+}
+
+// Prim's choices: the cheapest edge of the graph, then each time the cheapest edge with one
+// end in the tree (the costs are distinct, so there are no ties).
+std::vector<std::pair<int, int>> primChoices(const std::vector<Line>& lines)
+{
+    const Line& first = *std::min_element(lines.begin(), lines.end(),
+                                          [](const Line& a, const Line& b) { return a.cost < b.cost; });
+    std::set<int> tree = {first.u, first.v};
+    std::vector<std::pair<int, int>> chosen = {{first.u, first.v}};
+    while ((int)tree.size() < graph.vertexCount) {
+        const Line* best = nullptr;
+        for (const Line& e : lines)
+            if (tree.count(e.u) != tree.count(e.v) && (best == nullptr || e.cost < best->cost))
+                best = &e;
+        if (best == nullptr)
+            break;
+        tree.insert(best->u);
+        tree.insert(best->v);
+        chosen.push_back({best->u, best->v});
+    }
+    return chosen;
+}
+
+// "" when the graph in memory keeps every rule of a class set, else the first it breaks.
+std::string brokenRule(int minVertices, int maxVertices)
+{
+    int p = graph.vertexCount;
+    if (graph.removedCount != 0 || p < minVertices || p > maxVertices)
+        return "p = " + std::to_string(p) + ", " + std::to_string(graph.removedCount) + " removed";
+    std::vector<Line> lines = edgesOfGraph();
+    int m = (int)lines.size();
+    if (m < p + 2 || m > 2 * p - 1)
+        return "m = " + std::to_string(m) + " for p = " + std::to_string(p);
+    std::set<int> costs;
+    for (const Line& e : lines)
+        if (e.cost < 1 || e.cost > 30 || !costs.insert(e.cost).second)
+            return "cost " + std::to_string(e.cost) + " repeated or outside 1..30";
+    std::vector<int> degree(p + 1);
+    for (const Line& e : lines)
+        degree[e.u]++, degree[e.v]++;
+    if (std::count(degree.begin() + 1, degree.end(), 1) == 0)
+        return "no terminal vertex";
+    if (*std::max_element(degree.begin(), degree.end()) < 3)
+        return "no vertex of degree 3 or more";
+    int rejected;
+    std::vector<std::pair<int, int>> kruskal = kruskalChoices(lines, rejected);
+    if ((int)kruskal.size() != p - 1)
+        return "not connected";
+    if (rejected < 2)
+        return "Kruskal rejects " + std::to_string(rejected) + " edges";
+    if (primChoices(lines) == kruskal)
+        return "Prim chooses in Kruskal's order";
+    return drawingProblem(lines);
+}
+
+std::set<std::string> filesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).generic_string());
+    return names;
+}
+
+std::string variantName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "varianta-%02d.in", number);
+    return name;
+}
+
+std::set<std::string> setFiles(int count)
+{
+    std::set<std::string> names = {"elevi.html", "barem.html", "barem.json"};
+    for (int i = 1; i <= count; i++)
+        names.insert(variantName(i));
+    return names;
+}
+
+// The sheets of a page, in order: each from its <div class="fisa"> to the next, the last to
+// the end of the body.
+std::vector<std::string> sheetsOf(const std::string& page)
+{
+    std::vector<std::string> sheets;
+    const std::string start = "<div class=\"fisa\">";
+    for (size_t at = page.find(start); at != std::string::npos;) {
+        size_t next = page.find(start, at + start.size());
+        size_t stop = next == std::string::npos ? page.rfind("</body>") : next;
+        sheets.push_back(page.substr(at, stop - at));
+        at = next;
+    }
+    return sheets;
+}
+
+// "" when equal, else where the texts part, with a little of each: a whole sheet in a failure
+// message would bury it.
+std::string difference(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return "";
+    size_t at = std::mismatch(actual.begin(), actual.begin() + std::min(actual.size(), expected.size()),
+                              expected.begin()).first - actual.begin();
+    return "from byte " + std::to_string(at) + ": \"" + actual.substr(at, 60) + "\" against \"" +
+           expected.substr(at, 60) + "\"";
+}
+
+// A class set's sheet with its variant heading taken out: "<h1>Varianta 01</h1>\n<p>TITLE</p>"
+// becomes "<h1>TITLE</h1>", as the sheet of the graph file alone reads.
+std::string withoutVariantHeading(std::string sheet, const std::string& heading)
+{
+    std::string open = "<h1>" + heading + "</h1>\n<p>";
+    size_t at = sheet.find(open);
+    size_t close = sheet.find("</p>", at);
+    if (at == std::string::npos || close == std::string::npos)
+        return sheet;
+    std::string title = sheet.substr(at + open.size(), close - at - open.size());
+    return sheet.replace(at, close + 4 - at, "<h1>" + title + "</h1>");
+}
+
+std::map<std::string, std::string> contentsOf(const std::string& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : filesIn(folder)) {
+        std::string path = folder + "/" + name;
+        contents[name] = fs::is_directory(path) ? "(folder)" : readBytes(path);
+    }
+    return contents;
+}
+
+} // namespace
+
+TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
+{
+    struct Row {
+        const char* seed;
+        int count;
+        const char* range; // nullptr: the default 6-9
+        int minVertices, maxVertices;
+    };
+    const Row rows[] = {
+        {"1", 30, nullptr, 6, 9},       {"2", 60, "4-12", 5, 12}, {"3", 12, "5-5", 5, 5},
+        {"4", 12, "4-5", 5, 5},          {"5", 12, "12-12", 12, 12}, {"4294967295", 20, "7-10", 7, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("seed ") + row.seed);
+        TempFolder folder;
+        std::vector<std::string> arguments = {"--clasa", std::to_string(row.count), "--samanta", row.seed};
+        if (row.range != nullptr)
+            arguments.insert(arguments.end(), {"--varfuri", row.range});
+        arguments.push_back("clasa");
+        ToolRun run = runFisa(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "Folder: clasa\nVariante: " + std::to_string(row.count) + "\nSamanta: " + row.seed + "\n");
+        EXPECT_EQ(filesIn("clasa"), setFiles(row.count));
+
+        std::set<std::vector<int>> seen;
+        std::set<int> sizes;
+        for (int i = 1; i <= row.count; i++) {
+            std::string name = "clasa/" + variantName(i);
+            SCOPED_TRACE(name);
+            ASSERT_EQ(readSavedGraph(name.c_str()), readOk);
+            EXPECT_EQ(brokenRule(row.minVertices, row.maxVertices), "");
+            std::vector<int> key = {graph.vertexCount};
+            for (const Line& e : edgesOfGraph())
+                key.insert(key.end(), {e.u, e.v, e.cost});
+            EXPECT_TRUE(seen.insert(key).second) << "the same edges and costs as an earlier variant";
+            sizes.insert(graph.vertexCount);
+        }
+        // Every size of the range drawn (with these seeds and counts a uniform draw misses one
+        // with a chance below 1 in 300).
+        EXPECT_EQ((int)sizes.size(), row.maxVertices - row.minVertices + 1);
+    }
+}
+
+TEST(ClassSet, PagesHoldEveryVariantsSheetsAndAnswersInOrder)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "3", "--samanta", "11", "clasa"}).exitCode, 0);
+    std::string worksheets = readBytes("clasa/elevi.html"), answerKeys = readBytes("clasa/barem.html");
+    EXPECT_NE(worksheets.find("<title>Fișe de lucru: 3 variante</title>"), std::string::npos);
+    EXPECT_NE(answerKeys.find("<title>Barem: 3 variante</title>"), std::string::npos);
+    std::vector<std::string> studentSheets = sheetsOf(worksheets), keySheets = sheetsOf(answerKeys);
+    ASSERT_EQ(studentSheets.size(), 3u);
+    ASSERT_EQ(keySheets.size(), 3u);
+    std::string json = "[\n";
+    for (int i = 1; i <= 3; i++) {
+        std::string name = variantName(i), heading = "Varianta 0" + std::to_string(i);
+        SCOPED_TRACE(name);
+        // Each sheet is the one grafuri-fisa writes for that variant's file alone.
+        ToolRun alone = runFisa({"clasa/" + name});
+        ASSERT_EQ(alone.exitCode, 0) << alone.err;
+        std::string stem = "clasa/varianta-0" + std::to_string(i);
+        std::vector<std::string> student = sheetsOf(readBytes(stem + "-elev.html"));
+        std::vector<std::string> key = sheetsOf(readBytes(stem + "-barem.html"));
+        ASSERT_EQ(student.size(), 1u);
+        ASSERT_EQ(key.size(), 1u);
+        EXPECT_EQ(difference(withoutVariantHeading(studentSheets[i - 1], heading), student[0]), "");
+        EXPECT_EQ(difference(withoutVariantHeading(keySheets[i - 1], heading), key[0]), "");
+        EXPECT_EQ(countOf(studentSheets[i - 1], "Numele și prenumele:"), 1);
+        EXPECT_EQ(countOf(studentSheets[i - 1], "class=\"raspuns\""), 0);
+        EXPECT_GT(countOf(keySheets[i - 1], "class=\"raspuns\""), 0);
+
+        ToolRun answers = runFisa({"--json", "clasa/" + name});
+        ASSERT_EQ(answers.exitCode, 0) << answers.err;
+        json += (i > 1 ? ",\n" : "") + answers.out;
+    }
+    EXPECT_EQ(difference(readBytes("clasa/barem.json"), json + "]\n"), "");
+}
+
+TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)
+{
+    TempFolder folder;
+    ToolRun first = runFisa({"--clasa", "5", "--varfuri", "5-12", "intai"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string head = "Folder: intai\nVariante: 5\nSamanta: ";
+    ASSERT_EQ(first.out.compare(0, head.size(), head), 0) << first.out;
+    std::string seed = first.out.substr(head.size());
+    ASSERT_FALSE(seed.empty());
+    ASSERT_EQ(seed.back(), '\n');
+    seed.pop_back();
+    ASSERT_EQ(seed.find_first_not_of("0123456789"), std::string::npos) << seed;
+
+    ToolRun again = runFisa({"--samanta", seed, "--varfuri", "5-12", "--clasa", "5", "iar"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, "Folder: iar\nVariante: 5\nSamanta: " + seed + "\n");
+    EXPECT_EQ(contentsOf("iar"), contentsOf("intai"));
+
+    // Another seed, other graphs.
+    std::string other = std::to_string((std::stoull(seed) + 1) % 4294967296ULL);
+    ASSERT_EQ(runFisa({"--clasa", "5", "--varfuri", "5-12", "--samanta", other, "alta"}).exitCode, 0);
+    EXPECT_NE(readBytes("alta/varianta-01.in"), readBytes("intai/varianta-01.in"));
+}
+
+TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
+{
+    struct Row {
+        const char* why;
+        const char* folder;
+        const char* prepare; // a shell command run first in the test's folder, or nullptr
+        int exitCode;
+        const char* message; // on standard error when refused
+    };
+    const Row rows[] = {
+        {"a new folder", "clasa", nullptr, 0, nullptr},
+        {"new folders inside new folders", "a/b/clasa", nullptr, 0, nullptr},
+        {"an empty folder", "clasa", "mkdir clasa", 0, nullptr},
+        {"an empty folder named with a slash", "clasa/", "mkdir clasa", 0, nullptr},
+        {"a folder holding a file", "clasa", "mkdir clasa && echo 5 >clasa/note.txt", 1,
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
+        {"a folder holding a variant of an earlier set", "clasa",
+         "mkdir clasa && echo 4 >clasa/varianta-01.in", 1,
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
+        {"a folder holding an empty folder", "clasa", "mkdir -p clasa/vechi", 1,
+         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
+        {"a file of that name", "clasa", "echo 5 >clasa", 1,
+         "grafuri-fisa: clasa: Exista un fisier cu acest nume; setul de fise cere un folder.\n"},
+        {"a file where a folder of the path should be", "f/clasa", "echo 5 >f", 1,
+         "grafuri-fisa: f/clasa: Folderul nu poate fi creat!\n"},
+        {"a name longer than the program takes", nullptr, nullptr, 1,
+         "Numele folderului este prea lung!\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TempFolder folder;
+        if (row.prepare != nullptr) {
+            ASSERT_EQ(std::system(row.prepare), 0);
+        }
+        std::string target = row.folder != nullptr ? row.folder : std::string(481, 'd');
+        std::map<std::string, std::string> before = contentsOf(".");
+        ToolRun run = runFisa({"--clasa", "3", "--samanta", "7", target});
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        if (row.exitCode == 0) {
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(filesIn(target), setFiles(3));
+            continue;
+        }
+        EXPECT_EQ(run.out, "");
+        std::string message = row.message;
+        EXPECT_TRUE(run.err.size() >= message.size() &&
+                    run.err.compare(run.err.size() - message.size(), std::string::npos, message) == 0)
+            << run.err;
+        EXPECT_EQ(contentsOf("."), before) << "nothing written, nothing changed";
+    }
+}
+
+// A write that fails part way (the answer keys, over a file size limit of 51,200 bytes that the
+// graph files and the worksheets keep): every file of the set removed again, the folders made
+// for it too, a folder that was there left empty.
+TEST(ClassSet, AFailedWriteLeavesNothingBehind)
+{
+    struct Row {
+        const char* folder;
+        bool existed;
+    };
+    const Row rows[] = {{"clasa", false}, {"a/b/clasa", false}, {"gol", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        TempFolder folder;
+        if (row.existed)
+            fs::create_directory(row.folder);
+        std::map<std::string, std::string> before = contentsOf(".");
+        // The limit's signal ignored, so the write fails instead of ending the program.
+        ToolRun run = runCommand("sh -c " + ::quoted("trap '' XFSZ; ulimit -f 100; exec " +
+                                                     ::quoted(GRAFURI_FISA_EXE) + " --clasa 3 --samanta 7 " +
+                                                     row.folder));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "grafuri-fisa: " + std::string(row.folder) +
+                               ": Setul de fise nu a fost scris! Un fisier nu poate fi scris.\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(contentsOf("."), before);
+    }
+}
+
+TEST(ClassSet, WrongUsageGivesTheUsageExitTwoAndWritesNothing)
+{
+    const std::vector<std::string> rows[] = {
+        {"--clasa", "0", "clasa"},
+        {"--clasa", "61", "clasa"},
+        {"--clasa", "-3", "clasa"},
+        {"--clasa", "5x", "clasa"},
+        {"--clasa", "", "clasa"},
+        {"--clasa", "99999999999999999999", "clasa"},
+        {"clasa", "--clasa"},
+        {"--clasa", "30"},
+        {"--clasa", "30", "clasa", "alta"},
+        {"--clasa", "30", "--clasa", "30", "clasa"},
+        {"--clasa", "30", "--elev", "clasa"},
+        {"--clasa", "30", "--varfuri", "3-6", "clasa"},
+        {"--clasa", "30", "--varfuri", "4-13", "clasa"},
+        {"--clasa", "30", "--varfuri", "9-6", "clasa"},
+        {"--clasa", "30", "--varfuri", "6", "clasa"},
+        {"--clasa", "30", "--varfuri", "6-", "clasa"},
+        {"--clasa", "30", "--varfuri", "006-9", "clasa"},
+        {"--clasa", "30", "--varfuri", "6--9", "clasa"},
+        {"--clasa", "30", "--varfuri", "clasa"},
+        {"--clasa", "30", "--samanta", "-1", "clasa"},
+        {"--clasa", "30", "--samanta", "4294967296", "clasa"},
+        {"--clasa", "30", "--samanta", "0x10", "clasa"},
+    };
+    TempFolder folder;
+    for (const std::vector<std::string>& arguments : rows) {
+        std::string line;
+        for (const std::string& word : arguments)
+            line += " [" + word + "]";
+        SCOPED_TRACE(line);
+        ToolRun run = runFisa(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.compare(0, std::strlen(usageStart), usageStart), 0) << run.err;
+        EXPECT_TRUE(filesIn(".").empty());
+    }
+
+    // Four vertices are allowed by the usage, but no graph of 4 keeps the rules: said so.
+    ToolRun run = runFisa({"--clasa", "3", "--varfuri", "4-4", "clasa"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.find("Niciun graf de 4 varfuri"), 0u) << run.err;
+    EXPECT_NE(run.err.find(usageStart), std::string::npos);
+    EXPECT_TRUE(filesIn(".").empty());
+}
+
+// Both pages of a set printed by headless Chromium: every variant starts a printed page, so
+// the sheets can be handed out as they come from the printer.
+TEST(ClassSetPrinting, EveryVariantStartsAPrintedPage)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "3", "--samanta", "11", "clasa"}).exitCode, 0);
+    std::string here = fs::current_path().string();
+    for (const char* page : {"elevi", "barem"}) {
+        SCOPED_TRACE(page);
+        std::string pdf = std::string(page) + ".pdf";
+        ToolRun print = runCommand(
+            "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
+            "--no-first-run --disable-background-networking --disable-component-update "
+            "--disable-sync --no-pdf-header-footer --user-data-dir=" + quoted(here + "/chromium") +
+            " --print-to-pdf=" + quoted(here + "/" + pdf) + " " +
+            quoted("file://" + here + "/clasa/" + page + ".html"));
+        ASSERT_EQ(print.exitCode, 0) << print.err;
+        ToolRun info = runCommand("pdfinfo " + ::quoted(pdf));
+        size_t pagesAt = info.out.find("Pages:");
+        ASSERT_NE(pagesAt, std::string::npos) << info.err;
+        int pages = std::atoi(info.out.c_str() + pagesAt + 6);
+        EXPECT_GE(pages, 3);
+
+        std::vector<int> starts; // the variants found at the top of a page, in page order
+        for (int p = 1; p <= pages; p++) {
+            ToolRun text = runCommand("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) +
+                                      " " + ::quoted(pdf) + " -");
+            std::string content = text.out;
+            size_t first = content.find_first_not_of(" \n\f");
+            int heading = countOf(content, "Varianta 0");
+            if (heading == 0)
+                continue;
+            EXPECT_EQ(heading, 1) << "page " << p;
+            EXPECT_EQ(content.compare(first, 10, "Varianta 0"), 0) << "page " << p << ": " << content.substr(0, 80);
+            starts.push_back(content[first + 10] - '0');
+        }
+        EXPECT_EQ(starts, (std::vector<int>{1, 2, 3}));
+    }
+}
