@@ -22,7 +22,8 @@ namespace {
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] GRAF\n"
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
+    "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
 const char sameFileText[] = "Fisa nu poate fi scrisa peste fisierul grafului!";
 const char badStartText[] = "Varful de start nu exista in graf!";
 

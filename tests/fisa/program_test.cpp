@@ -21,7 +21,8 @@ namespace {
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] GRAF\n"
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
+    "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";
