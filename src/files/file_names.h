@@ -20,3 +20,7 @@ enum NameKind {
 std::FILE* openFile(const char* utf8Name, const char* mode);
 
 NameKind nameKind(const char* utf8Name);
+
+// Whether c separates folders in a path: '/' everywhere, also '\\' and a drive's ':' on
+// Windows.
+bool isPathSeparator(char c);

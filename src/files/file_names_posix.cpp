@@ -24,3 +24,8 @@ NameKind nameKind(const char* utf8Name)
     std::fclose(file);
     return nameReadableFile;
 }
+
+bool isPathSeparator(char c)
+{
+    return c == '/';
+}

@@ -3,16 +3,9 @@
 #include <cstring>
 #include <ctime>
 
-namespace {
+#include "files/file_names.h"
 
-bool isSeparator(char c)
-{
-#ifdef _WIN32
-    return c == '/' || c == '\\' || c == ':';
-#else
-    return c == '/';
-#endif
-}
+namespace {
 
 // Mixes the bits of x thoroughly (the finaliser of MurmurHash3), so that neighbouring
 // inputs give unrelated names.
@@ -32,7 +25,7 @@ bool temporaryNameBeside(const char* target, unsigned number, char* temp, size_t
 {
     size_t folder = 0;
     for (size_t i = 0; target[i] != '\0'; i++) {
-        if (isSeparator(target[i]))
+        if (isPathSeparator(target[i]))
             folder = i + 1;
     }
     int written = std::snprintf(temp, size, "%.*s.grafuri-%08x.tmp", (int)folder, target, number);

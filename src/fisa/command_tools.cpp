@@ -3,26 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/file_names.h"
+
 const char programName[] = "grafuri-fisa";
-
-namespace {
-
-bool isSeparator(char c)
-{
-#ifdef _WIN32
-    return c == '/' || c == '\\' || c == ':';
-#else
-    return c == '/';
-#endif
-}
-
-} // namespace
 
 const char* baseName(const char* path)
 {
     const char* base = path;
     for (const char* p = path; *p != '\0'; p++) {
-        if (isSeparator(*p))
+        if (isPathSeparator(*p))
             base = p + 1;
     }
     return base;

@@ -95,15 +95,6 @@ int checkOneGraph(const char* graphFile)
     return met == task.count ? 0 : 1;
 }
 
-bool isSeparator(char c)
-{
-#ifdef _WIN32
-    return c == '/' || c == '\\' || c == ':';
-#else
-    return c == '/';
-#endif
-}
-
 // FOLDER and NAME as one path. False when it would not fit.
 bool joinPath(const char* folder, const char* name, char* path, size_t size)
 {
@@ -113,7 +104,7 @@ bool joinPath(const char* folder, const char* name, char* path, size_t size)
 #else
     const char* separator = "/";
 #endif
-    if (length > 0 && isSeparator(folder[length - 1]))
+    if (length > 0 && isPathSeparator(folder[length - 1]))
         separator = "";
     int written = std::snprintf(path, size, "%s%s%s", folder, separator, name);
     return written > 0 && (size_t)written < size;
