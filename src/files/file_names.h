@@ -24,3 +24,9 @@ NameKind nameKind(const char* utf8Name);
 // Whether c separates folders in a path: '/' everywhere, also '\\' and a drive's ':' on
 // Windows.
 bool isPathSeparator(char c);
+
+// Makes one folder (its parent must exist). False when it cannot be made.
+bool makeFolder(const char* utf8Name);
+
+// Removes a file, or a folder that is empty. False when nothing was removed.
+bool removeName(const char* utf8Name);

@@ -29,3 +29,13 @@ bool isPathSeparator(char c)
 {
     return c == '/';
 }
+
+bool makeFolder(const char* utf8Name)
+{
+    return mkdir(utf8Name, 0777) == 0;
+}
+
+bool removeName(const char* utf8Name)
+{
+    return std::remove(utf8Name) == 0;
+}

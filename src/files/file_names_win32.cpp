@@ -36,3 +36,20 @@ bool isPathSeparator(char c)
 {
     return c == '/' || c == '\\' || c == ':';
 }
+
+bool makeFolder(const char* utf8Name)
+{
+    wchar_t name[maxWideName + 1];
+    return widenName(utf8Name, name, maxWideName + 1) && CreateDirectoryW(name, nullptr) != 0;
+}
+
+bool removeName(const char* utf8Name)
+{
+    wchar_t name[maxWideName + 1];
+    if (!widenName(utf8Name, name, maxWideName + 1))
+        return false;
+    DWORD attributes = GetFileAttributesW(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return RemoveDirectoryW(name) != 0;
+    return DeleteFileW(name) != 0;
+}

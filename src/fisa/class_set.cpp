@@ -3,9 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <random>
-#include <system_error>
 
 #include "algorithms/chapter_answers.h"
 #include "algorithms/teaching_graph.h"
@@ -13,10 +11,10 @@
 #include "fisa/command_tools.h"
 #include "fisa/html_page.h"
 #include "fisa/json_writer.h"
+#include "files/file_names.h"
+#include "files/folder_list.h"
 #include "files/safe_write.h"
 #include "graph/graph_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -135,20 +133,26 @@ std::uint32_t seedFromClock()
 
 enum FolderState { folderMissing, folderEmpty, folderInUse, folderNotAFolder, folderUnreadable };
 
-FolderState folderState(const fs::path& folder)
+bool noteEntry(const char*, EntryKind, void* found)
 {
-    std::error_code error;
-    fs::file_status status = fs::status(folder, error);
-    if (status.type() == fs::file_type::not_found)
+    *(bool*)found = true;
+    return false; // one entry is enough
+}
+
+FolderState folderState(const char* folder)
+{
+    switch (nameKind(folder)) {
+    case nameMissing:
         return folderMissing;
-    if (error)
-        return folderUnreadable;
-    if (!fs::is_directory(status))
+    case nameFolder:
+        break;
+    default:
         return folderNotAFolder;
-    fs::directory_iterator entries(folder, error);
-    if (error)
+    }
+    bool found = false;
+    if (!listFolder(folder, noteEntry, &found))
         return folderUnreadable;
-    return entries == fs::directory_iterator() ? folderEmpty : folderInUse;
+    return found ? folderInUse : folderEmpty;
 }
 
 // Refuses a folder that cannot take the set, saying why.
@@ -255,46 +259,64 @@ bool writePages(const ClassSetRequest& request)
     return writeFileSafely(textBuffer, writeAnswers, &request.count);
 }
 
-// The folders that making the set's folder creates, the deepest first (at most room of them).
-int missingFolders(fs::path folder, fs::path* missing, int room)
+// Every level of the name can be a folder of its own: "a/b/c/...".
+const int mostMadeFolders = longestFolderName / 2 + 1;
+char madeFolders[mostMadeFolders][longestFolderName + 1];
+
+// The folders that making the set's folder creates, the deepest first: the name and each of
+// its parents up to the first that exists.
+int missingFolders(const char* folder)
 {
-    if (!folder.has_filename()) // "clasa/" names the folder "clasa"
-        folder = folder.parent_path();
+    char path[longestFolderName + 1];
+    std::snprintf(path, sizeof path, "%s", folder);
+    int length = (int)std::strlen(path);
     int count = 0;
-    std::error_code error;
-    for (fs::path p = folder; !p.empty() && count < room; p = p.parent_path()) {
-        if (fs::exists(p, error) || error)
+    while (count < mostMadeFolders) {
+        while (length > 1 && isPathSeparator(path[length - 1])) // "clasa/" names "clasa"
+            path[--length] = '\0';
+        if (length == 0 || nameKind(path) != nameMissing)
             break;
-        missing[count++] = p;
-        if (p == p.parent_path())
-            break;
+        std::memcpy(madeFolders[count++], path, length + 1);
+        while (length > 0 && !isPathSeparator(path[length - 1]))
+            length--;
+        path[length] = '\0';
     }
     return count;
 }
 
 // Removes the folders, the deepest first; a folder that is not empty stays.
-void removeFolders(const fs::path* made, int madeCount)
+void removeFolders(int madeCount)
 {
-    std::error_code error;
     for (int i = 0; i < madeCount; i++)
-        fs::remove(made[i], error);
+        removeName(madeFolders[i]);
+}
+
+// Makes the folders, the outermost first. False, with none of them left, when one fails.
+bool makeFolders(int madeCount)
+{
+    for (int i = madeCount - 1; i >= 0; i--) {
+        if (!makeFolder(madeFolders[i])) {
+            removeFolders(madeCount);
+            return false;
+        }
+    }
+    return madeCount > 0;
 }
 
 // After a failed write: every file of the set removed, and the folders made for it.
-void removeSet(const ClassSetRequest& request, const fs::path* made, int madeCount)
+void removeSet(const ClassSetRequest& request, int madeCount)
 {
-    std::error_code error;
     for (const char* page : pageNames) {
         nameInFolder(request.folder, page);
-        fs::remove(fs::u8path(textBuffer), error);
+        removeName(textBuffer);
     }
     for (int i = 0; i < request.count; i++) {
         char name[32];
         variantFileName(i + 1, request.count, name, sizeof name);
         nameInFolder(request.folder, name);
-        fs::remove(fs::u8path(textBuffer), error);
+        removeName(textBuffer);
     }
-    removeFolders(made, madeCount);
+    removeFolders(madeCount);
 }
 
 } // namespace
@@ -315,8 +337,7 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         reportProblem(request.folder, nameTooLongText);
         return 1;
     }
-    fs::path folder = fs::u8path(request.folder);
-    FolderState state = folderState(folder);
+    FolderState state = folderState(request.folder);
     if (!folderCanTakeSet(request.folder, state))
         return 1;
 
@@ -327,22 +348,16 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         return 1;
     }
 
-    // Every level of the name can be a folder of its own: "a/b/c/...".
-    const int mostMadeFolders = longestFolderName / 2 + 1;
-    fs::path made[mostMadeFolders];
     int madeCount = 0;
     if (state == folderMissing) {
-        madeCount = missingFolders(folder, made, mostMadeFolders);
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) {
-            removeFolders(made, madeCount);
+        madeCount = missingFolders(request.folder);
+        if (!makeFolders(madeCount)) {
             reportProblem(request.folder, folderNotMadeText);
             return 1;
         }
     }
     if (!writeVariantFiles(request) || !writePages(request)) {
-        removeSet(request, made, madeCount);
+        removeSet(request, madeCount);
         reportProblem(request.folder, notWrittenText);
         return 1;
     }

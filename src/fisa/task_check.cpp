@@ -8,7 +8,7 @@
 #include "files/same_file.h"
 #include "fisa/command_tools.h"
 #include "fisa/file_problems.h"
-#include "fisa/folder_list.h"
+#include "files/folder_list.h"
 #include "fisa/task_report.h"
 #include "graph/graph_files.h"
 

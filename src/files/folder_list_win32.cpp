@@ -1,4 +1,4 @@
-#include "fisa/folder_list.h"
+#include "files/folder_list.h"
 
 #include <cstring>
 #include <windows.h>
