@@ -19,17 +19,21 @@ else
 fi
 
 # Creates the prefix once (10 s natively), with crash dialogs turned off so a crashing test
-# fails at once instead of waiting for its time limit.
+# fails at once instead of waiting for its time limit. It is marked ready only when every step
+# has succeeded; a failing step is named, and the prefix is made again next time.
 prepare_wine_prefix() {
   [ -f "$WINEPREFIX/.grafuri-ready" ] && return 0
   if [ "${GRAFURI_WINE:-system}" = wow64 ] && [ ! -x "$WINELOADER" ]; then
     echo "wine-env: the WoW64 Wine is not set up; run scripts/wow64-wine.sh" >&2
     return 1
   fi
-  mkdir -p "$WINEPREFIX"
-  wine wineboot -i >/dev/null 2>&1
+  mkdir -p "$WINEPREFIX" || return 1
+  wine wineboot -i >/dev/null 2>&1 ||
+    { echo "wine-env: FAILED at: wineboot -i in $WINEPREFIX" >&2; return 1; }
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-    >/dev/null 2>&1
-  "${WINESERVER:-wineserver}" -w
+    >/dev/null 2>&1 ||
+    { echo "wine-env: FAILED at: turning off the crash dialog in $WINEPREFIX" >&2; return 1; }
+  "${WINESERVER:-wineserver}" -w ||
+    { echo "wine-env: FAILED at: waiting for the Wine server of $WINEPREFIX" >&2; return 1; }
   touch "$WINEPREFIX/.grafuri-ready"
 }
