@@ -38,7 +38,10 @@ if [ "${1:-}" = --set-up-only ]; then
     fi
     echo "i686 set-up: the shared tree is read-only in the virtual machine but for build/ and the cache"
   fi
-  scripts/with-display.sh wine cmd /c exit 0 </dev/null
+  # Where the Wine server is not kept running (the direct way), it and Wine's desktop process
+  # end before the display does, so they do not see it break.
+  timeout --foreground --kill-after=10 600 scripts/with-display.sh bash -c \
+    'wine cmd /c exit 0 && { [ -n "${GRAFURI_I686_MACHINE:-}" ] || "$WINESERVER" -w; }' </dev/null
   echo "i686 set-up: both Wine prefixes ready; a 64-bit program ran under $(wine --version)" \
        "on a virtual display ($((SECONDS - started)) s)"
   exit 0
