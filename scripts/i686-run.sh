@@ -28,10 +28,11 @@ export GRAFURI_CACHE="${GRAFURI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/grafuri}"
 export GRAFURI_WINE=wow64
 mkdir -p "$GRAFURI_CACHE"
 
-# The probe, built again whenever its source is newer (under a name of its own, then moved,
-# so that two runs can build it at once).
-probe="$GRAFURI_CACHE/compat-mode-probe"
-if [ ! "$probe" -nt "$here/i686/compat-mode-probe.c" ]; then
+# The probe, named after its source, so that a changed source has a new one (built under a
+# name of its own, then moved, so that two runs can build it at once).
+source_sum=$(sha256sum <"$here/i686/compat-mode-probe.c" | cut -c1-16)
+probe="$GRAFURI_CACHE/compat-mode-probe-$source_sum"
+if [ ! -x "$probe" ]; then
   gcc -O1 -o "$probe.$$.part" "$here/i686/compat-mode-probe.c"
   mv -f "$probe.$$.part" "$probe"
 fi
@@ -95,15 +96,6 @@ if [ ! -f "$vm/vmlinuz" ]; then
   mv "$vm/vmlinuz.part" "$vm/vmlinuz"
 fi
 
-step="building the initramfs"
-initramfs="$vm/initramfs"
-rm -rf "$initramfs" && mkdir -p "$initramfs"/{bin,modules,proc,sys,dev,newroot}
-cp /bin/busybox "$initramfs/bin/busybox"
-cp "$vm"/modules/*.ko "$initramfs/modules/"
-cp "$here/i686/init" "$initramfs/init"
-(cd "$initramfs" && find . | busybox cpio -o -H newc 2>/dev/null) | gzip -1 >"$vm/initrd.gz.part"
-mv "$vm/initrd.gz.part" "$vm/initrd.gz"
-
 # The folders the job writes, shared writable on their own; the rest of the tree is read-only.
 # Those that lie in /tmp, which the machine's own /tmp would hide, are shared into it by name.
 step="choosing the shared folders"
@@ -123,11 +115,44 @@ for index in "${!writable[@]}"; do
   shares+=(-virtfs "local,path=${writable[$index]},mount_tag=rw$index,security_model=passthrough,id=rw$index,multidevs=remap")
 done
 
+# Stops the virtual machine, if it still runs, and removes the job's folder (with its
+# initramfs, the job and the machine's status): on any exit or signal.
+machine="" console=""
+stop_machine() {
+  local status=$?
+  trap - EXIT HUP INT TERM
+  [ -z "$console" ] || kill "$console" 2>/dev/null || true
+  if [ -n "$machine" ] && kill -0 "$machine" 2>/dev/null; then
+    echo "i686-run: stopping the virtual machine" >&2
+    kill -TERM -- "-$machine" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$machine" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL -- "-$machine" 2>/dev/null || true
+  fi
+  [ -z "$run" ] || rm -rf "$run"
+  exit "$status"
+}
+run=""
+trap stop_machine EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+run=$(mktemp -d "$vm/run.XXXXXX")
+
+step="building the initramfs"
+initramfs="$run/initramfs"
+mkdir -p "$initramfs"/{bin,modules,proc,sys,dev,newroot}
+cp /bin/busybox "$initramfs/bin/busybox"
+cp "$vm"/modules/*.ko "$initramfs/modules/"
+cp "$here/i686/init" "$initramfs/init"
+(cd "$initramfs" && find . | busybox cpio -o -H newc 2>/dev/null) | gzip -1 >"$run/initrd.gz"
+
 # The job: the caller's folder and its GRAFURI_ and CTEST_ variables, the WoW64 Wine with a
 # prefix in the machine's memory (scripts/i686/guest-prefix.sh), then the command. It stops at
 # the first failure, and writes its status on any exit.
 step="writing the job"
-run=$(mktemp -d "$vm/run.XXXXXX")
 {
   echo '#!/bin/bash'
   echo 'set -eo pipefail'
@@ -143,29 +168,6 @@ run=$(mktemp -d "$vm/run.XXXXXX")
   echo '2>&1 | cat'
 } >"$run/job.sh"
 
-# Stops the virtual machine, if it still runs, and removes the job's folder: on any exit.
-machine="" console=""
-stop_machine() {
-  local status=$?
-  trap - EXIT HUP INT TERM
-  [ -z "$console" ] || kill "$console" 2>/dev/null || true
-  if [ -n "$machine" ] && kill -0 "$machine" 2>/dev/null; then
-    echo "i686-run: stopping the virtual machine" >&2
-    kill -TERM -- "-$machine" 2>/dev/null || true
-    for _ in $(seq 50); do
-      kill -0 "$machine" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL -- "-$machine" 2>/dev/null || true
-  fi
-  rm -rf "$run"
-  exit "$status"
-}
-trap stop_machine EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
 # A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
 # the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
 # code (the guest kernel sees a page fault). panic=5 ends the machine at once on a kernel panic
@@ -177,7 +179,7 @@ sed -u 's/\r$//' <"$run/console" &
 console=$!
 setsid timeout --kill-after=10 "$limit" qemu-system-x86_64 -nodefaults -no-user-config \
   -display none -serial stdio -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu Nehalem \
-  -kernel "$vm/vmlinuz" -initrd "$vm/initrd.gz" \
+  -kernel "$vm/vmlinuz" -initrd "$run/initrd.gz" \
   -append "console=ttyS0 quiet loglevel=1 panic=5 mitigations=off grafuri_job=$run/job.sh grafuri_rw=$(IFS=,; echo "${writable[*]}")${shared_tmp:+ grafuri_tmp=$shared_tmp}" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=passthrough,id=hostroot,multidevs=remap,readonly=on \
   "${shares[@]}" </dev/null >"$run/console" 2>&1 &
