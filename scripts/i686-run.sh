@@ -73,6 +73,8 @@ fi
 vm="$GRAFURI_CACHE/i686-vm"
 step=""
 trap 'echo "i686-run: FAILED at: $step" >&2' ERR
+# The folders of jobs that were killed outright, whose machines are long gone.
+[ ! -d "$vm" ] || find "$vm" -maxdepth 1 -name 'run.*' -mmin +1440 -exec rm -rf {} +
 
 # The kernel and the modules of the shared file system, from Debian 12's current kernel
 # package, unpacked once into the cache.
@@ -120,17 +122,18 @@ done
 machine="" console=""
 stop_machine() {
   local status=$?
+  # Whoever read the output may be gone already: writing to it must not end this script.
+  trap '' PIPE
   trap - EXIT HUP INT TERM
-  [ -z "$console" ] || kill "$console" 2>/dev/null || true
-  if [ -n "$machine" ] && kill -0 "$machine" 2>/dev/null; then
-    echo "i686-run: stopping the virtual machine" >&2
-    kill -TERM -- "-$machine" 2>/dev/null || true
+  if [ -n "$machine" ] && kill -TERM -- "-$machine" 2>/dev/null; then
     for _ in $(seq 50); do
       kill -0 "$machine" 2>/dev/null || break
       sleep 0.1
     done
     kill -KILL -- "-$machine" 2>/dev/null || true
+    echo "i686-run: stopped the virtual machine" >&2 || true
   fi
+  [ -z "$console" ] || kill "$console" 2>/dev/null || true
   [ -z "$run" ] || rm -rf "$run"
   exit "$status"
 }
@@ -171,13 +174,15 @@ step="writing the job"
 # A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
 # the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
 # code (the guest kernel sees a page fault). panic=5 ends the machine at once on a kernel panic
-# (with -no-reboot a reboot stops qemu). The machine's output comes line by line.
+# (with -no-reboot a reboot stops qemu). The machine's output comes line by line. Should this
+# script be killed outright, the parent's death signal still ends the machine (setpriv).
 step="running the virtual machine"
 limit=${GRAFURI_I686_TIMEOUT:-7200}
 mkfifo "$run/console"
 sed -u 's/\r$//' <"$run/console" &
 console=$!
-setsid timeout --kill-after=10 "$limit" qemu-system-x86_64 -nodefaults -no-user-config \
+setsid setpriv --pdeathsig TERM timeout --kill-after=10 "$limit" \
+  qemu-system-x86_64 -nodefaults -no-user-config \
   -display none -serial stdio -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu Nehalem \
   -kernel "$vm/vmlinuz" -initrd "$run/initrd.gz" \
   -append "console=ttyS0 quiet loglevel=1 panic=5 mitigations=off grafuri_job=$run/job.sh grafuri_rw=$(IFS=,; echo "${writable[*]}")${shared_tmp:+ grafuri_tmp=$shared_tmp}" \
