@@ -6,8 +6,8 @@
 #   scripts/wow64-wine.sh         set up (a second run only checks) and print the versions
 #
 # The folder is ${XDG_CACHE_HOME:-~/.cache}/grafuri/wow64-wine; scripts/wine-env.sh uses it.
-# The set-up holds the lock of the cache folder (flock), as scripts/i686-run.sh does, unless
-# GRAFURI_CACHE_LOCKED says that the caller holds it.
+# The set-up holds the lock of the cache folder (flock), as scripts/i686-run.sh's virtual
+# machine does: a second one waits, then finds the Wine ready.
 set -euo pipefail
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/grafuri"
@@ -29,9 +29,9 @@ report() {
   libc6=$(cat "$root/.libc6" 2>/dev/null ||
           "$lib/ld-linux-x86-64.so.2" --version | sed -n '1s/.*(Debian GLIBC \([^)]*\)).*/\1/p')
   echo "wow64-wine: wine $wine (WoW64) with libc6 $libc6 from Debian sid, in $root"
-  if [ "$wine" != "$pinned_wine" ]; then
-    echo "wow64-wine: NOTE: the i686 window tests were calibrated on wine $pinned_wine, not" \
-         "$wine; a failing window test names both"
+  if [ "$wine" != "$pinned_wine" ] || [ "$libc6" != "$pinned_libc6" ]; then
+    echo "wow64-wine: NOTE: the i686 window tests were calibrated on wine $pinned_wine with" \
+         "libc6 $pinned_libc6; a failing window test names the Wine that ran it"
   fi
 }
 
@@ -45,17 +45,15 @@ fi
 
 step="waiting for the lock of $cache"
 mkdir -p "$cache"
-if [ -z "${GRAFURI_CACHE_LOCKED:-}" ]; then
-  exec 9>"$cache/lock"
-  if ! flock -n 9; then
-    echo "wow64-wine: waiting for another job that uses $cache"
-    flock 9
-  fi
-  # That job may have set it up meanwhile.
-  if [ -f "$root/.ready" ]; then
-    report
-    exit 0
-  fi
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  echo "wow64-wine: waiting for another job that uses $cache"
+  flock 9
+fi
+# That job may have set it up meanwhile.
+if [ -f "$root/.ready" ]; then
+  report
+  exit 0
 fi
 
 step="scratch apt configuration for Debian sid"
