@@ -259,9 +259,9 @@ TEST_F(MstPresentationTest, StepBoxesStayWithinTheWorkArea)
                 POINT place = boxPlace(main, work, box);
                 EXPECT_EQ(box.left, place.x);
                 EXPECT_EQ(box.top, place.y);
-                // The window opens where a box beside the canvas crosses the right edge
-                // of a 1024 x 768 screen.
-                if (work.right - work.left == 1024) {
+                // On a 1024 x 768 screen a box beside the canvas that would cross the right
+                // edge is moved in; a narrow one (the total's box in some fonts) fits.
+                if (work.right - work.left == 1024 && main.left + 780 + width > work.right) {
                     EXPECT_LT(box.left, main.left + 780);
                 }
                 continue;
