@@ -15,18 +15,22 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# wine32 cannot run on these machines; while it is installed the wine command tries its 32-bit
-# loader first and fails for 64-bit programs too.
-if dpkg-query -W -f='${Status}' wine32 2>/dev/null | grep -q 'install ok installed'; then
-  echo "install-deps: wine32 is installed and breaks 64-bit wine here; remove it first" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "install-deps: installing ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# While wine32 is installed, the wine command starts its 32-bit loader first, for 64-bit
+# programs too. Where the machine can run 32-bit Linux programs that is as it should be; where
+# it cannot, every program under Debian's wine fails, so that loader is tried once here.
+wine32_loader=/usr/lib/wine/wine
+if [ -x "$wine32_loader" ] && ! WINEDEBUG=-all "$wine32_loader" --version >/dev/null 2>&1; then
+  echo "install-deps: wine32 is installed, but this machine cannot run its 32-bit loader" \
+       "($wine32_loader), and the wine command fails while it is there: remove it" \
+       "(apt-get remove wine32:i386)" >&2
+  exit 1
+fi

@@ -19,17 +19,34 @@ else
 fi
 
 # Creates the prefix once (10 s natively), with crash dialogs turned off so a crashing test
-# fails at once instead of waiting for its time limit.
+# fails at once instead of waiting for its time limit. It is marked ready only when every step
+# has succeeded; a failing step is named, and the prefix is made again next time.
 prepare_wine_prefix() {
   [ -f "$WINEPREFIX/.grafuri-ready" ] && return 0
   if [ "${GRAFURI_WINE:-system}" = wow64 ] && [ ! -x "$WINELOADER" ]; then
     echo "wine-env: the WoW64 Wine is not set up; run scripts/wow64-wine.sh" >&2
     return 1
   fi
-  mkdir -p "$WINEPREFIX"
-  wine wineboot -i >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-    >/dev/null 2>&1
-  "${WINESERVER:-wineserver}" -w
-  touch "$WINEPREFIX/.grafuri-ready"
+  mkdir -p "$WINEPREFIX" || return 1
+  wine_prefix_step "wineboot -i" wine wineboot -i &&
+    wine_prefix_step "turning off the crash dialog" \
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+    wine_prefix_step "waiting for the Wine server" "${WINESERVER:-wineserver}" -w &&
+    touch "$WINEPREFIX/.grafuri-ready"
+}
+
+# A step of prepare_wine_prefix, quiet, with a time limit of half an hour (a wineboot takes
+# minutes in emulation); when it fails, its name and why, and the prefix's programs are ended.
+wine_prefix_step() {
+  local name=$1 status=0
+  shift
+  timeout --foreground --kill-after=10 1800 "$@" >/dev/null 2>&1 || status=$?
+  [ $status -eq 0 ] && return 0
+  if [ $status -eq 124 ]; then
+    echo "wine-env: FAILED at: $name in $WINEPREFIX (timed out after 1800 s)" >&2
+  else
+    echo "wine-env: FAILED at: $name in $WINEPREFIX (exit code $status)" >&2
+  fi
+  "${WINESERVER:-wineserver}" -k >/dev/null 2>&1 || true
+  return 1
 }

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command with an X display. Where there is none, starts Xvfb on the first free display
-# number (Xvfb picks it, so two of these started together never share one) with the fvwm
-# window manager (without one, Wine waits about 2 s on every window change), and stops both
-# after. GRAFURI_SCREEN=WIDTHxHEIGHT chooses that display's size (default 1280x1024); with it
-# set, a display of its own is started even where there is one.
+# Runs a command on a virtual X display of its own, even where there is a desktop (the tests'
+# windows never meet the user's, nor those of another test command): starts Xvfb on the first
+# free display number (Xvfb picks it, so two of these started together never share one) with
+# the fvwm window manager (without one, Wine waits about 2 s on every window change), and stops
+# both after. Only scripts/run shows its window on the user's desktop. GRAFURI_SCREEN=WIDTHxHEIGHT
+# chooses the display's size (default 1280x1024).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [ -z "${GRAFURI_SCREEN:-}" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  exec "$@"
-fi
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${GRAFURI_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 xvfb=$!

@@ -3,9 +3,11 @@
 # grafuri.exe inside a 64-bit process without any 32-bit Linux code. Nothing of the system
 # changes: its apt sources, apt state, architectures and its own wine stay as they are.
 #
-#   scripts/wow64-wine.sh         set up (a second run only checks) and print the version
+#   scripts/wow64-wine.sh         set up (a second run only checks) and print the versions
 #
 # The folder is ${XDG_CACHE_HOME:-~/.cache}/grafuri/wow64-wine; scripts/wine-env.sh uses it.
+# The set-up holds the lock of the cache folder (flock), as scripts/i686-run.sh's virtual
+# machine does: a second one waits, then finds the Wine ready.
 set -euo pipefail
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/grafuri"
@@ -13,15 +15,44 @@ root="$cache/wow64-wine"
 lib="$root/usr/lib/x86_64-linux-gnu"
 wine_dir="$lib/wine"
 
-# The version measured with this project; sid moves on, so the current one is the fallback.
+# The versions the i686 tests were calibrated on. sid keeps only its current versions, so the
+# day it drops these the current ones are taken instead, and every run says so.
 pinned_wine=10.0~repack-12+b1
 pinned_common=10.0~repack-12
+pinned_libc6=2.43-7
+
+# Prints the Wine and the libc6 of the folder, and a notice when they are not the pinned ones.
+report() {
+  local wine libc6
+  wine=$(sed -n 's/^wine \([^ ]*\) .*/\1/p' "$root/.ready")
+  # The libc6 version is recorded at set-up; a folder set up before that has only its ld.so.
+  libc6=$(cat "$root/.libc6" 2>/dev/null ||
+          "$lib/ld-linux-x86-64.so.2" --version | sed -n '1s/.*(Debian GLIBC \([^)]*\)).*/\1/p')
+  echo "wow64-wine: wine $wine (WoW64) with libc6 $libc6 from Debian sid, in $root"
+  if [ "$wine" != "$pinned_wine" ] || [ "$libc6" != "$pinned_libc6" ]; then
+    echo "wow64-wine: NOTE: the i686 window tests were calibrated on wine $pinned_wine with" \
+         "libc6 $pinned_libc6; a failing window test names the Wine that ran it"
+  fi
+}
 
 step=""
 trap 'echo "wow64-wine: FAILED at: $step" >&2' ERR
 
 if [ -f "$root/.ready" ]; then
-  echo "wow64-wine: $(cat "$root/.ready") (already set up in $root)"
+  report
+  exit 0
+fi
+
+step="waiting for the lock of $cache"
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  echo "wow64-wine: waiting for another job that uses $cache"
+  flock 9
+fi
+# That job may have set it up meanwhile.
+if [ -f "$root/.ready" ]; then
+  report
   exit 0
 fi
 
@@ -45,18 +76,24 @@ step="apt-get download of wine 10 (libwine, wine64, wine-common) and sid's libc6
 cd "$work/debs"
 if ! apt-get "${apt_options[@]}" download -qq "libwine=$pinned_wine" "wine64=$pinned_wine" \
        "wine-common=$pinned_common" >/dev/null 2>&1; then
-  echo "wow64-wine: sid no longer serves wine $pinned_wine; taking its current wine"
+  echo "wow64-wine: WARNING: Debian sid no longer serves wine $pinned_wine, which the i686" \
+       "window tests were calibrated on: taking its current wine instead"
   rm -f ./*.deb
   apt-get "${apt_options[@]}" download -qq libwine wine64 wine-common
 fi
 # wine 10 needs a newer glibc than Debian 12's; sid's own goes into the private folder.
-apt-get "${apt_options[@]}" download -qq libc6
+if ! apt-get "${apt_options[@]}" download -qq "libc6=$pinned_libc6" >/dev/null 2>&1; then
+  echo "wow64-wine: WARNING: Debian sid no longer serves libc6 $pinned_libc6: taking its current one"
+  rm -f ./libc6_*.deb
+  apt-get "${apt_options[@]}" download -qq libc6
+fi
 
 step="unpacking the packages into $root"
 for deb in ./*.deb; do
   dpkg-deb -x "$deb" "$root"
 done
 version=$(dpkg-deb -f libwine_*.deb Version)
+dpkg-deb -f libc6_*.deb Version >"$root/.libc6"
 cd "$cache"
 rm -rf "$work"
 
@@ -81,4 +118,5 @@ done
 step="starting the private wine"
 "$wine_dir/wine" --version >/dev/null
 echo "wine $version (WoW64)" >"$root/.ready"
-echo "wow64-wine: set up wine $version (WoW64) in $root"
+echo "wow64-wine: set up"
+report

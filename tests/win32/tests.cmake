@@ -20,11 +20,24 @@ target_compile_definitions(win32_tests PRIVATE GRAFURI_LESSON_GRAPHS="${lesson_n
                            GRAFURI_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 add_test(NAME ${GRAFURI_BUILD}.win32_tests COMMAND win32_tests --gtest_filter=-Soak*)
 add_test(NAME ${GRAFURI_BUILD}.soak COMMAND win32_tests --gtest_filter=Soak*)
-# 20,000 events on x86_64; 5,000 on i686, which on machines without 32-bit code runs about ten
-# times slower in emulation (scripts/i686-run.sh).
+# The Wine whose text widths and repainted regions the window tests expect: when they fail,
+# scripts/wine-run.sh names it beside the Wine that ran them (scripts/wow64-wine.sh may have
+# had to take a newer one).
+if(GRAFURI_BUILD STREQUAL i686)
+  set(calibrated_wine "wine-10.0 (debian 10.0~repack-12+b1)")
+else()
+  set(calibrated_wine "wine-8.0 (Debian 8.0~repack-4)")
+endif()
+set_tests_properties(${GRAFURI_BUILD}.win32_tests PROPERTIES
+                     ENVIRONMENT "GRAFURI_CALIBRATED_WINE=${calibrated_wine}")
+# 20,000 events on x86_64 (about 5 minutes on a busy machine); 5,000 on i686, which on
+# machines without 32-bit code runs about ten times slower in emulation (scripts/i686-run.sh;
+# 55 minutes on a busy machine). Each has a time limit of its own.
 if(GRAFURI_BUILD STREQUAL i686)
   set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES ENVIRONMENT GRAFURI_SOAK_EVENTS=5000
-                       TIMEOUT 3600)
+                       TIMEOUT 5400)
+else()
+  set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES TIMEOUT 1800)
 endif()
 
 # End to end: the real program on the sample graph, a screenshot, WM_CLOSE, exit code 0.
