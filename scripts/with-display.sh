@@ -34,7 +34,18 @@ fi
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'grafuri.display:\tXvfb\n')"
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
-sleep 0.5
+# The command starts only once fvwm manages the display (it then names its check window on the
+# root): a window made before that is reparented under the tests' feet, which moves it and
+# repaints it whole. On a busy machine fvwm can take seconds to get there.
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$fvwm_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  echo "with-display: the fvwm window manager did not start on $DISPLAY" >&2
+  exit 1
+fi
 status=0
 "$@" || status=$?
 exit $status
