@@ -48,8 +48,12 @@ void record(HWND box)
 LRESULT CALLBACK recorderProc(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND window = (HWND)wParam;
-    if (code == HCBT_DESTROYWND)
-        openBoxes.erase(window);
+    if (code == HCBT_DESTROYWND && openBoxes.erase(window)) {
+        // Where the box stood last: the window manager may have moved it while it was open.
+        RECT last;
+        GetWindowRect(window, &last);
+        boxAreas.push_back(last);
+    }
     if (code == HCBT_ACTIVATE && isMessageBox(window) && openBoxes.insert(window).second) {
         record(window);
         if (whileOpen)
@@ -288,6 +292,24 @@ void pumpMessages()
     }
 }
 
+void waitForPlacement(HWND window)
+{
+    const DWORD limit = 5000, still = 300;
+    DWORD start = GetTickCount(), stillSince = start;
+    RECT last;
+    GetWindowRect(window, &last);
+    while (GetTickCount() - start < limit && GetTickCount() - stillSince < still) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        pumpMessages();
+        RECT now;
+        GetWindowRect(window, &now);
+        if (!EqualRect(&now, &last)) {
+            last = now;
+            stillSince = GetTickCount();
+        }
+    }
+}
+
 PaintCapture::PaintCapture()
 {
     BITMAPINFO info = {};
@@ -335,7 +357,7 @@ void MainWindowTest::SetUp()
     boxes::install();
     window = createMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
     ASSERT_NE(window, nullptr);
-    pumpMessages();
+    waitForPlacement(window);
 }
 
 void MainWindowTest::TearDown()

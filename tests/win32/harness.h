@@ -33,8 +33,9 @@ void install();
 void uninstall();
 void answer(std::initializer_list<int> answers);
 const std::vector<SeenBox>& seen();
-// The screen rectangles of every box since install, kept by reset and clearSeen: when a box
-// closes, the system may ask for a repaint of what it covered, at once or later.
+// The screen rectangles of every box since install, where it opened and where it closed, kept
+// by reset and clearSeen: when a box closes, the system may ask for a repaint of what it
+// covered, at once or later.
 const std::vector<RECT>& areas();
 int unexpected();
 void reset();
@@ -83,6 +84,10 @@ void realClick(HWND mainWindow, int x, int y);
 void setText(HWND control, const char* text);
 // Dispatches everything waiting, paints included.
 void pumpMessages();
+// Takes messages until the window has stood still for 300 ms (at most 5 s): Wine learns the
+// window's frame from the window manager, which on a busy machine answers only after a test
+// has begun, and then moves the window and repaints it whole under the test's checks.
+void waitForPlacement(HWND window);
 
 // ---- Painting ------------------------------------------------------------------------------
 
