@@ -35,14 +35,17 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'grafuri.disp
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
 # The command starts only once fvwm manages the display (it then names its check window on the
-# root): a window made before that is reparented under the tests' feet, which moves it and
-# repaints it whole. On a busy machine fvwm can take seconds to get there.
+# root): a window made before that would be reparented under the tests' feet, moved and
+# repainted whole. On a busy machine fvwm can take seconds to get there.
+fvwm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$fvwm_pid" 2>/dev/null || break
+  fvwm_ready && break
+  kill -0 "$fvwm_pid" 2>/dev/null || break # fvwm ended: no use waiting
   sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+if ! fvwm_ready; then
   echo "with-display: the fvwm window manager did not start on $DISPLAY" >&2
   exit 1
 fi

@@ -292,24 +292,6 @@ void pumpMessages()
     }
 }
 
-void waitForPlacement(HWND window)
-{
-    const DWORD limit = 5000, still = 300;
-    DWORD start = GetTickCount(), stillSince = start;
-    RECT last;
-    GetWindowRect(window, &last);
-    while (GetTickCount() - start < limit && GetTickCount() - stillSince < still) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        pumpMessages();
-        RECT now;
-        GetWindowRect(window, &now);
-        if (!EqualRect(&now, &last)) {
-            last = now;
-            stillSince = GetTickCount();
-        }
-    }
-}
-
 PaintCapture::PaintCapture()
 {
     BITMAPINFO info = {};
@@ -346,6 +328,29 @@ COLORREF PaintCapture::at(int x, int y) const
     uint32_t bgr = pixels_[(size_t)y * width_ + x]; // 0x00RRGGBB in the DIB
     return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
 }
+
+namespace {
+// Takes messages until the window has stood still for 300 ms (at most 5 s): Wine learns the
+// window's frame from the window manager, which on a busy machine answers only after a test
+// has begun, and then moves the window and repaints it whole under the test's checks.
+void waitForPlacement(HWND window)
+{
+    const DWORD limit = 5000, still = 300;
+    DWORD start = GetTickCount(), stillSince = start;
+    RECT last;
+    GetWindowRect(window, &last);
+    while (GetTickCount() - start < limit && GetTickCount() - stillSince < still) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        pumpMessages();
+        RECT now;
+        GetWindowRect(window, &now);
+        if (!EqualRect(&now, &last)) {
+            last = now;
+            stillSince = GetTickCount();
+        }
+    }
+}
+} // namespace
 
 void MainWindowTest::SetUp()
 {

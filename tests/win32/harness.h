@@ -84,10 +84,6 @@ void realClick(HWND mainWindow, int x, int y);
 void setText(HWND control, const char* text);
 // Dispatches everything waiting, paints included.
 void pumpMessages();
-// Takes messages until the window has stood still for 300 ms (at most 5 s): Wine learns the
-// window's frame from the window manager, which on a busy machine answers only after a test
-// has begun, and then moves the window and repaints it whole under the test's checks.
-void waitForPlacement(HWND window);
 
 // ---- Painting ------------------------------------------------------------------------------
 
