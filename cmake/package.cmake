@@ -33,16 +33,30 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
-# The package tested as shipped: made into the build folder, unpacked and run.
+# The package is made with every build of this preset (again only when one of its files
+# changed), so that it is there before the tests, some of which run elsewhere (in the i686
+# machine of scripts/i686-run.sh, which needs no cpack of its own).
+set(package_zip ${CMAKE_BINARY_DIR}/package_test/${package_name}.zip)
+add_custom_command(OUTPUT ${package_zip}
+  COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+          -B ${CMAKE_BINARY_DIR}/package_test
+  DEPENDS grafuri grafuri-fisa ${GRAFURI_GUIDE} ${CMAKE_BINARY_DIR}/CITESTE.txt
+          examples/RuriDU.in ${lesson_files} ${task_files} ${batch_files}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Package: ${package_name}.zip"
+  VERBATIM)
+add_custom_target(package_zip ALL DEPENDS ${package_zip})
+
+# The package tested as shipped, unpacked: its files on this machine (label "host": no 32-bit
+# code runs), its programs under the WoW64 Wine.
 if(NOT GRAFURI_TESTS)
   return()
 endif()
-add_test(NAME ${GRAFURI_BUILD}.package_zip
-  COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
-          -B ${CMAKE_BINARY_DIR}/package_test)
+add_test(NAME ${GRAFURI_BUILD}.package_files
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh --files ${package_zip}
+          ${CMAKE_BINARY_DIR}/package_test/files ${PROJECT_VERSION} ${packaged_files})
+set_tests_properties(${GRAFURI_BUILD}.package_files PROPERTIES LABELS host)
 add_test(NAME ${GRAFURI_BUILD}.package
   COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh
-          ${CMAKE_BINARY_DIR}/package_test/${package_name}.zip $<TARGET_FILE:window_probe>
-          ${CMAKE_BINARY_DIR}/package_test/unpacked ${PROJECT_VERSION} ${packaged_files})
-set_tests_properties(${GRAFURI_BUILD}.package_zip PROPERTIES FIXTURES_SETUP package)
-set_tests_properties(${GRAFURI_BUILD}.package PROPERTIES FIXTURES_REQUIRED package)
+          --programs ${package_zip} ${CMAKE_BINARY_DIR}/package_test/unpacked ${PROJECT_VERSION}
+          $<TARGET_FILE:window_probe>)

@@ -8,7 +8,8 @@
 #
 # GRAFURI_I686_PATH=direct or =machine takes that way whatever this machine can do (without
 # 32-bit code the direct way fails at the first 32-bit program, after everything before it);
-# GRAFURI_I686_TIMEOUT limits the virtual machine's run (default 7200 s).
+# GRAFURI_I686_TIMEOUT limits the virtual machine's run (default 3600 s: above every time limit
+# of the tests it runs, below the 90 minutes of a CI run).
 #
 # WoW64 Wine runs 32-bit code natively, in the 32-bit code segment of a 64-bit process. Some
 # machines of this project's kind have no such segment (a far jump to it faults), and no Wine
@@ -109,7 +110,13 @@ for folder in "$PWD" "${writable[@]}"; do
     *[[:space:],]*)
       echo "i686-run: cannot share a folder whose name has spaces or commas: $folder" >&2
       exit 1 ;;
-    /tmp/*) shared_tmp="${shared_tmp:+$shared_tmp,}$(echo "$folder" | cut -d/ -f1-3)" ;;
+    /tmp/*)
+      # Each folder of /tmp once, however many of the folders lie in it.
+      top=$(echo "$folder" | cut -d/ -f1-3)
+      case ",$shared_tmp," in
+        *",$top,"*) ;;
+        *) shared_tmp="${shared_tmp:+$shared_tmp,}$top" ;;
+      esac ;;
   esac
 done
 shares=()
@@ -177,7 +184,7 @@ step="writing the job"
 # (with -no-reboot a reboot stops qemu). The machine's output comes line by line. Should this
 # script be killed outright, the parent's death signal still ends the machine (setpriv).
 step="running the virtual machine"
-limit=${GRAFURI_I686_TIMEOUT:-7200}
+limit=${GRAFURI_I686_TIMEOUT:-3600}
 mkfifo "$run/console"
 sed -u 's/\r$//' <"$run/console" &
 console=$!

@@ -3,26 +3,35 @@
 # that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev
+packages=(cmake ninja-build ccache g++ clang googletest libbenchmark-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb fvwm xauth
           imagemagick x11-utils xdotool librsvg2-bin chromium poppler-utils fonts-dejavu-core
           pandoc patchelf libz-mingw-w64 qemu-system-x86 busybox-static python3-networkx)
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs the packages given that are missing.
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "install-deps: installing ${missing[*]}"
-  sudo_cmd=()
+  local sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
+# The sanitizers' and libFuzzer's runtime of the clang that is installed, whatever its version
+# (Debian 12 has clang 14; a later release another).
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-$clang_major-dev"
 
 # While wine32 is installed, the wine command starts its 32-bit loader first, for 64-bit
 # programs too. Where the machine can run 32-bit Linux programs that is as it should be; where

@@ -40,11 +40,11 @@ else
   mv "$part" "$saved"
 fi
 
-# A second prefix, for a program that runs beside the others (scripts/i686/tests.sh): a copy
-# takes seconds, a wineboot minutes.
-step="copying the prefix for a second Wine"
-export GRAFURI_SECOND_WINEPREFIX="$WINEPREFIX-2"
-cp -a "$WINEPREFIX" "$GRAFURI_SECOND_WINEPREFIX"
+# The soak's prefix, for the program that runs beside the others (scripts/i686/tests.sh): a
+# copy takes seconds, a wineboot minutes.
+step="copying the prefix for the soak"
+export GRAFURI_SOAK_WINEPREFIX="$WINEPREFIX-soak"
+prepare_soak_prefix
 
 # One Wine server, with Wine's own services, for the whole job: starting them again for each
 # program costs ten seconds and more in emulation.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Every test of the i686 build under the WoW64 Wine; scripts/test runs it through
-# scripts/i686-run.sh. The soak, the longest by far, runs beside the others with an X display
-# and a Wine prefix of its own, so that its windows and boxes never meet theirs. The other
-# tests' lines come as they run, the soak's report after them; fails when either failed.
+# Every test of the i686 build that starts an i686 program, under the WoW64 Wine; scripts/test
+# runs it through scripts/i686-run.sh, and the tests that need no 32-bit code (label "host":
+# the package's files) on the host itself. The soak, the longest by far, runs beside the others
+# with an X display and a Wine prefix of its own (scripts/soak.sh), so that its windows and
+# boxes never meet theirs. The other tests' lines come as they run, the soak's report after
+# them; fails when either failed.
 #
 #   scripts/i686/tests.sh [--set-up-only]
 #
@@ -14,16 +16,12 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 export GRAFURI_WINE=wow64
 source scripts/wine-env.sh
-soak_prefix="${GRAFURI_SECOND_WINEPREFIX:-$WINEPREFIX-soak}"
 started=$SECONDS
 
 # Both prefixes, before any test (in the virtual machine both come ready from
 # scripts/i686/guest-prefix.sh); the soak's as a copy of the other.
 prepare_wine_prefix
-if [ ! -f "$soak_prefix/.grafuri-ready" ]; then
-  rm -rf "$soak_prefix"
-  cp -a "$WINEPREFIX" "$soak_prefix"
-fi
+prepare_soak_prefix
 
 if [ "${1:-}" = --set-up-only ]; then
   # In the virtual machine, the shared tree is read-only but for build/ and the cache.
@@ -51,14 +49,13 @@ export GRAFURI_SOAK_SEED="${GRAFURI_SOAK_SEED:-$(( $(od -An -N4 -tu4 /dev/urando
 echo "i686 soak: seed $GRAFURI_SOAK_SEED"
 soak_log=$(mktemp)
 # In a process group of its own, which ends with this script whatever ends it.
-WINEPREFIX="$soak_prefix" setsid scripts/with-display.sh \
-  ctest --preset win32 -R '\.soak$' >"$soak_log" 2>&1 &
+setsid ctest --preset win32 -R '\.soak$' >"$soak_log" 2>&1 &
 soak=$!
 trap 'kill -TERM -- "-$soak" 2>/dev/null || true; rm -f "$soak_log"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 status=0
-scripts/with-display.sh ctest --preset win32 -E '\.soak$' || status=1
+scripts/with-display.sh ctest --preset win32 -E '\.soak$' -LE host || status=1
 soak_status=0
 wait "$soak" || soak_status=1
 cat "$soak_log"

@@ -32,6 +32,15 @@ bool temporaryNameBeside(const char* target, unsigned number, char* temp, size_t
     return written > 0 && (size_t)written < size;
 }
 
+bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
+                     const void* context, WriteProblem* problem)
+{
+    WriteProblem result = writeAndReplace(target, writeText, context);
+    if (problem != nullptr)
+        *problem = result;
+    return result == writeOk;
+}
+
 unsigned nextTemporaryNumber(unsigned processId)
 {
     // The clock and a counter of calls make each number new within the process; the process

@@ -35,3 +35,12 @@ bool temporaryNameBeside(const char* target, unsigned number, char* temp, size_t
 
 // A number for the next candidate temporary name, different in every process and every call.
 unsigned nextTemporaryNumber(unsigned processId);
+
+// How many new temporary names are tried when each one is taken already.
+const int temporaryTries = 100;
+
+// The system's own part of writeFileSafely (safe_write_posix.cpp, safe_write_win32.cpp): the
+// whole write, from the checks of the target to the replacement.
+WriteProblem writeAndReplace(const char* target,
+                             bool (*writeText)(std::FILE* file, const void* context),
+                             const void* context);

@@ -12,9 +12,6 @@
 
 namespace {
 
-// How many new names are tried when each one is taken already.
-const int temporaryTries = 100;
-
 // The file to replace and what must stay of it.
 struct Target {
     char name[PATH_MAX];
@@ -83,7 +80,30 @@ bool writeTemporary(std::FILE* file, const Target& target,
     return std::fclose(file) == 0 && written;
 }
 
-// The whole write, from the checks of the target to the replacement.
+// Flushes the folder that holds name to the disk, so that the replacement itself, an entry
+// of the folder, survives a power cut. Best effort: the file is replaced already, and a
+// failure here must not tell the user that the previous file is still there.
+void syncFolderOf(const char* name)
+{
+    char folder[PATH_MAX];
+    size_t length = std::strlen(name);
+    while (length > 0 && name[length - 1] != '/')
+        length--;
+    if (length == 0) {
+        std::strcpy(folder, ".");
+    } else {
+        std::memcpy(folder, name, length);
+        folder[length] = '\0';
+    }
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
 WriteProblem writeAndReplace(const char* target,
                              bool (*writeText)(std::FILE* file, const void* context),
                              const void* context)
@@ -108,19 +128,10 @@ WriteProblem writeAndReplace(const char* target,
     bool written = writeTemporary(file, examined, writeText, context);
     sigaction(SIGXFSZ, &previous, nullptr);
 
-    if (written && std::rename(temp, examined.name) == 0)
+    if (written && std::rename(temp, examined.name) == 0) {
+        syncFolderOf(examined.name);
         return writeOk;
+    }
     unlink(temp);
     return writeFailed;
-}
-
-} // namespace
-
-bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
-                     const void* context, WriteProblem* problem)
-{
-    WriteProblem result = writeAndReplace(target, writeText, context);
-    if (problem != nullptr)
-        *problem = result;
-    return result == writeOk;
 }

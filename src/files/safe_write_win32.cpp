@@ -10,9 +10,6 @@
 
 namespace {
 
-// How many new names are tried when each one is taken already.
-const int temporaryTries = 100;
-
 const int temporaryNameSize = maxTargetNameLength + 32;
 
 // A handle to the file a name reaches, opened for no access at all, so that nothing but its
@@ -80,7 +77,8 @@ std::FILE* createTemporary(const char* target, wchar_t* temp, int size)
     return nullptr;
 }
 
-// The whole write, from the checks of the target to the replacement.
+} // namespace
+
 WriteProblem writeAndReplace(const char* target,
                              bool (*writeText)(std::FILE* file, const void* context),
                              const void* context)
@@ -106,15 +104,4 @@ WriteProblem writeAndReplace(const char* target,
         return writeOk;
     DeleteFileW(temp);
     return writeFailed;
-}
-
-} // namespace
-
-bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
-                     const void* context, WriteProblem* problem)
-{
-    WriteProblem result = writeAndReplace(target, writeText, context);
-    if (problem != nullptr)
-        *problem = result;
-    return result == writeOk;
 }

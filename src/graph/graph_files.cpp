@@ -305,7 +305,12 @@ const char* readProblemText(ReadProblem problem)
 
 bool saveGraphFile()
 {
-    return writeFileSafely(textBuffer, writeGraphText, nullptr);
+    return saveGraphFileAs(textBuffer);
+}
+
+bool saveGraphFileAs(const char* fileName)
+{
+    return writeFileSafely(fileName, writeGraphText, nullptr);
 }
 
 bool sameNameIgnoringCase(const char* a, const char* b)

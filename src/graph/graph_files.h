@@ -63,6 +63,10 @@ ReadProblem readSavedGraph(const char* fileName);
 // with the previous file untouched, when anything fails.
 bool saveGraphFile();
 
+// The same for a file named by the caller (UTF-8), for programs other than the window, whose
+// file names never pass through textBuffer.
+bool saveGraphFileAs(const char* fileName);
+
 // Compares two file names folding only the ASCII letters, so the result does not depend on
 // the C library's locale.
 bool sameNameIgnoringCase(const char* a, const char* b);

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "algorithms/teaching_graph.h"
-#include "fisa/class_set.h"
+#include "fisa/class_sets/class_set.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include <unistd.h>
 
-#include "algorithms/chapter_answers.h"
+#include "algorithms/graph_answers.h"
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
 #include "canvas/geometry.h"
-#include "fisa/answers_json.h"
-#include "fisa/html_page.h"
+#include "fisa/sheets/answers_json.h"
+#include "fisa/sheets/sheet_page.h"
 #include "files/safe_write.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
@@ -190,10 +190,13 @@ void AnswerKeyPage(benchmark::State& state)
     inMemoryFolder();
     std::snprintf(textBuffer, sizeof textBuffer, "grafuri-bench.txt");
     saveGraphFile();
-    SheetOptions options = {true, "grafuri-bench.txt", nullptr, 0};
+    static GraphAnswers answers;
+    SheetPage page = {{true, "grafuri-bench.txt", nullptr}, &answers};
     for (auto _ : state) {
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
-        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench.html", writePage, &options));
+        computeGraphAnswers(answers, 0);
+        answerHamilton(answers);
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench.html", writeSheetPage, &page));
     }
     state.counters["page_bytes"] = (double)fileSize("grafuri-bench.html");
     std::remove("grafuri-bench.html");
@@ -203,24 +206,27 @@ BENCHMARK(AnswerKeyPage)->Arg(equalCosts)->Arg(distinctCosts)->Arg(descendingCos
     ->Unit(benchmark::kMillisecond);
 
 // Everything `grafuri-fisa GRAF` and `grafuri-fisa --json GRAF` do together: the graph read
-// once for each, both sheets and the answers as JSON.
+// and answered once for each, both sheets and the answers as JSON.
 void BothSheetsAndJson(benchmark::State& state)
 {
     makeLargestGraph((CostPattern)state.range(0));
     inMemoryFolder();
     std::snprintf(textBuffer, sizeof textBuffer, "grafuri-bench.txt");
     saveGraphFile();
-    SheetOptions key = {true, "grafuri-bench.txt", nullptr, 0};
-    SheetOptions worksheet = {false, "grafuri-bench.txt", nullptr, 0};
+    static GraphAnswers answers;
+    SheetPage key = {{true, "grafuri-bench.txt", nullptr}, &answers};
+    SheetPage worksheet = {{false, "grafuri-bench.txt", nullptr}, &answers};
     std::FILE* sink = std::fopen("grafuri-bench.json", "w");
     for (auto _ : state) {
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
-        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-barem.html", writePage, &key));
-        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-elev.html", writePage, &worksheet));
+        computeGraphAnswers(answers, 0);
+        answerHamilton(answers);
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-barem.html", writeSheetPage, &key));
+        benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-elev.html", writeSheetPage, &worksheet));
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
         std::rewind(sink);
-        ChapterAnswers answers;
-        computeChapterAnswers(answers, 0);
+        computeGraphAnswers(answers, 0);
+        answerHamilton(answers);
         JsonWriter json;
         jsonStart(json, sink);
         writeAnswersJson(json, answers);

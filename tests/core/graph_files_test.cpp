@@ -482,7 +482,8 @@ TEST(SaveFailure, TargetHeldOpenWithoutSharing)
 }
 #else
 // A write that fails half way (here: the file size limit, as a full disk would): the old
-// file stays whole and no temporary file is left.
+// file stays whole and no temporary file is left. SIGXFSZ keeps its default, which would end
+// the process: the writer itself must not let it.
 TEST(SaveFailure, FailingWriteKeepsThePreviousFile)
 {
     TempFolder folder;
@@ -492,7 +493,6 @@ TEST(SaveFailure, FailingWriteKeepsThePreviousFile)
     getrlimit(RLIMIT_FSIZE, &limit);
     rlimit small = limit;
     small.rlim_cur = 4096;
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     setFileName("mare.txt");
     bool saved = saveGraphFile();

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageStart[] = "Utilizare: grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
+const char usageStart[] = "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -418,7 +418,7 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
          "grafuri-fisa: clasa: Exista un fisier cu acest nume; setul de fise cere un folder.\n"},
         {"a file where a folder of the path should be", "f/clasa", "echo 5 >f", 1,
          "grafuri-fisa: f/clasa: Folderul nu poate fi creat!\n"},
-        {"a name longer than the program takes", nullptr, nullptr, 1,
+        {"a name longer than the program takes (4,064 bytes)", nullptr, nullptr, 1,
          "Numele folderului este prea lung!\n"},
     };
     for (const Row& row : rows) {
@@ -427,7 +427,7 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
         if (row.prepare != nullptr) {
             ASSERT_EQ(std::system(row.prepare), 0);
         }
-        std::string target = row.folder != nullptr ? row.folder : std::string(481, 'd');
+        std::string target = row.folder != nullptr ? row.folder : std::string(4065, 'd');
         std::map<std::string, std::string> before = contentsOf(".");
         ToolRun run = runFisa({"--clasa", "3", "--samanta", "7", target});
         EXPECT_EQ(run.exitCode, row.exitCode);
@@ -473,51 +473,57 @@ TEST(ClassSet, AFailedWriteLeavesNothingBehind)
     }
 }
 
-TEST(ClassSet, WrongUsageGivesTheUsageExitTwoAndWritesNothing)
+// What was wrong comes first, then the usage of every command.
+TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
 {
-    const std::vector<std::string> rows[] = {
-        {"--clasa", "0", "clasa"},
-        {"--clasa", "61", "clasa"},
-        {"--clasa", "-3", "clasa"},
-        {"--clasa", "5x", "clasa"},
-        {"--clasa", "", "clasa"},
-        {"--clasa", "99999999999999999999", "clasa"},
-        {"clasa", "--clasa"},
-        {"--clasa", "30"},
-        {"--clasa", "30", "clasa", "alta"},
-        {"--clasa", "30", "--clasa", "30", "clasa"},
-        {"--clasa", "30", "--elev", "clasa"},
-        {"--clasa", "30", "--varfuri", "3-6", "clasa"},
-        {"--clasa", "30", "--varfuri", "4-13", "clasa"},
-        {"--clasa", "30", "--varfuri", "9-6", "clasa"},
-        {"--clasa", "30", "--varfuri", "6", "clasa"},
-        {"--clasa", "30", "--varfuri", "6-", "clasa"},
-        {"--clasa", "30", "--varfuri", "006-9", "clasa"},
-        {"--clasa", "30", "--varfuri", "6--9", "clasa"},
-        {"--clasa", "30", "--varfuri", "clasa"},
-        {"--clasa", "30", "--samanta", "-1", "clasa"},
-        {"--clasa", "30", "--samanta", "4294967296", "clasa"},
-        {"--clasa", "30", "--samanta", "0x10", "clasa"},
+    const std::string count = ": trebuie un numar intreg de la 1 la 60";
+    const std::string range = "--varfuri cere A-B, doua numere cu 4 <= A <= B <= 12";
+    const std::string seed = ": trebuie un numar intreg de la 0 la 4294967295";
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {{"--clasa", "0", "clasa"}, "--clasa \"0\"" + count},
+        {{"--clasa", "61", "clasa"}, "--clasa \"61\"" + count},
+        {{"--clasa", "-3", "clasa"}, "--clasa \"-3\"" + count},
+        {{"--clasa", "5x", "clasa"}, "--clasa \"5x\"" + count},
+        {{"--clasa", "", "clasa"}, "--clasa \"\"" + count},
+        {{"--clasa", "99999999999999999999", "clasa"}, "--clasa \"99999999999999999999\"" + count},
+        {{"clasa", "--clasa"}, "dupa --clasa trebuie un numar de la 1 la 60"},
+        {{"--clasa", "30"}, "lipseste folderul setului de fise"},
+        {{"--clasa", "30", "clasa", "alta"}, "\"alta\" este in plus: setul se scrie intr-un singur folder"},
+        {{"--clasa", "30", "--clasa", "30", "clasa"}, "optiunea --clasa apare de doua ori"},
+        {{"--clasa", "30", "--elev", "clasa"}, "optiunea --elev nu este cunoscuta pentru --clasa"},
+        {{"--clasa", "30", "--varfuri", "3-6", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "4-13", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "9-6", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "6", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "6-", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "6--9", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "clasa"}, range},
+        {{"--clasa", "30", "--samanta", "-1", "clasa"}, "--samanta \"-1\"" + seed},
+        {{"--clasa", "30", "--samanta", "4294967296", "clasa"}, "--samanta \"4294967296\"" + seed},
+        {{"--clasa", "30", "--samanta", "0x10", "clasa"}, "--samanta \"0x10\"" + seed},
+        // No graph of 4 vertices keeps the rules, though the range allows 4.
+        {{"--clasa", "3", "--varfuri", "4-4", "clasa"},
+         "--varfuri: niciun graf de 4 varfuri nu are un varf terminal si cel putin 6 muchii; "
+         "alegeti cel putin 5 varfuri"},
     };
     TempFolder folder;
-    for (const std::vector<std::string>& arguments : rows) {
+    for (const Row& row : rows) {
         std::string line;
-        for (const std::string& word : arguments)
+        for (const std::string& word : row.arguments)
             line += " [" + word + "]";
         SCOPED_TRACE(line);
-        ToolRun run = runFisa(arguments);
+        ToolRun run = runFisa(row.arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.compare(0, std::strlen(usageStart), usageStart), 0) << run.err;
+        std::string reason = "grafuri-fisa: " + row.reason + "\n";
+        EXPECT_EQ(run.err.compare(0, reason.size(), reason), 0) << run.err;
+        EXPECT_NE(run.err.find(usageStart), std::string::npos) << run.err;
         EXPECT_TRUE(filesIn(".").empty());
     }
-
-    // Four vertices are allowed by the usage, but no graph of 4 keeps the rules: said so.
-    ToolRun run = runFisa({"--clasa", "3", "--varfuri", "4-4", "clasa"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.find("Niciun graf de 4 varfuri"), 0u) << run.err;
-    EXPECT_NE(run.err.find(usageStart), std::string::npos);
-    EXPECT_TRUE(filesIn(".").empty());
 }
 
 // Both pages of a set printed by headless Chromium: every variant starts a printed page, so

@@ -18,11 +18,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The usage of every command, then the bounds of their values.
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
-    "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
+    "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
+    "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
+    "  N: variante, de la 1 la 60; A-B: varfurile fiecarui graf, de la 4 la 12 (implicit 6-9)\n"
+    "  S: samanta, de la 0 la 4294967295 (implicit din ceas); aceeasi samanta da din nou "
+    "aceleasi fise\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";
@@ -96,21 +101,38 @@ TEST(FisaCommandLine, WritesTheSheetsWhereAskedAndPrintsTheirPaths)
     }
 }
 
-TEST(FisaCommandLine, WrongUsageGivesTheUsageLineExitTwoAndWritesNothing)
+// What was wrong comes first, then the usage; no words at all get the usage alone.
+TEST(FisaCommandLine, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
 {
-    const std::vector<std::string> rows[] = {
-        {}, {"--elev"}, {"graf.txt", "a.html", "b.html"}, {"--raspunsuri", "graf.txt"}, {""},
-        {"--barem", "--elev", "graf.txt", "a.html"}, {"--json", "graf.txt", "a.html"},
-        {"--json", "--elev", "graf.txt"}, {"--start", "0", "graf.txt"},
-        {"--start", "x", "graf.txt"}, {"graf.txt", "--start"}, {"--start", "1000000", "graf.txt"},
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::string startBounds = ": trebuie un numar intreg de la 1 la 99";
+    const Row rows[] = {
+        {{}, ""},
+        {{"--elev"}, "lipseste fisierul grafului"},
+        {{"graf.txt", "a.html", "b.html"}, "\"b.html\" este in plus"},
+        {{"--raspunsuri", "graf.txt"}, "optiunea --raspunsuri nu este cunoscuta aici"},
+        {{""}, "un nume de fisier nu poate fi gol"},
+        {{"--barem", "--elev", "graf.txt", "a.html"},
+         "o singura fisa se scrie intr-un fisier cu nume dat: --barem sau --elev"},
+        {{"--json", "graf.txt", "a.html"}, "--json scrie pe iesirea standard: \"a.html\" este in plus"},
+        {{"--json", "--elev", "graf.txt"}, "--json scrie raspunsurile, nu fise: fara --barem si --elev"},
+        {{"--start", "0", "graf.txt"}, "--start \"0\"" + startBounds},
+        {{"--start", "x", "graf.txt"}, "--start \"x\"" + startBounds},
+        {{"graf.txt", "--start"}, "dupa --start trebuie un numar de la 1 la 99"},
+        {{"--start", "1000000", "graf.txt"}, "--start \"1000000\"" + startBounds},
+        {{"--start", "100", "graf.txt"}, "--start \"100\"" + startBounds},
+        {{"--json", "--clasa", "3", "graf.txt"}, "--json si --clasa sunt comenzi diferite; alegeti una"},
     };
     TempFolder folder;
     writeBytes("graf.txt", workedExample);
-    for (const std::vector<std::string>& arguments : rows) {
-        SCOPED_TRACE(arguments.empty() ? "" : arguments[0]);
-        ToolRun run = runFisa(arguments);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.empty() ? "" : row.arguments[0]);
+        ToolRun run = runFisa(row.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, usageText);
+        EXPECT_EQ(run.err, (row.reason.empty() ? "" : "grafuri-fisa: " + row.reason + "\n") + usageText);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(folderContents(), std::set<std::string>{"graf.txt"});
     }

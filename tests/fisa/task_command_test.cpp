@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageLine[] = "Utilizare: grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
+const char usageLine[] = "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n";
 // 4 vertices, connected; degrees 3 2 3 2; minimum spanning tree 5.
 const char workedExample[] = "4 5\n1 2 2\n1 3 2\n1 4 5\n2 3 1\n3 4 2\n";
 const char fourCycle[] = "4\n4\n1 2 3\n2 3 3\n3 4 3\n1 4 3\n1 100 100\n2 200 100\n3 200 200\n4 100 200\n";
@@ -147,18 +147,28 @@ TEST(TaskCheckUsage, WrongArgumentsOrAnUnreadableTaskGiveExitTwo)
     TempFolder folder;
     writeBytes("sarcina.txt", "conex = da\n");
     writeBytes("graf.in", workedExample);
-    const std::vector<std::string> usages[] = {
-        {"--verifica"},
-        {"--verifica", "sarcina.txt"},
-        {"--verifica", "sarcina.txt", "graf.in", "graf.in"},
-        {"--verifica", "", "graf.in"},
-        {"--verifica", "sarcina.txt", ""},
+    const std::string missing = "--verifica cere fisierul sarcinii si un graf sau un folder";
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string reason; // said before the usage
     };
-    for (const std::vector<std::string>& arguments : usages) {
-        SCOPED_TRACE(arguments.size());
-        ToolRun run = runFisa(arguments);
+    const Row usages[] = {
+        {{"--verifica"}, missing},
+        {{"--verifica", "sarcina.txt"}, missing},
+        {{"--verifica", "sarcina.txt", "graf.in", "graf.in"},
+         "\"graf.in\" este in plus: --verifica cere sarcina si un graf sau un folder"},
+        {{"--verifica", "", "graf.in"}, "un nume de fisier nu poate fi gol"},
+        {{"--verifica", "sarcina.txt", ""}, "un nume de fisier nu poate fi gol"},
+        {{"--verifica", "--start", "1", "sarcina.txt", "graf.in"},
+         "optiunea --start nu este cunoscuta pentru --verifica"},
+    };
+    for (const Row& row : usages) {
+        SCOPED_TRACE(row.arguments.size());
+        ToolRun run = runFisa(row.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, usageLine);
+        std::string reason = "grafuri-fisa: " + row.reason + "\n";
+        EXPECT_EQ(run.err.compare(0, reason.size(), reason), 0) << run.err;
+        EXPECT_NE(run.err.find(usageLine), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
     fs::create_directory("dosar");

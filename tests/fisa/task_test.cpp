@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "fisa/task_file.h"
+#include "fisa/tasks/task_file.h"
 #include "support/graph_builder.h"
 
 namespace {
@@ -147,10 +147,10 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         row.build();
         TaskCondition condition = conditionOf(row.condition);
         GraphState before = graph;
-        static GraphFacts facts;
-        computeGraphFacts(facts);
-        EXPECT_TRUE(sameGraphBytes(before, graph)) << "computing the facts changed the graph";
-        ConditionResult result = evaluateCondition(condition, facts);
+        static GraphAnswers answers;
+        computeGraphAnswers(answers, 0);
+        EXPECT_TRUE(sameGraphBytes(before, graph)) << "computing the answers changed the graph";
+        ConditionResult result = evaluateCondition(condition, answers);
         char value[conditionTextSize];
         formatActualValue(value, sizeof value, condition, result);
         EXPECT_EQ(result.outcome, row.outcome);

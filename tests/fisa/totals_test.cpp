@@ -9,7 +9,7 @@
 
 #include "algorithms/connectivity.h"
 #include "algorithms/step_texts.h"
-#include "fisa/html_page.h"
+#include "fisa/sheets/sheet_page.h"
 #include "files/safe_write.h"
 #include "graph/graph_files.h"
 #include "support/brute_force_mst.h"
@@ -38,8 +38,11 @@ TEST(FisaTotals, BothRunsOnThePageMatchABruteForceTree)
         makeSmallRandomGraph(random);
         layOutOnCircle();
         int best = isConnected() ? bruteForceMstTotal() : -1;
-        SheetOptions options = {true, "aleator.txt", nullptr, 0};
-        ASSERT_TRUE(writeFileSafely("aleator.html", writePage, &options));
+        static GraphAnswers answers;
+        computeGraphAnswers(answers, 0);
+        answerHamilton(answers);
+        SheetPage sheet = {{true, "aleator.txt", nullptr}, &answers};
+        ASSERT_TRUE(writeFileSafely("aleator.html", writeSheetPage, &sheet));
         std::string page = readBytes("aleator.html");
         if (best < 0) {
             EXPECT_NE(page.find(mstRefusalText), std::string::npos);

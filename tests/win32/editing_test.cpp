@@ -360,6 +360,7 @@ TEST_F(EditingTest, PressesOnTheEmptyPanelReachTheHandler)
             Sleep(20);
         }
         expectBoxes({{freeZone, "Adaugare varf", true}});
-        Sleep(600); // let the next click not count as a double-click
+        // No double-click can form: the next press lies farther than a double-click's few
+        // pixels away.
     }
 }

@@ -330,25 +330,24 @@ COLORREF PaintCapture::at(int x, int y) const
 }
 
 namespace {
-// Takes messages until the window has stood still for 300 ms (at most 5 s): Wine learns the
-// window's frame from the window manager, which on a busy machine answers only after a test
-// has begun, and then moves the window and repaints it whole under the test's checks.
+// Takes messages until the window manager has placed the window (at most 5 s): Wine learns
+// the window's frame from it, on a busy machine only after a test has begun, and then moves
+// the window and repaints it whole under the test's checks. fvwm puts every new main window
+// below its title bar, so the placement shows as the window's first move; once it has come,
+// the repaint it causes is taken too.
 void waitForPlacement(HWND window)
 {
-    const DWORD limit = 5000, still = 300;
-    DWORD start = GetTickCount(), stillSince = start;
-    RECT last;
-    GetWindowRect(window, &last);
-    while (GetTickCount() - start < limit && GetTickCount() - stillSince < still) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    const DWORD limit = 5000;
+    DWORD start = GetTickCount();
+    RECT created;
+    GetWindowRect(window, &created);
+    RECT now = created;
+    while (EqualRect(&now, &created) && GetTickCount() - start < limit) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         pumpMessages();
-        RECT now;
         GetWindowRect(window, &now);
-        if (!EqualRect(&now, &last)) {
-            last = now;
-            stillSince = GetTickCount();
-        }
     }
+    pumpMessages();
 }
 } // namespace
 

@@ -19,7 +19,11 @@ list(JOIN GRAFURI_LESSON_GRAPHS " " lesson_names)
 target_compile_definitions(win32_tests PRIVATE GRAFURI_LESSON_GRAPHS="${lesson_names}"
                            GRAFURI_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 add_test(NAME ${GRAFURI_BUILD}.win32_tests COMMAND win32_tests --gtest_filter=-Soak*)
-add_test(NAME ${GRAFURI_BUILD}.soak COMMAND win32_tests --gtest_filter=Soak*)
+# The soak on a display and in a Wine prefix of its own, without a window manager
+# (scripts/soak.sh).
+add_test(NAME ${GRAFURI_BUILD}.soak
+  COMMAND env GRAFURI_WINE=${GRAFURI_WINE} bash ${PROJECT_SOURCE_DIR}/scripts/soak.sh
+          $<TARGET_FILE:win32_tests>)
 # The Wine whose text widths and repainted regions the window tests expect: when they fail,
 # scripts/wine-run.sh names it beside the Wine that ran them (scripts/wow64-wine.sh may have
 # had to take a newer one).
@@ -32,10 +36,11 @@ set_tests_properties(${GRAFURI_BUILD}.win32_tests PROPERTIES
                      ENVIRONMENT "GRAFURI_CALIBRATED_WINE=${calibrated_wine}")
 # 20,000 events on x86_64 (about 5 minutes on a busy machine); 5,000 on i686, which on
 # machines without 32-bit code runs about ten times slower in emulation (scripts/i686-run.sh;
-# 55 minutes on a busy machine). Each has a time limit of its own.
+# 29 minutes on a busy machine). Each has a time limit of its own, the i686 one below the
+# virtual machine's hour.
 if(GRAFURI_BUILD STREQUAL i686)
   set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES ENVIRONMENT GRAFURI_SOAK_EVENTS=5000
-                       TIMEOUT 5400)
+                       TIMEOUT 2700)
 else()
   set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES TIMEOUT 1800)
 endif()

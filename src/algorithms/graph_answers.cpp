@@ -1,0 +1,289 @@
+#include "algorithms/graph_answers.h"
+
+#include <cstring>
+
+#include "algorithms/connectivity.h"
+
+namespace {
+
+// Scratch of the Hamilton search: for every set of the present vertices (as bits of their
+// positions in the present list) the positions where a chain from the first present vertex
+// through exactly that set can end. 2^20 words, kept at file scope, not on the stack.
+unsigned chainEnds[1u << maxHamiltonVertices];
+
+bool adjacent(int u, int v)
+{
+    return graph.cost[u][v] > 0;
+}
+
+void countDegrees(GraphAnswers& a)
+{
+    std::memset(a.degree, 0, sizeof a.degree);
+    a.maxDegree = 0;
+    a.minDegree = 0;
+    a.isolatedCount = 0;
+    a.terminalCount = 0;
+    a.oddDegreeCount = 0;
+    for (int i = 0; i < a.presentCount; i++) {
+        int d = graph.degree[a.present[i]];
+        a.degree[a.present[i]] = d;
+        if (i == 0 || d > a.maxDegree)
+            a.maxDegree = d;
+        if (i == 0 || d < a.minDegree)
+            a.minDegree = d;
+        a.isolatedCount += d == 0;
+        a.terminalCount += d == 1;
+        a.oddDegreeCount += d % 2;
+    }
+}
+
+// Breadth-first from a vertex, marking its component with the given number. Writes the order
+// of the visit into order and returns its length.
+int breadthFirst(int start, int component, int* componentOf, int* order)
+{
+    int count = 0;
+    componentOf[start] = component;
+    order[count++] = start;
+    for (int head = 0; head < count; head++) {
+        int u = order[head];
+        for (int v = 1; v <= graph.vertexCount; v++) {
+            if (adjacent(u, v) && isPresentVertex(v) && componentOf[v] == 0) {
+                componentOf[v] = component;
+                order[count++] = v;
+            }
+        }
+    }
+    return count;
+}
+
+// Components numbered in the order of their smallest vertex, as the present list gives them.
+void findComponents(GraphAnswers& a)
+{
+    int order[maxVertices];
+    std::memset(a.componentOf, 0, sizeof a.componentOf);
+    a.componentCount = 0;
+    for (int i = 0; i < a.presentCount; i++) {
+        int k = a.present[i];
+        if (a.componentOf[k] == 0)
+            breadthFirst(k, ++a.componentCount, a.componentOf, order);
+    }
+}
+
+// Depth-first, recursive in form: the deepest unfinished vertex goes on to its smallest
+// unvisited neighbour, and is left when it has none. The stack keeps where each vertex's
+// scan of its neighbours stands, so the order is the recursive one without recursion.
+int depthFirst(int start, int* order)
+{
+    bool visited[vertexSlots] = {};
+    int stack[maxVertices];
+    int next[vertexSlots]; // the next neighbour to look at, per vertex on the stack
+    int depth = 0, count = 0;
+    visited[start] = true;
+    order[count++] = start;
+    stack[depth++] = start;
+    next[start] = 1;
+    while (depth > 0) {
+        int u = stack[depth - 1];
+        int v = next[u];
+        while (v <= graph.vertexCount && !(adjacent(u, v) && isPresentVertex(v) && !visited[v]))
+            v++;
+        next[u] = v + 1;
+        if (v > graph.vertexCount) {
+            depth--;
+            continue;
+        }
+        visited[v] = true;
+        order[count++] = v;
+        stack[depth++] = v;
+        next[v] = 1;
+    }
+    return count;
+}
+
+// At least one edge, every vertex that has an edge in one component, every degree even.
+bool isEulerian(const GraphAnswers& a)
+{
+    if (a.edgeCount == 0 || a.oddDegreeCount > 0)
+        return false;
+    int component = 0;
+    for (int i = 0; i < a.presentCount; i++) {
+        int k = a.present[i];
+        if (a.degree[k] == 0)
+            continue;
+        if (component != 0 && a.componentOf[k] != component)
+            return false;
+        component = a.componentOf[k];
+    }
+    return true;
+}
+
+// The neighbours of each present vertex as bits of their positions in the present list, for
+// the Hamilton search; nothing above maxHamiltonVertices present vertices.
+void keepHamiltonNeighbours(GraphAnswers& a)
+{
+    std::memset(a.hamiltonNeighbours, 0, sizeof a.hamiltonNeighbours);
+    int p = a.presentCount;
+    for (int i = 0; i < p && p <= maxHamiltonVertices; i++) {
+        for (int j = 0; j < p; j++) {
+            if (adjacent(a.present[i], a.present[j]))
+                a.hamiltonNeighbours[i] |= 1u << j;
+        }
+    }
+}
+
+// Held-Karp over the chains that start at the first present vertex: a cycle exists when a
+// chain through every vertex ends next to the first.
+HamiltonAnswer findHamiltonCycle(const GraphAnswers& a)
+{
+    int p = a.presentCount;
+    if (p > maxHamiltonVertices)
+        return hamiltonNotComputed;
+    if (p < 3 || !a.connected || a.minDegree < 2)
+        return hamiltonNo;
+    const unsigned* neighbours = a.hamiltonNeighbours;
+    unsigned full = (1u << p) - 1;
+    std::memset(chainEnds, 0, sizeof(unsigned) << p);
+    chainEnds[1] = 1;
+    for (unsigned set = 1; set <= full; set += 2) { // every set holds the first vertex
+        unsigned ends = chainEnds[set];
+        if (ends == 0)
+            continue;
+        for (int k = 1; k < p; k++) {
+            unsigned bit = 1u << k;
+            if ((set & bit) == 0 && (neighbours[k] & ends) != 0)
+                chainEnds[set | bit] |= bit;
+        }
+    }
+    return (chainEnds[full] & neighbours[0]) != 0 ? hamiltonYes : hamiltonNo;
+}
+
+// Both runs as the window shows them, when the graph is connected; the chosen edges of
+// Prim's, hung from the start vertex, give the parent vector.
+void runSpanningTrees(GraphAnswers& a)
+{
+    a.kruskal.count = 0;
+    a.kruskal.total = 0;
+    a.prim.count = 0;
+    a.prim.total = 0;
+    a.treeCost = 0;
+    if (!a.connected || a.presentCount == 0)
+        return;
+    int savedChosen = chosenCount;
+    kruskalSteps(a.kruskal);
+    primSteps(a.prim);
+    chosenCount = savedChosen;
+    a.treeCost = a.kruskal.total;
+}
+
+void findParents(GraphAnswers& a)
+{
+    std::memset(a.parent, 0, sizeof a.parent);
+    if (!a.connected || a.presentCount < 2)
+        return;
+    static bool inTree[vertexSlots][vertexSlots];
+    std::memset(inTree, 0, sizeof inTree);
+    for (int i = 0; i < a.prim.count; i++) {
+        const MstStep& s = a.prim.steps[i];
+        if (s.verdict == markChosen) {
+            inTree[s.u][s.v] = true;
+            inTree[s.v][s.u] = true;
+        }
+    }
+    bool reached[vertexSlots] = {};
+    int order[maxVertices];
+    int count = 0;
+    reached[a.start] = true;
+    order[count++] = a.start;
+    for (int head = 0; head < count; head++) {
+        int u = order[head];
+        for (int v = 1; v <= graph.vertexCount; v++) {
+            if (inTree[u][v] && !reached[v]) {
+                reached[v] = true;
+                a.parent[v] = u;
+                order[count++] = v;
+            }
+        }
+    }
+}
+
+// The edge list in its order, and the cost of all edges.
+void listEdges(GraphAnswers& a)
+{
+    buildEdgeList();
+    a.totalCost = 0;
+    for (int k = 1; k <= graph.edgeCount; k++) {
+        a.edges[k - 1] = edgeList[k];
+        a.totalCost += edgeList[k].cost;
+    }
+}
+
+int countTriangles()
+{
+    int n = graph.vertexCount;
+    int count = 0;
+    for (int u = 1; u <= n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (!adjacent(u, v))
+                continue;
+            for (int w = v + 1; w <= n; w++)
+                count += adjacent(u, w) && adjacent(v, w);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+int neighboursOf(int k, int* neighbours)
+{
+    int count = 0;
+    for (int v = 1; v <= graph.vertexCount; v++) {
+        if (adjacent(k, v) && isPresentVertex(v))
+            neighbours[count++] = v;
+    }
+    return count;
+}
+
+bool computeGraphAnswers(GraphAnswers& a, int start)
+{
+    if (start != 0 && !isPresentVertex(start))
+        return false;
+    a.presentCount = 0;
+    for (int k = 1; k <= graph.vertexCount; k++) {
+        if (isPresentVertex(k))
+            a.present[a.presentCount++] = k;
+    }
+    int p = a.presentCount;
+    a.edgeCount = graph.edgeCount;
+    listEdges(a);
+    a.start = start != 0 ? start : p > 0 ? a.present[0] : 0;
+    countDegrees(a);
+    findComponents(a);
+    a.connected = a.componentCount <= 1;
+    a.edgesToConnect = a.componentCount > 0 ? a.componentCount - 1 : 0;
+    a.edgesToRemoveForForest = a.edgeCount - p + a.componentCount;
+    a.edgesToComplete = p * (p - 1) / 2 - a.edgeCount;
+    a.triangleCount = countTriangles();
+
+    int scratch[vertexSlots] = {};
+    a.bfsCount = p > 0 ? breadthFirst(a.start, 1, scratch, a.bfsOrder) : 0;
+    a.dfsCount = p > 0 ? depthFirst(a.start, a.dfsOrder) : 0;
+    a.eulerian = isEulerian(a);
+    runSpanningTrees(a);
+    findParents(a);
+    keepHamiltonNeighbours(a);
+    a.hamiltonian = hamiltonNotAsked;
+    return true;
+}
+
+HamiltonAnswer answerHamilton(GraphAnswers& a)
+{
+    if (a.hamiltonian == hamiltonNotAsked)
+        a.hamiltonian = findHamiltonCycle(a);
+    return a.hamiltonian;
+}
+
+bool isAnsweredVertex(const GraphAnswers& a, int k)
+{
+    return k >= 1 && k <= maxVertices && a.componentOf[k] != 0;
+}

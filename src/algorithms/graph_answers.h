@@ -1,0 +1,73 @@
+// Every answer about one graph that grafuri-fisa gives: degrees, components, traversals, Euler
+// and Hamilton cycles, the cost of all edges, both minimum spanning tree runs and the parent
+// vector of Prim's tree. Computed once from the graph in memory into one value, which the
+// sheets, the JSON, the class sets and the task checks then read; the Hamilton search, the one
+// costly answer, runs only when something asks for it. Logic only.
+#pragma once
+
+#include "algorithms/mst_steps.h"
+#include "graph/graph_state.h"
+
+// Hamilton cycles are searched exactly up to this many present vertices.
+const int maxHamiltonVertices = 20;
+
+enum HamiltonAnswer {
+    hamiltonNo = 0,
+    hamiltonYes = 1,
+    hamiltonNotComputed = -1, // more than maxHamiltonVertices present vertices
+    hamiltonNotAsked = -2     // answerHamilton has not run yet
+};
+
+struct GraphAnswers {
+    int presentCount;              // p, the present vertices
+    int present[maxVertices];      // present[0 .. p - 1]: their numbers, increasing
+    int degree[vertexSlots];       // of every present vertex; 0 for the others
+    int edgeCount;                 // m
+    Edge edges[maxEdges];          // edges[0 .. m - 1]: the edge list, in its order
+    int totalCost;                 // of all edges
+    int maxDegree;                 // over the present vertices; 0 when there is none
+    int minDegree;
+    int isolatedCount;             // present vertices of degree 0
+    int terminalCount;             // present vertices of degree 1
+    int oddDegreeCount;            // present vertices of odd degree
+    int componentCount;            // c; 0 when no vertex is present
+    int componentOf[vertexSlots];  // 1 .. c for present vertices, numbered in the order of their
+                                   // smallest vertex; 0 for the others
+    bool connected;                // c <= 1
+    int edgesToConnect;            // c - 1, or 0 when nothing is present
+    int edgesToRemoveForForest;    // m - p + c, the cyclomatic number
+    int edgesToComplete;           // p(p - 1)/2 - m
+    int triangleCount;             // cycles of length 3
+    int start;                     // the start of the traversals and the root of the tree; 0
+                                   // when no vertex is present
+    int bfsCount;                  // bfsOrder[0 .. bfsCount - 1]: breadth-first from start,
+    int bfsOrder[maxVertices];     // neighbours in increasing order
+    int dfsCount;                  // the same depth-first, recursive
+    int dfsOrder[maxVertices];
+    bool eulerian;                 // a closed walk through every edge once
+    MstSteps kruskal;              // the runs as the window shows them; no steps when the
+    MstSteps prim;                 // graph is not connected
+    int treeCost;                  // the total of the minimum spanning tree when connected
+    int parent[vertexSlots];       // Prim's tree rooted at start (0 for the root and for
+                                   // vertices that are not present); all 0 when not connected
+    HamiltonAnswer hamiltonian;    // a cycle through every present vertex (p >= 3); see
+                                   // answerHamilton
+    unsigned hamiltonNeighbours[maxHamiltonVertices]; // kept for the search: the neighbours of
+                                   // present[i] as bits of their positions in present
+};
+
+// start: a present vertex, or 0 for the smallest present vertex. Returns false, computing
+// nothing, when start is neither. Rebuilds the edge list; leaves the graph, its marks and
+// chosenCount as they were. hamiltonian is hamiltonNotAsked afterwards.
+bool computeGraphAnswers(GraphAnswers& answers, int start);
+
+// Searches a Hamilton cycle once, from what computeGraphAnswers kept (the graph in memory may
+// have changed since), and returns the answer it stores in answers.hamiltonian.
+HamiltonAnswer answerHamilton(GraphAnswers& answers);
+
+// Whether k is one of the present vertices the answers are about.
+bool isAnsweredVertex(const GraphAnswers& answers, int k);
+
+// The neighbours of a present vertex in increasing order; returns their count. Reads the
+// graph in memory.
+int neighboursOf(int k, int* neighbours);

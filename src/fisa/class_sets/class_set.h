@@ -1,0 +1,21 @@
+// A class set: a different graph for every student of a class, each in a graph file that
+// "Citire" reads, with all the worksheets in one page and all the answer keys in another.
+#pragma once
+
+#include <cstdint>
+
+const int mostClassVariants = 60;
+
+struct ClassSetRequest {
+    int count;          // variants, 1 .. mostClassVariants
+    int minVertices;    // smallestVertexRange .. mostTeachingVertices
+    int maxVertices;
+    std::uint32_t seed; // of the std::mt19937 that draws every graph
+    const char* folder; // created, or used when empty; UTF-8
+};
+
+// Draws the set and writes it into the folder: varianta-01.in .. varianta-NN.in, elevi.html,
+// barem.html and barem.json. Returns 0, or 1 after telling why on standard error: the folder
+// holds other files or cannot be made, or a file could not be written (then nothing written
+// is left behind). draws: how many graphs were drawn to find the set.
+int makeClassSet(const ClassSetRequest& request, long long& draws);

@@ -1,0 +1,155 @@
+#include "fisa/class_sets/class_set_command.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "algorithms/teaching_graph.h"
+#include "fisa/class_sets/class_set.h"
+#include "fisa/cli/arguments.h"
+
+namespace {
+
+const int defaultMinVertices = 6;
+const int defaultMaxVertices = 9;
+const int smallestRangeEnd = 4;
+const long long largestSeed = 0xFFFFFFFFLL;
+
+struct ClassSetLine {
+    ClassSetRequest request;
+    bool countGiven;
+    bool rangeGiven;
+    bool seedGiven;
+};
+
+// "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices.
+bool parseRange(const char* word, int& low, int& high)
+{
+    const char* dash = std::strchr(word, '-');
+    if (dash == nullptr || dash == word || dash - word > 20)
+        return false;
+    char first[24] = {};
+    std::memcpy(first, word, (size_t)(dash - word));
+    long long a, b;
+    if (!parseBoundedNumber(first, smallestRangeEnd, mostTeachingVertices, a) ||
+        !parseBoundedNumber(dash + 1, smallestRangeEnd, mostTeachingVertices, b) || a > b)
+        return false;
+    low = (int)a;
+    high = (int)b;
+    return true;
+}
+
+bool takeRange(int argc, char** argv, int& i, ClassSetRequest& request)
+{
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (value == nullptr || !parseRange(value, request.minVertices, request.maxVertices)) {
+        usageError("--varfuri cere A-B, doua numere cu %d <= A <= B <= %d", smallestRangeEnd,
+                   mostTeachingVertices);
+        return false;
+    }
+    i++;
+    return true;
+}
+
+// An option of the command; false, the usage error reported, for a bad one.
+bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
+{
+    const char* word = argv[i];
+    long long number;
+    bool repeated = (std::strcmp(word, "--clasa") == 0 && line.countGiven) ||
+                    (std::strcmp(word, "--varfuri") == 0 && line.rangeGiven) ||
+                    (std::strcmp(word, "--samanta") == 0 && line.seedGiven);
+    if (repeated) {
+        usageError("optiunea %s apare de doua ori", word);
+        return false;
+    }
+    if (std::strcmp(word, "--clasa") == 0) {
+        if (!takeNumberOption(argc, argv, i, 1, mostClassVariants, number))
+            return false;
+        line.request.count = (int)number;
+        line.countGiven = true;
+    } else if (std::strcmp(word, "--varfuri") == 0) {
+        if (!takeRange(argc, argv, i, line.request))
+            return false;
+        line.rangeGiven = true;
+    } else if (std::strcmp(word, "--samanta") == 0) {
+        if (!takeNumberOption(argc, argv, i, 0, largestSeed, number))
+            return false;
+        line.request.seed = (std::uint32_t)number;
+        line.seedGiven = true;
+    } else {
+        usageError("optiunea %s nu este cunoscuta pentru --clasa", word);
+        return false;
+    }
+    return true;
+}
+
+// Each option once, with its value in the next word; exactly one folder.
+bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
+{
+    line = {{0, defaultMinVertices, defaultMaxVertices, 0, nullptr}, false, false, false};
+    for (int i = 1; i < argc; i++) {
+        const char* word = argv[i];
+        if (isOptionWord(word)) {
+            if (!takeOption(line, argc, argv, i))
+                return false;
+        } else if (word[0] == '\0') {
+            usageError("numele folderului nu poate fi gol");
+            return false;
+        } else if (line.request.folder != nullptr) {
+            usageError("\"%s\" este in plus: setul se scrie intr-un singur folder", word);
+            return false;
+        } else {
+            line.request.folder = word;
+        }
+    }
+    if (line.request.folder == nullptr) {
+        usageError("lipseste folderul setului de fise");
+        return false;
+    }
+    return true;
+}
+
+// A seed that differs from run to run: the clock's ticks, mixed so that every bit of the
+// result depends on them all.
+std::uint32_t seedFromClock()
+{
+    std::uint64_t ticks = (std::uint64_t)std::chrono::system_clock::now().time_since_epoch().count();
+    ticks ^= ticks >> 33;
+    ticks *= 0xff51afd7ed558ccdULL;
+    ticks ^= ticks >> 33;
+    return (std::uint32_t)ticks;
+}
+
+} // namespace
+
+int runClassSet(int argc, char** argv)
+{
+    ClassSetLine line;
+    if (!readClassSetLine(argc, argv, line))
+        return 2;
+    ClassSetRequest& request = line.request;
+    if (request.maxVertices < fewestTeachingVertices)
+        return usageError("--varfuri: niciun graf de %d varfuri nu are un varf terminal si cel "
+                          "putin %d muchii; alegeti cel putin %d varfuri",
+                          request.maxVertices, request.maxVertices + 2, fewestTeachingVertices);
+    if (!line.seedGiven)
+        request.seed = seedFromClock();
+    long long draws;
+    int status = makeClassSet(request, draws);
+    if (status != 0)
+        return status;
+    std::printf("Folder: %s\nVariante: %d\nSamanta: %lu\n", request.folder, request.count,
+                (unsigned long)request.seed);
+    return 0;
+}
+
+void writeClassSetLimits(std::FILE* out)
+{
+    std::fprintf(out,
+                 "  N: variante, de la 1 la %d; A-B: varfurile fiecarui graf, de la %d la %d "
+                 "(implicit %d-%d)\n"
+                 "  S: samanta, de la 0 la %lld (implicit din ceas); aceeasi samanta da din nou "
+                 "aceleasi fise\n",
+                 mostClassVariants, smallestRangeEnd, mostTeachingVertices, defaultMinVertices,
+                 defaultMaxVertices, largestSeed);
+}

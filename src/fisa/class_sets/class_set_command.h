@@ -1,0 +1,13 @@
+// grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER: a class set made from the
+// command line.
+#pragma once
+
+#include <cstdio>
+
+// The command: reads the words after the program's name (argv[0]), makes the set and prints
+// the folder, the count and the seed. Returns the exit code: 0 written, 1 not written, 2 wrong
+// usage (the reason and the usage printed, nothing written).
+int runClassSet(int argc, char** argv);
+
+// The bounds of N, A-B and S, and what the seed gives.
+void writeClassSetLimits(std::FILE* out);

@@ -1,0 +1,74 @@
+#include "fisa/cli/arguments.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "fisa/cli/commands.h"
+#include "fisa/cli/problems.h"
+
+bool parseBoundedNumber(const char* word, long long low, long long high, long long& value)
+{
+    if (word == nullptr)
+        return false;
+    bool negative = word[0] == '-';
+    const char* p = negative ? word + 1 : word;
+    if (*p == '\0')
+        return false;
+    // Past this the number is out of any bounds a long long holds, and stops growing.
+    const unsigned long long ceiling = 1000000000000000000ULL;
+    unsigned long long magnitude = 0;
+    for (; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9')
+            return false;
+        if (magnitude < ceiling)
+            magnitude = magnitude * 10 + (unsigned long long)(*p - '0');
+    }
+    if (magnitude >= ceiling)
+        return false;
+    long long number = negative ? -(long long)magnitude : (long long)magnitude;
+    if (number < low || number > high)
+        return false;
+    value = number;
+    return true;
+}
+
+int usageError(const char* format, ...)
+{
+    std::fprintf(stderr, "%s: ", programName);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', stderr);
+    writeUsage(stderr);
+    return 2;
+}
+
+bool takeNumberOption(int argc, char** argv, int& i, long long low, long long high,
+                      long long& value)
+{
+    const char* option = argv[i];
+    if (i + 1 >= argc) {
+        usageError("dupa %s trebuie un numar de la %lld la %lld", option, low, high);
+        return false;
+    }
+    const char* word = argv[++i];
+    if (!parseBoundedNumber(word, low, high, value)) {
+        // The word is quoted as far as it is printable ASCII, so the line stays readable.
+        char shown[40];
+        size_t n = 0;
+        for (const char* p = word; *p != '\0' && n + 4 < sizeof shown; p++)
+            shown[n++] = *p >= ' ' && *p <= '~' ? *p : '?';
+        shown[n] = '\0';
+        usageError("%s \"%s%s\": trebuie un numar intreg de la %lld la %lld", option, shown,
+                   std::strlen(word) > n ? "..." : "", low, high);
+        return false;
+    }
+    return true;
+}
+
+bool isOptionWord(const char* word)
+{
+    return std::strncmp(word, "--", 2) == 0;
+}

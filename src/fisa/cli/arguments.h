@@ -1,0 +1,21 @@
+// Reading a command line: whole numbers within bounds, the values of options, and the report
+// of a wrong usage, which says what was wrong before the usage of every command.
+#pragma once
+
+// A whole decimal number (an optional '-', then digits only) from low to high. False for
+// anything else: nothing, other characters, a value outside the bounds however many digits it
+// has. value is set only when true.
+bool parseBoundedNumber(const char* word, long long low, long long high, long long& value);
+
+// "grafuri-fisa: REASON" and the usage on standard error; returns 2, the exit code of a wrong
+// usage. The reason is printf-style, ASCII like every console message.
+int usageError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The value of the option argv[i] (its next word), a whole number from low to high; i moves
+// to the value. False, after the usage error has been reported, when there is no next word or
+// it is not such a number.
+bool takeNumberOption(int argc, char** argv, int& i, long long low, long long high,
+                      long long& value);
+
+// Whether the word looks like an option ("--" and more).
+bool isOptionWord(const char* word);

@@ -1,0 +1,54 @@
+#include "fisa/cli/commands.h"
+
+#include <cstring>
+
+#include "fisa/class_sets/class_set_command.h"
+#include "fisa/cli/arguments.h"
+#include "fisa/sheets/sheets_command.h"
+#include "fisa/tasks/task_command.h"
+
+namespace {
+
+// The default command first; a command's flag may stand anywhere among the words.
+const FisaCommand commands[] = {
+    {nullptr, "[--barem | --elev] [--start K] GRAF [FISA.html]", writeSheetLimits, runSheets},
+    {"--json", "--json [--start K] GRAF", nullptr, runJson},
+    {"--clasa", "--clasa N [--varfuri A-B] [--samanta S] FOLDER", writeClassSetLimits,
+     runClassSet},
+    {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},
+};
+
+const int commandCount = (int)(sizeof commands / sizeof commands[0]);
+
+} // namespace
+
+void writeUsage(std::FILE* out)
+{
+    for (int i = 0; i < commandCount; i++)
+        std::fprintf(out, "%s grafuri-fisa %s\n", i == 0 ? "Utilizare:" : "          ",
+                     commands[i].synopsis);
+    for (const FisaCommand& command : commands) {
+        if (command.writeLimits != nullptr)
+            command.writeLimits(out);
+    }
+}
+
+int runCommand(int argc, char** argv)
+{
+    if (argc < 2) {
+        writeUsage(stderr);
+        return 2;
+    }
+    const FisaCommand* chosen = &commands[0];
+    for (int i = 1; i < argc; i++) {
+        for (const FisaCommand& command : commands) {
+            if (command.flag == nullptr || std::strcmp(argv[i], command.flag) != 0)
+                continue;
+            if (chosen->flag != nullptr && chosen != &command)
+                return usageError("%s si %s sunt comenzi diferite; alegeti una", chosen->flag,
+                                  command.flag);
+            chosen = &command;
+        }
+    }
+    return chosen->run(argc, argv);
+}

@@ -1,0 +1,161 @@
+#include "fisa/output/svg_drawing.h"
+
+#include "algorithms/mst_steps.h"
+#include "fisa/output/html_writer.h"
+#include "canvas/geometry.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+// The baseline of a label's digits lies this far below its top-left corner.
+const int baselineOffset = 13;
+
+// Plain edges black 1 px; rejected red 2 px dashed; chosen blue 4 px solid; cost labels red
+// on a white cell; vertices white circles with a black outline and black numbers.
+const char svgStyle[] =
+    "svg.graf path{stroke:#000;stroke-width:1px}"
+    "svg.graf path.respinsa{stroke:#f00;stroke-width:2px;stroke-dasharray:8 5}"
+    "svg.graf path.aleasa{stroke:#00f;stroke-width:4px}"
+    "svg.graf rect{fill:#fff}"
+    "svg.graf rect.cadru{stroke:#000;stroke-width:2px}"
+    "svg.graf circle{fill:#fff;stroke:#000;stroke-width:1px}"
+    "svg.graf text{fill:#f00;font-family:sans-serif;font-size:13px;font-weight:bold}"
+    "svg.graf text.varf{fill:#000}";
+
+void writeSvgStyle(std::FILE* file)
+{
+    writeHtml(file, "<style>");
+    writeHtmlStyle(file, svgStyle);
+    writeHtml(file, "</style>");
+}
+
+// The class of a marked line; nullptr for a plain one.
+const char* markClass(int mark)
+{
+    return mark == markRejected ? "respinsa" : mark == markChosen ? "aleasa" : nullptr;
+}
+
+// A straight line with the class of its mark.
+void writeLine(std::FILE* file, int mark, int x1, int y1, int x2, int y2)
+{
+    const char* lineClass = markClass(mark);
+    if (lineClass != nullptr)
+        writeHtml(file, "<path class=\"%s\" d=\"M%d %dL%d %d\"/>", lineClass, x1, y1, x2, y2);
+    else
+        writeHtml(file, "<path d=\"M%d %dL%d %d\"/>", x1, y1, x2, y2);
+}
+
+void writeEdgeLine(std::FILE* file, int u, int v)
+{
+    writeLine(file, graph.edgeMark[u][v], graph.posX[u], graph.posY[u], graph.posX[v],
+              graph.posY[v]);
+    writeHtml(file, "\n");
+}
+
+// The cost label on its white cell, which hides the lines under it.
+void writeEdgeLabel(std::FILE* file, int u, int v)
+{
+    LabelBox box = edgeLabelBox(u, v);
+    writeHtml(file, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>", box.left, box.top,
+              box.width, box.height);
+    writeHtml(file, "<text x=\"%d\" y=\"%d\">%d</text>\n", box.left, box.top + baselineOffset,
+              graph.cost[u][v]);
+}
+
+// A circle of radius 12 around the centre with the number in it. The number's white cell lies
+// inside the white circle, so it needs no drawing.
+void writeVertex(std::FILE* file, int k)
+{
+    LabelBox box = vertexLabelBox(k);
+    writeHtml(file, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"/>", graph.posX[k], graph.posY[k],
+              vertexRadius);
+    writeHtml(file, "<text class=\"varf\" x=\"%d\" y=\"%d\">%d</text>\n", box.left,
+              box.top + baselineOffset, k);
+}
+
+void forEachEdge(std::FILE* file, void (*write)(std::FILE* file, int u, int v))
+{
+    int n = graph.vertexCount;
+    for (int u = 1; u < n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (graph.cost[u][v] > 0)
+                write(file, u, v);
+        }
+    }
+}
+
+bool hasEdgeMarked(int mark)
+{
+    int n = graph.vertexCount;
+    for (int u = 1; u < n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (graph.cost[u][v] > 0 && graph.edgeMark[u][v] == mark)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A sample of each kind of marked line in the picture, drawn as the picture draws it, and its
+// name.
+void writeLineSample(std::FILE* file, int mark)
+{
+    writeHtml(file, "<svg class=\"graf\" xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                    "height=\"10\" viewBox=\"0 0 40 10\">");
+    writeSvgStyle(file);
+    writeHtml(file, "\n");
+    writeLine(file, mark, 2, 5, 38, 5);
+    writeHtml(file, "</svg>");
+}
+
+void writeLegend(std::FILE* file, bool chosen, bool rejected)
+{
+    writeHtml(file, "<p class=\"legenda\">");
+    if (chosen) {
+        writeLineSample(file, markChosen);
+        writeHtml(file, "%s", " muchie aleasă (linie groasă, albastră) ");
+    }
+    if (rejected) {
+        writeLineSample(file, markRejected);
+        writeHtml(file, "%s", " muchie respinsă (linie întreruptă, roșie)");
+    }
+    writeHtml(file, "</p>\n");
+}
+
+} // namespace
+
+void writeGraphSvg(std::FILE* file)
+{
+    writeHtml(file,
+              "<svg class=\"graf\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" "
+              "height=\"%d\" viewBox=\"%d %d %d %d\">\n",
+              pictureWidth, pictureHeight, pictureLeft, pictureTop, pictureWidth, pictureHeight);
+    writeSvgStyle(file);
+    writeHtml(file, "\n");
+    // The window's red separator at x = 770 is left out: on paper there is no control panel
+    // for it to divide off, and a red line beside the graph would read as a rejected edge. A
+    // black frame shows the edge of the picture instead, on the white of the paper.
+    writeHtml(file, "<rect class=\"cadru\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>\n",
+              pictureLeft + 1, pictureTop + 1, pictureWidth - 2, pictureHeight - 2);
+
+    // Lines first, then the labels on them, then the vertices over the lines' ends: no line
+    // hides a label, on screen or on paper.
+    forEachEdge(file, writeEdgeLine);
+    forEachEdge(file, writeEdgeLabel);
+    for (int k = 1; k <= graph.vertexCount; k++) {
+        if (!graph.removed[k])
+            writeVertex(file, k);
+    }
+    writeHtml(file, "</svg>\n");
+}
+
+void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption)
+{
+    writeHtml(file, "<figure class=\"%s\">\n", figureClass);
+    writeGraphSvg(file);
+    bool chosen = hasEdgeMarked(markChosen);
+    bool rejected = hasEdgeMarked(markRejected);
+    if (chosen || rejected)
+        writeLegend(file, chosen, rejected);
+    writeHtml(file, "<figcaption>%s</figcaption>\n</figure>\n", caption);
+}

@@ -1,0 +1,153 @@
+#include "fisa/sheets/answers_json.h"
+
+#include <cassert>
+
+#include "algorithms/step_texts.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+void writeIntList(JsonWriter& json, const int* values, int count)
+{
+    jsonBeginArray(json);
+    for (int i = 0; i < count; i++)
+        jsonInt(json, values[i]);
+    jsonEndArray(json);
+}
+
+void writeEdges(JsonWriter& json, const GraphAnswers& a)
+{
+    jsonKey(json, "muchii");
+    jsonBeginArray(json);
+    for (int k = 0; k < a.edgeCount; k++) {
+        const int edge[] = {a.edges[k].u, a.edges[k].v, a.edges[k].cost};
+        writeIntList(json, edge, 3);
+    }
+    jsonEndArray(json);
+}
+
+// An object keyed by the present vertices, one number for each.
+void writePerVertex(JsonWriter& json, const char* key, const GraphAnswers& a, const int* values)
+{
+    jsonKey(json, key);
+    jsonBeginObject(json);
+    for (int i = 0; i < a.presentCount; i++) {
+        jsonIntKey(json, a.present[i]);
+        jsonInt(json, values[a.present[i]]);
+    }
+    jsonEndObject(json);
+}
+
+void writeComponents(JsonWriter& json, const GraphAnswers& a)
+{
+    jsonKey(json, "componente");
+    jsonBeginArray(json);
+    for (int c = 1; c <= a.componentCount; c++) {
+        jsonBeginArray(json);
+        for (int i = 0; i < a.presentCount; i++) {
+            if (a.componentOf[a.present[i]] == c)
+                jsonInt(json, a.present[i]);
+        }
+        jsonEndArray(json);
+    }
+    jsonEndArray(json);
+}
+
+void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
+{
+    int neighbours[maxVertices];
+    jsonKey(json, "liste_adiacenta");
+    jsonBeginObject(json);
+    for (int i = 0; i < a.presentCount; i++) {
+        jsonIntKey(json, a.present[i]);
+        writeIntList(json, neighbours, neighboursOf(a.present[i], neighbours));
+    }
+    jsonEndObject(json);
+    jsonKey(json, "matrice_adiacenta");
+    jsonBeginArray(json);
+    for (int i = 0; i < a.presentCount; i++) {
+        jsonBeginArray(json);
+        for (int j = 0; j < a.presentCount; j++)
+            jsonInt(json, graph.cost[a.present[i]][a.present[j]] > 0 ? 1 : 0);
+        jsonEndArray(json);
+    }
+    jsonEndArray(json);
+}
+
+// The steps of one run, as the answer key's table lists them; empty when not connected.
+void writeRun(JsonWriter& json, const char* key, const MstSteps& run)
+{
+    jsonKey(json, key);
+    jsonBeginArray(json);
+    char text[stepTextSize];
+    for (int i = 0; i < run.count; i++) {
+        const MstStep& s = run.steps[i];
+        formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
+        jsonBeginObject(json);
+        jsonKey(json, "pas");
+        jsonInt(json, i + 1);
+        jsonKey(json, "muchia");
+        const int edge[] = {s.u, s.v};
+        writeIntList(json, edge, 2);
+        jsonKey(json, "cost");
+        jsonInt(json, s.cost);
+        jsonKey(json, "aleasa");
+        jsonBool(json, s.verdict == markChosen);
+        jsonKey(json, "text");
+        jsonString(json, text);
+        jsonEndObject(json);
+    }
+    jsonEndArray(json);
+}
+
+void writeIntMember(JsonWriter& json, const char* key, int value)
+{
+    jsonKey(json, key);
+    jsonInt(json, value);
+}
+
+} // namespace
+
+void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
+{
+    jsonBeginObject(json);
+    jsonKey(json, "varfuri");
+    writeIntList(json, a.present, a.presentCount);
+    writeEdges(json, a);
+    writePerVertex(json, "grade", a, a.degree);
+    jsonKey(json, "conex");
+    jsonBool(json, a.connected);
+    writeComponents(json, a);
+    writeAdjacency(json, a);
+    writeIntMember(json, "start", a.start);
+    jsonKey(json, "parcurgere_bf");
+    writeIntList(json, a.bfsOrder, a.bfsCount);
+    jsonKey(json, "parcurgere_df");
+    writeIntList(json, a.dfsOrder, a.dfsCount);
+    writeIntMember(json, "muchii_pentru_conex", a.edgesToConnect);
+    writeIntMember(json, "muchii_de_eliminat", a.edgesToRemoveForForest);
+    writeIntMember(json, "muchii_pana_la_complet", a.edgesToComplete);
+    jsonKey(json, "eulerian");
+    jsonBool(json, a.eulerian);
+    jsonKey(json, "hamiltonian");
+    assert(a.hamiltonian != hamiltonNotAsked && "the command asks for Hamilton first");
+    if (a.hamiltonian == hamiltonNotComputed)
+        jsonNull(json);
+    else
+        jsonBool(json, a.hamiltonian == hamiltonYes);
+    writeRun(json, "kruskal", a.kruskal);
+    writeRun(json, "prim", a.prim);
+    jsonKey(json, "cost_apm");
+    if (a.connected)
+        jsonInt(json, a.treeCost);
+    else
+        jsonNull(json);
+    jsonKey(json, "tati");
+    jsonBeginObject(json);
+    for (int i = 0; a.connected && i < a.presentCount; i++) {
+        jsonIntKey(json, a.present[i]);
+        jsonInt(json, a.parent[a.present[i]]);
+    }
+    jsonEndObject(json);
+    jsonEndObject(json);
+}

@@ -1,0 +1,9 @@
+// The answers of the answer key as one JSON object, for checking tools and for the tests.
+#pragma once
+
+#include "algorithms/graph_answers.h"
+#include "fisa/output/json_writer.h"
+
+// Writes the object of the answers about one graph; its Hamilton answer must have been asked.
+// Reads the graph in memory (the one the answers are about) for the adjacency lists and matrix.
+void writeAnswersJson(JsonWriter& json, const GraphAnswers& answers);

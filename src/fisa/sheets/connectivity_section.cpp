@@ -1,0 +1,56 @@
+// Connectivity: whether the graph is connected, its connected components, and the counts of
+// edges that would make it connected, free of cycles or complete.
+#include "fisa/sheets/sheet_parts.h"
+
+#include "algorithms/step_texts.h"
+
+namespace {
+
+// {1, 2, 5}, {3}, ... in the order of the components' smallest vertices.
+void appendComponents(AnswerText& answer, const GraphAnswers& a)
+{
+    appendAnswer(answer, "%d: ", a.componentCount);
+    for (int c = 1; c <= a.componentCount; c++) {
+        appendAnswer(answer, c == 1 ? "{" : ", {");
+        const char* separator = "";
+        for (int i = 0; i < a.presentCount; i++) {
+            if (a.componentOf[a.present[i]] == c) {
+                appendAnswer(answer, "%s%d", separator, a.present[i]);
+                separator = ", ";
+            }
+        }
+        appendAnswer(answer, "}");
+    }
+}
+
+void writeCount(std::FILE* file, const SheetOptions& options, const char* question, int count)
+{
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "%d", count);
+    writeQuestion(file, options, question, answer.text);
+}
+
+} // namespace
+
+void writeConnectivitySection(std::FILE* file, const SheetOptions& options,
+                              const GraphAnswers& a)
+{
+    writeSectionStart(file, "conexitate", "Conexitate");
+    writeQuestion(file, options, "Este graful conex?", connectivityText(a.connected));
+    AnswerText answer;
+    clearAnswer(answer);
+    appendComponents(answer, a);
+    writeListQuestion(file, options,
+                      "Câte componente conexe are graful și care sunt vârfurile fiecăreia?",
+                      answer.text);
+    writeCount(file, options,
+               "Câte muchii trebuie adăugate, cel puțin, pentru ca graful să devină conex?",
+               a.edgesToConnect);
+    writeCount(file, options,
+               "Câte muchii trebuie eliminate, cel puțin, pentru ca graful să nu mai aibă cicluri?",
+               a.edgesToRemoveForForest);
+    writeCount(file, options, "Câte muchii lipsesc pentru ca graful să fie complet?",
+               a.edgesToComplete);
+    writeSectionEnd(file);
+}

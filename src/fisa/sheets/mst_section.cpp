@@ -1,0 +1,158 @@
+#include "fisa/sheets/mst_section.h"
+
+#include <cstring>
+
+#include "algorithms/connectivity.h"
+#include "algorithms/step_texts.h"
+#include "fisa/output/html_writer.h"
+#include "fisa/output/svg_drawing.h"
+#include "fisa/sheets/sheet_parts.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+// Longer runs would fill pages with pictures that differ by one edge.
+const int maxStepPictures = 12;
+
+struct RunSection {
+    const MstRunTexts* texts;
+    const char* finalCaption;     // below the graph with the marks of the whole run
+    const char* worksheetCaption; // below the graph the students mark
+};
+
+const RunSection runSections[] = {
+    {&kruskalRunTexts,
+     "Graful după ultimul pas: muchiile alese sunt albastre, cele respinse sunt roșii.",
+     "Marcați muchiile alese cu o linie groasă și pe cele respinse cu o linie întreruptă."},
+    {&primRunTexts, "Graful după ultimul pas: muchiile alese sunt albastre.",
+     "Marcați muchiile alese cu o linie groasă."},
+};
+
+// The run of the answers that a section shows.
+const MstSteps& runOf(const RunSection& section, const GraphAnswers& a)
+{
+    return section.texts == &kruskalRunTexts ? a.kruskal : a.prim;
+}
+
+void writeTableHead(std::FILE* file, bool withAnswers)
+{
+    writeHtml(file, withAnswers ? "<table class=\"pasi\">\n" : "<table class=\"pasi gol\">\n");
+    writeHtml(file, "<thead><tr><th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr>"
+                    "</thead>\n<tbody>\n",
+              "Pasul", "Muchia", "Costul", "Aleasă", "Explicația");
+}
+
+void setMark(const MstStep& step)
+{
+    graph.edgeMark[step.u][step.v] = step.verdict;
+    graph.edgeMark[step.v][step.u] = step.verdict;
+}
+
+void clearMarks()
+{
+    std::memset(graph.edgeMark, 0, sizeof graph.edgeMark);
+}
+
+void writeStepTable(std::FILE* file, const MstSteps& run)
+{
+    writeTableHead(file, true);
+    char text[stepTextSize];
+    for (int i = 0; i < run.count; i++) {
+        const MstStep& s = run.steps[i];
+        formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
+        char edge[32];
+        std::snprintf(edge, sizeof edge, "[%d,%d]", s.u, s.v);
+        writeHtml(file, "<tr><td>%d</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td></tr>\n",
+                  i + 1, edge, s.cost, s.verdict == markChosen ? "da" : "nu", text);
+    }
+    writeHtml(file, "</tbody>\n</table>\n");
+}
+
+// The canvas after each step shows the marks of every step so far, that step's included.
+void writeStepPictures(std::FILE* file, const MstSteps& run)
+{
+    writeHtml(file, "<h3>%s</h3>\n<div class=\"pas-cu-pas\">\n", "Pas cu pas");
+    char text[stepTextSize];
+    for (int i = 0; i < run.count; i++) {
+        const MstStep& s = run.steps[i];
+        setMark(s);
+        formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
+        writeGraphFigure(file, "mic", text);
+    }
+    writeHtml(file, "</div>\n");
+    clearMarks();
+}
+
+// The table, the total and the final picture; the pictures of the steps come separately.
+void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstSteps& run)
+{
+    writeStepTable(file, run);
+    char text[stepTextSize];
+    formatMstTotalText(text, sizeof text, run.total);
+    writeHtml(file, "<p class=\"raspuns\">%s</p>\n", text);
+    for (int i = 0; i < run.count; i++)
+        setMark(run.steps[i]);
+    writeGraphFigure(file, "mare", section.finalCaption);
+    clearMarks();
+}
+
+// The worksheet's table has a row for every step of the run, so it asks for no more steps
+// than the answer key shows.
+void writeWorksheetRun(std::FILE* file, const RunSection& section, const MstSteps& run)
+{
+    writeTableHead(file, false);
+    for (int i = 1; i <= run.count; i++)
+        writeHtml(file, "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n", i);
+    writeHtml(file, "</tbody>\n</table>\n");
+    writeHtml(file, "<p>%s ", "Costul total al A.P.M.:");
+    writeHtmlMarkup(file, blankLine);
+    writeHtml(file, "</p>\n");
+    writeGraphFigure(file, "mare", section.worksheetCaption);
+}
+
+// The father of every vertex in the tree Prim's algorithm builds, hung from the start vertex.
+void writeParentVector(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Arborele construit de algoritmul lui Prim, cu rădăcina în vârful %d: tatăl "
+                  "fiecărui vârf (0 pentru rădăcină).",
+                  a.start);
+    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", text);
+    writeVertexTable(file, options, a, "Tatăl", a.parent);
+}
+
+// A graph that is not connected has no spanning tree: the answer key gives the refusal the
+// window shows, the worksheet asks for it.
+void writeRefusal(std::FILE* file, const SheetOptions& options)
+{
+    writeSectionStart(file, "apm", "Arborele parțial de cost minim");
+    writeListQuestion(file, options,
+                      "Se poate determina arborele parțial de cost minim al grafului? De ce?",
+                      mstRefusalText);
+    writeSectionEnd(file);
+}
+
+} // namespace
+
+void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    if (!a.connected) {
+        writeRefusal(file, options);
+        return;
+    }
+    for (const RunSection& section : runSections) {
+        const MstSteps& run = runOf(section, a);
+        writeSectionStart(file, "apm", section.texts->title);
+        if (options.withAnswers)
+            writeAnswerKeyRun(file, section, run);
+        else
+            writeWorksheetRun(file, section, run);
+        // The tree Prim's run has just built, before the pictures of its steps.
+        if (section.texts == &primRunTexts && a.presentCount > 1)
+            writeParentVector(file, options, a);
+        if (options.withAnswers && run.count > 0 && run.count <= maxStepPictures)
+            writeStepPictures(file, run);
+        writeSectionEnd(file);
+    }
+}

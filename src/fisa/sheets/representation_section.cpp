@@ -1,0 +1,93 @@
+// How the graph is kept in memory: the adjacency matrix, the adjacency lists and, on the
+// answer key, the cost matrix. Rows and columns are labelled with the present vertices; a
+// matrix wider than a printed page is cut into blocks of columns.
+#include "fisa/sheets/sheet_parts.h"
+
+#include "fisa/output/html_writer.h"
+#include "graph/graph_state.h"
+
+namespace {
+
+// Columns that fit across an A4 page: one-digit entries, or costs of up to six digits.
+const int adjacencyColumns = 25;
+const int costColumns = 12;
+
+// One block of columns of a matrix over the present vertices; entry(u, v) gives a cell's
+// text, nullptr for an empty cell.
+void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableClass,
+                      int first, int last, bool filled, int (*entry)(int u, int v))
+{
+    writeHtml(file, "<table class=\"matrice %s\">\n<tr><th></th>", tableClass);
+    for (int j = first; j < last; j++)
+        writeHtml(file, "<th>%d</th>", a.present[j]);
+    writeHtml(file, "</tr>\n");
+    for (int i = 0; i < a.presentCount; i++) {
+        writeHtml(file, "<tr><th>%d</th>", a.present[i]);
+        for (int j = first; j < last; j++) {
+            if (filled)
+                writeHtml(file, "<td>%d</td>", entry(a.present[i], a.present[j]));
+            else
+                writeHtml(file, "<td></td>");
+        }
+        writeHtml(file, "</tr>\n");
+    }
+    writeHtml(file, "</table>\n");
+}
+
+void writeMatrix(std::FILE* file, const GraphAnswers& a, const char* tableClass, int columns,
+                 bool filled, int (*entry)(int u, int v))
+{
+    for (int first = 0; first < a.presentCount; first += columns) {
+        int last = first + columns < a.presentCount ? first + columns : a.presentCount;
+        writeMatrixBlock(file, a, tableClass, first, last, filled, entry);
+    }
+}
+
+int adjacencyEntry(int u, int v)
+{
+    return graph.cost[u][v] > 0 ? 1 : 0;
+}
+
+int costEntry(int u, int v)
+{
+    return graph.cost[u][v];
+}
+
+void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de adiacență",
+              "Vecinii fiecărui vârf, în ordine crescătoare:");
+    int neighbours[maxVertices];
+    for (int i = 0; i < a.presentCount; i++) {
+        int k = a.present[i];
+        AnswerText answer;
+        clearAnswer(answer);
+        appendVertexList(answer, neighbours, neighboursOf(k, neighbours), "niciun vecin");
+        char question[16];
+        std::snprintf(question, sizeof question, "%d:", k);
+        writeListQuestion(file, options, question, answer.text);
+    }
+}
+
+} // namespace
+
+void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
+                                const GraphAnswers& a)
+{
+    if (a.presentCount == 0)
+        return;
+    writeSectionStart(file, "reprezentare", "Reprezentarea grafului");
+    writeHtml(file, "<h3>%s</h3>\n", "Matricea de adiacență");
+    if (!options.withAnswers)
+        writeHtml(file, "<p>%s</p>\n",
+                  "Completați matricea: 1 dacă vârfurile sunt adiacente, altfel 0.");
+    writeMatrix(file, a, options.withAnswers ? "adiacenta" : "adiacenta gol", adjacencyColumns,
+                options.withAnswers, adjacencyEntry);
+    writeAdjacencyLists(file, options, a);
+    if (options.withAnswers) {
+        writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor",
+                  "0: între cele două vârfuri nu există muchie.");
+        writeMatrix(file, a, "costuri", costColumns, true, costEntry);
+    }
+    writeSectionEnd(file);
+}

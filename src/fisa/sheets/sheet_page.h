@@ -1,0 +1,36 @@
+// The printable sheets of grafuri-fisa: the answer key ("barem") or the student's worksheet
+// of one graph, as a section of a self-contained HTML page (UTF-8, inline SVG, no scripts).
+#pragma once
+
+#include <cstdio>
+
+#include "algorithms/graph_answers.h"
+
+struct SheetOptions {
+    bool withAnswers;      // the answer key; false: the worksheet, every answer left blank
+    const char* graphName; // shown in the heading; any bytes, escaped on the way out
+    const char* variant;   // nullptr, or the heading of one variant of a class set
+};
+
+// The page's own style rules (A4, tables, pictures, lines to write on), after the print style
+// every page shares.
+extern const char sheetStyle[];
+
+// One sheet of the graph in memory, whose answers are given. Every sheet after the first of a
+// page starts on a new printed page. Uses the graph's positions and edge marks for the
+// pictures, and leaves every mark 0.
+void writeSheet(std::FILE* file, const SheetOptions& options, const GraphAnswers& answers);
+
+// What a page of one sheet holds, for writeSheetPage.
+struct SheetPage {
+    SheetOptions options;
+    const GraphAnswers* answers;
+};
+
+// A whole page of one sheet; the context is a SheetPage, so that writeFileSafely can call it.
+// Returns false when a write failed.
+bool writeSheetPage(std::FILE* file, const void* page);
+
+// The heading's words before the graph's name: "Rezolvare: graful din fișierul " or
+// "Fișă de lucru: graful din fișierul ".
+const char* sheetTitle(const SheetOptions& options);

@@ -1,0 +1,27 @@
+// The breadth-first and depth-first traversals from the start vertex, with the conventions
+// that make their answers unique.
+#include "fisa/sheets/sheet_parts.h"
+
+#include "fisa/output/html_writer.h"
+
+void writeTraversalSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    if (a.presentCount == 0)
+        return;
+    writeSectionStart(file, "parcurgeri", "Parcurgeri");
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer,
+                 "Ambele parcurgeri pornesc din vârful %d. Vecinii unui vârf se examinează în "
+                 "ordinea crescătoare a numerelor lor; parcurgerea în adâncime este cea recursivă. "
+                 "O parcurgere trece numai prin vârfurile la care se poate ajunge din vârful %d.",
+                 a.start, a.start);
+    writeHtml(file, "<p>%s</p>\n", answer.text);
+    clearAnswer(answer);
+    appendVertexList(answer, a.bfsOrder, a.bfsCount, "");
+    writeListQuestion(file, options, "Parcurgerea în lățime (BF):", answer.text);
+    clearAnswer(answer);
+    appendVertexList(answer, a.dfsOrder, a.dfsCount, "");
+    writeListQuestion(file, options, "Parcurgerea în adâncime (DF):", answer.text);
+    writeSectionEnd(file);
+}

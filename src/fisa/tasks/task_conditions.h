@@ -1,0 +1,92 @@
+// The conditions of a construction task ("conex = da", "cost_apm <= 20", "grad 3 = 2") and
+// their check against the graph in memory. Every value comes from the chapter's answers, so a
+// task asks exactly what the answer key states. Logic only: reading task files, the console
+// lines and the report live elsewhere.
+#pragma once
+
+#include <cstddef>
+
+#include "algorithms/graph_answers.h"
+
+// What a condition asks about. keyDegreeOf is "grad K", the degree of vertex K.
+enum TaskKey {
+    keyVertices,    // varfuri: present vertices
+    keyEdges,       // muchii
+    keyComponents,  // componente
+    keyConnected,   // conex (da/nu)
+    keyIsolated,    // izolate: vertices of degree 0
+    keyTerminal,    // terminale: vertices of degree 1
+    keyMaxDegree,   // grad_maxim
+    keyMinDegree,   // grad_minim
+    keyOddDegree,   // varfuri_grad_impar
+    keyEvenDegree,  // varfuri_grad_par
+    keyEulerian,    // eulerian (da/nu)
+    keyHamiltonian, // hamiltonian (da/nu), checked up to maxHamiltonVertices present vertices
+    keyTree,        // arbore (da/nu): connected with m = p - 1
+    keyForest,      // padure (da/nu): no cycle
+    keyTriangles,   // triunghiuri: cycles of length 3
+    keyTotalCost,   // cost_total
+    keyMstCost,     // cost_apm: not met when the graph is not connected
+    keyDegreeOf,    // grad K
+    taskKeyCount    // the number of keys, not a key
+};
+
+enum TaskOperator { opEqual, opNotEqual, opLess, opLessEqual, opGreater, opGreaterEqual,
+                    taskOperatorCount };
+
+struct TaskCondition {
+    TaskKey key;
+    int vertex;        // K of "grad K"; 0 for the other keys
+    TaskOperator op;
+    int value;         // the number, or 1 for da and 0 for nu
+    int line;          // where it stands in the task file
+};
+
+// The key as a task file writes it ("varfuri", "grad"), and whether it takes da/nu.
+const char* taskKeyName(TaskKey key);
+bool isYesNoKey(TaskKey key);
+
+// The key named by the first length bytes of word, letter case ignored. False when none is.
+bool findTaskKey(const char* word, size_t length, TaskKey& key);
+
+const char* taskOperatorText(TaskOperator op); // "=", "!=", "<", "<=", ">", ">="
+
+// The operator spelled by the first length bytes of text. False when none is.
+bool findTaskOperator(const char* text, size_t length, TaskOperator& op);
+
+bool compareWith(int actual, TaskOperator op, int value);
+
+// A refused condition is one the graph is too large to check; it counts as not met.
+enum ConditionOutcome { conditionMet, conditionNotMet, conditionRefused };
+
+// Why a condition has no value for a graph.
+enum ValueKind {
+    valueKnown,          // value holds the graph's number, or 1/0 for da/nu
+    valueNotConnected,   // cost_apm of a graph that is not connected: not met
+    valueNoSuchVertex,   // grad K of a vertex the graph does not have: not met
+    valueTooManyVertices // hamiltonian above maxHamiltonVertices present vertices: refused
+};
+
+struct ConditionResult {
+    ConditionOutcome outcome;
+    ValueKind kind;
+    int value;
+};
+
+// The condition against the answers about one graph (computeGraphAnswers). Asks for the
+// Hamilton search only for the condition that needs it.
+ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& answers);
+
+// Room for the texts below, any condition and any value included.
+const int conditionTextSize = 64;
+
+// "conex = da", "cost_apm <= 20", "grad 3 = 2".
+void formatCondition(char* text, size_t size, const TaskCondition& condition);
+
+// The graph's value as the result shows it: "da", "23", "graful nu este conex",
+// "varful 7 nu exista", "nu se calculeaza peste 20 de varfuri". ASCII only.
+void formatActualValue(char* text, size_t size, const TaskCondition& condition,
+                       const ConditionResult& result);
+
+// "indeplinita", "neindeplinita", "refuzata".
+const char* outcomeText(ConditionOutcome outcome);

@@ -1,0 +1,357 @@
+#include "fisa/tasks/task_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char operatorList[] = "(=, !=, <, <=, >, >=)";
+
+// One line of the text, without its line end and without its comment.
+struct Line {
+    const char* text;
+    size_t length;
+    size_t at; // the parser's position in it
+    int number;
+};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isOperatorChar(char c)
+{
+    return c == '=' || c == '!' || c == '<' || c == '>';
+}
+
+void skipBlanks(Line& line)
+{
+    while (line.at < line.length && isBlank(line.text[line.at]))
+        line.at++;
+}
+
+bool atEnd(const Line& line)
+{
+    return line.at >= line.length;
+}
+
+// A word: bytes up to a blank, an operator or the end. Returns its length.
+size_t takeWord(Line& line, const char*& word)
+{
+    word = line.text + line.at;
+    size_t start = line.at;
+    while (line.at < line.length && !isBlank(line.text[line.at]) &&
+           !isOperatorChar(line.text[line.at]))
+        line.at++;
+    return line.at - start;
+}
+
+size_t takeOperator(Line& line, const char*& op)
+{
+    op = line.text + line.at;
+    size_t start = line.at;
+    while (line.at < line.length && isOperatorChar(line.text[line.at]))
+        line.at++;
+    return line.at - start;
+}
+
+// A word as a message may quote it: printable ASCII, anything else shown as '?', long
+// words cut with "...".
+void quoteWord(char* out, size_t size, const char* word, size_t length)
+{
+    const size_t shown = 24;
+    size_t n = 0;
+    for (size_t i = 0; i < length && i < shown && n + 1 < size; i++) {
+        unsigned char c = (unsigned char)word[i];
+        out[n++] = c >= 0x20 && c < 0x7F ? (char)c : '?';
+    }
+    out[n] = '\0';
+    if (length > shown && n + 4 < size)
+        std::memcpy(out + n, "...", 4);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// An optional minus and digits, the whole word, within maxTaskValue. tooLarge tells a long
+// number from a word that is no number at all.
+bool readInteger(const char* word, size_t length, int& value, bool& tooLarge)
+{
+    tooLarge = false;
+    size_t i = word[0] == '-' ? 1 : 0;
+    if (i == length)
+        return false;
+    long long magnitude = 0;
+    for (; i < length; i++) {
+        if (!isDigit(word[i]))
+            return false;
+        if (magnitude <= maxTaskValue)
+            magnitude = magnitude * 10 + (word[i] - '0');
+    }
+    if (magnitude > maxTaskValue) {
+        tooLarge = true;
+        return false;
+    }
+    value = (int)(word[0] == '-' ? -magnitude : magnitude);
+    return true;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+}
+
+// da or nu, letter case ignored.
+bool readYesNo(const char* word, size_t length, int& value)
+{
+    if (length != 2)
+        return false;
+    char a = lowerAscii(word[0]), b = lowerAscii(word[1]);
+    if (a == 'd' && b == 'a')
+        value = 1;
+    else if (a == 'n' && b == 'u')
+        value = 0;
+    else
+        return false;
+    return true;
+}
+
+struct Parser {
+    Task* task;
+    TaskProblemReport report;
+    void* context;
+    int problems;
+    bool conditionSeen; // the description ends at the first condition
+    size_t descriptionLength;
+};
+
+void refuse(Parser& parser, const Line& line, const char* reason)
+{
+    // Room for the line's number in front of the longest reason.
+    char message[taskMessageSize + 24];
+    std::snprintf(message, sizeof message, "linia %d: %s", line.number, reason);
+    parser.report(message, parser.context);
+    parser.problems++;
+}
+
+bool readVertexNumber(Line& line, int& vertex)
+{
+    skipBlanks(line);
+    const char* word;
+    size_t length = takeWord(line, word);
+    bool tooLarge;
+    return length > 0 && readInteger(word, length, vertex, tooLarge) && vertex >= 1 &&
+           vertex <= maxVertices;
+}
+
+// The value after the operator, fit for the key.
+bool readValue(Parser& parser, Line& line, TaskCondition& condition)
+{
+    skipBlanks(line);
+    const char* word = line.text + line.at;
+    size_t length = 0;
+    while (line.at < line.length && !isBlank(line.text[line.at])) {
+        line.at++;
+        length++;
+    }
+    char reason[taskMessageSize], quoted[40];
+    quoteWord(quoted, sizeof quoted, word, length);
+    const char* key = taskKeyName(condition.key);
+    if (length == 0) {
+        std::snprintf(reason, sizeof reason, "lipseste valoarea dupa \"%s %s\"", key,
+                      taskOperatorText(condition.op));
+    } else if (isYesNoKey(condition.key)) {
+        if (readYesNo(word, length, condition.value))
+            return true;
+        std::snprintf(reason, sizeof reason, "cheia \"%s\" cere da sau nu, nu \"%s\"", key,
+                      quoted);
+    } else {
+        bool tooLarge;
+        if (readInteger(word, length, condition.value, tooLarge))
+            return true;
+        if (tooLarge)
+            std::snprintf(reason, sizeof reason, "numarul \"%s\" este prea mare (cel mult %d)",
+                          quoted, maxTaskValue);
+        else
+            std::snprintf(reason, sizeof reason, "cheia \"%s\" cere un numar intreg, nu \"%s\"",
+                          key, quoted);
+    }
+    refuse(parser, line, reason);
+    return false;
+}
+
+// A yes/no key stands once; a numeric key once per operator.
+const TaskCondition* findSame(const Task& task, const TaskCondition& condition)
+{
+    for (int i = 0; i < task.count; i++) {
+        const TaskCondition& other = task.conditions[i];
+        if (other.key == condition.key && other.vertex == condition.vertex &&
+            (isYesNoKey(condition.key) || other.op == condition.op))
+            return &other;
+    }
+    return nullptr;
+}
+
+// "KEY OP VALUE" or "grad K OP VALUE"; line.at is on the key's first byte.
+void parseCondition(Parser& parser, Line& line)
+{
+    char reason[taskMessageSize], quoted[40];
+    TaskCondition condition = {};
+    condition.line = line.number;
+    const char* word;
+    size_t length = takeWord(line, word);
+    if (length == 0) {
+        refuse(parser, line, "lipseste cheia (de exemplu conex = da)");
+        return;
+    }
+    if (!findTaskKey(word, length, condition.key)) {
+        quoteWord(quoted, sizeof quoted, word, length);
+        std::snprintf(reason, sizeof reason, "cheia \"%s\" nu este cunoscuta", quoted);
+        refuse(parser, line, reason);
+        return;
+    }
+    const char* key = taskKeyName(condition.key);
+    if (condition.key == keyDegreeOf && !readVertexNumber(line, condition.vertex)) {
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"grad\" urmeaza numarul unui varf, de la 1 la %d (de exemplu grad 3 = 2)",
+                      maxVertices);
+        refuse(parser, line, reason);
+        return;
+    }
+    skipBlanks(line);
+    const char* op;
+    size_t opLength = takeOperator(line, op);
+    if (opLength == 0) {
+        std::snprintf(reason, sizeof reason, "lipseste operatorul dupa \"%s\" %s", key,
+                      operatorList);
+        refuse(parser, line, reason);
+        return;
+    }
+    if (!findTaskOperator(op, opLength, condition.op)) {
+        quoteWord(quoted, sizeof quoted, op, opLength);
+        std::snprintf(reason, sizeof reason, "operatorul \"%s\" nu este cunoscut %s", quoted,
+                      operatorList);
+        refuse(parser, line, reason);
+        return;
+    }
+    if (isYesNoKey(condition.key) && condition.op != opEqual && condition.op != opNotEqual) {
+        std::snprintf(reason, sizeof reason, "cheia \"%s\" se compara doar cu = sau !=", key);
+        refuse(parser, line, reason);
+        return;
+    }
+    if (!readValue(parser, line, condition))
+        return;
+    skipBlanks(line);
+    if (!atEnd(line)) {
+        quoteWord(quoted, sizeof quoted, line.text + line.at, line.length - line.at);
+        std::snprintf(reason, sizeof reason, "dupa valoare urmeaza \"%s\"", quoted);
+        refuse(parser, line, reason);
+        return;
+    }
+    if (const TaskCondition* same = findSame(*parser.task, condition)) {
+        char named[conditionTextSize];
+        if (condition.key == keyDegreeOf)
+            std::snprintf(named, sizeof named, "grad %d %s", condition.vertex,
+                          taskOperatorText(condition.op));
+        else if (isYesNoKey(condition.key))
+            std::snprintf(named, sizeof named, "%s", key);
+        else
+            std::snprintf(named, sizeof named, "%s %s", key, taskOperatorText(condition.op));
+        std::snprintf(reason, sizeof reason, "conditia \"%s\" apare deja la linia %d", named,
+                      same->line);
+        refuse(parser, line, reason);
+        return;
+    }
+    if (parser.task->count == maxTaskConditions) {
+        std::snprintf(reason, sizeof reason, "prea multe conditii (cel mult %d)",
+                      maxTaskConditions);
+        refuse(parser, line, reason);
+        return;
+    }
+    parser.task->conditions[parser.task->count++] = condition;
+}
+
+// The comment's text joins the description while no condition came before it.
+void addToDescription(Parser& parser, const char* text, size_t length)
+{
+    while (length > 0 && isBlank(text[0])) {
+        text++;
+        length--;
+    }
+    while (length > 0 && isBlank(text[length - 1]))
+        length--;
+    if (parser.conditionSeen || length == 0)
+        return;
+    char* description = parser.task->description;
+    size_t used = parser.descriptionLength;
+    if (used + 2 >= (size_t)taskDescriptionSize)
+        return;
+    size_t room = taskDescriptionSize - 1 - used - (used > 0); // the terminator, a space
+    if (length > room) {
+        length = room;
+        // Cut before a UTF-8 continuation byte, never inside a character.
+        while (length > 0 && ((unsigned char)text[length] & 0xC0) == 0x80)
+            length--;
+    }
+    if (length == 0)
+        return;
+    if (used > 0)
+        description[used++] = ' ';
+    std::memcpy(description + used, text, length);
+    used += length;
+    description[used] = '\0';
+    parser.descriptionLength = used;
+}
+
+void parseLine(Parser& parser, Line line)
+{
+    const char* comment = (const char*)std::memchr(line.text, '#', line.length);
+    if (comment != nullptr) {
+        size_t start = (size_t)(comment - line.text);
+        addToDescription(parser, comment + 1, line.length - start - 1);
+        line.length = start;
+    }
+    skipBlanks(line);
+    if (atEnd(line))
+        return;
+    parser.conditionSeen = true;
+    parseCondition(parser, line);
+}
+
+} // namespace
+
+int parseTaskText(const char* text, size_t length, Task& task, TaskProblemReport report,
+                  void* context)
+{
+    task.count = 0;
+    task.description[0] = '\0';
+    Parser parser = {&task, report, context, 0, false, 0};
+    if (length > (size_t)maxTaskFileSize) {
+        char message[taskMessageSize];
+        std::snprintf(message, sizeof message,
+                      "fisierul sarcinii este prea mare (cel mult %d de octeti)", maxTaskFileSize);
+        report(message, context);
+        return 1;
+    }
+    size_t at = 0;
+    if (length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
+        at = 3;
+    int number = 0;
+    while (at < length) {
+        const char* end = (const char*)std::memchr(text + at, '\n', length - at);
+        size_t lineEnd = end != nullptr ? (size_t)(end - text) : length;
+        size_t lineLength = lineEnd - at;
+        if (lineLength > 0 && text[at + lineLength - 1] == '\r')
+            lineLength--;
+        parseLine(parser, {text + at, lineLength, 0, ++number});
+        at = lineEnd + 1;
+    }
+    if (parser.problems == 0 && task.count == 0) {
+        report("sarcina nu are nicio conditie", context);
+        parser.problems++;
+    }
+    return parser.problems;
+}
