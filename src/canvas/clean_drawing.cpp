@@ -136,6 +136,14 @@ DrawingFault labelFault(int count)
                 return faultLabelsOverlap;
         }
     }
+    for (int i = 0; i < count; i++) {
+        for (int j = 0; j < count; j++) {
+            const PlacedEdge& e = placed[j];
+            if (j != i && segmentMeetsLabel(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v],
+                                            graph.posY[e.v], placed[i].label))
+                return faultLabelOnEdge;
+        }
+    }
     return drawingClean;
 }
 
@@ -183,6 +191,21 @@ bool labelsOverlap(const LabelBox& a, const LabelBox& b)
 {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
+}
+
+bool segmentMeetsLabel(int ax, int ay, int bx, int by, const LabelBox& label)
+{
+    int left = label.left - cleanLabelLineMargin, top = label.top - cleanLabelLineMargin;
+    int right = label.left + label.width - 1 + cleanLabelLineMargin;
+    int bottom = label.top + label.height - 1 + cleanLabelLineMargin;
+    if ((ax >= left && ax <= right && ay >= top && ay <= bottom) ||
+        (bx >= left && bx <= right && by >= top && by <= bottom))
+        return true; // an end inside
+    // Else the segment crosses one of the four sides.
+    return segmentsMeet(ax, ay, bx, by, left, top, right, top) ||
+           segmentsMeet(ax, ay, bx, by, right, top, right, bottom) ||
+           segmentsMeet(ax, ay, bx, by, right, bottom, left, bottom) ||
+           segmentsMeet(ax, ay, bx, by, left, bottom, left, top);
 }
 
 DrawingFault drawingFault()

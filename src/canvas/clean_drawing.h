@@ -1,6 +1,6 @@
 // What makes a drawing of the graph easy to read on paper, as the graphs of a class set must
 // be: vertices well inside the canvas and apart, no crossing edges, no edge grazing a vertex,
-// no cost label on another label or on a vertex circle. Integer arithmetic only, so every
+// no cost label on another label, on a vertex circle or on another edge's line. Integer arithmetic only, so every
 // build answers alike.
 #pragma once
 
@@ -26,6 +26,13 @@ bool labelCoversVertex(const LabelBox& label, int x, int y);
 // True when the two labels share a pixel.
 bool labelsOverlap(const LabelBox& a, const LabelBox& b);
 
+// How near a line may come to a label before it touches it on paper: half the widest line of
+// the drawings, a chosen edge's 4 px.
+const int cleanLabelLineMargin = 2;
+
+// True when the segment a-b comes within cleanLabelLineMargin of the label's pixels.
+bool segmentMeetsLabel(int ax, int ay, int bx, int by, const LabelBox& label);
+
 // The rules, in the order they are checked.
 enum DrawingFault {
     drawingClean,
@@ -34,7 +41,8 @@ enum DrawingFault {
     faultCrossing,     // two edges meet other than at a common end
     faultGrazing,      // an edge passes near a centre not its end
     faultLabelOnVertex,// a cost label overlaps a vertex circle
-    faultLabelsOverlap // two cost labels overlap
+    faultLabelsOverlap, // two cost labels overlap
+    faultLabelOnEdge    // a cost label on another edge's line, where it reads as that one's cost
 };
 
 // The first rule that the drawing of the graph in memory breaks (present vertices and their

@@ -16,7 +16,9 @@ enum NameKind {
 };
 
 // fopen for a UTF-8 name (_wfopen on Windows). nullptr when it cannot be opened, and for a
-// name that is not UTF-8 on Windows.
+// name that is not UTF-8 on Windows. For reading (a mode starting with 'r') only a regular
+// file opens: a named pipe, a socket or a device is refused at once, as the opened file itself
+// shows, never waited on.
 std::FILE* openFile(const char* utf8Name, const char* mode);
 
 NameKind nameKind(const char* utf8Name);
@@ -25,8 +27,18 @@ NameKind nameKind(const char* utf8Name);
 // Windows.
 bool isPathSeparator(char c);
 
-// Makes one folder (its parent must exist). False when it cannot be made.
+// Whether anything has this name, links not followed: a link to nothing counts.
+bool nameTaken(const char* utf8Name);
+
+// Whether the name is a regular file (a link not followed) last written more than seconds ago.
+bool isOldFile(const char* utf8Name, int seconds);
+
+// Makes one folder (its parent must exist). False when it cannot be made, also when the name
+// is taken already.
 bool makeFolder(const char* utf8Name);
 
-// Removes a file, or a folder that is empty. False when nothing was removed.
-bool removeName(const char* utf8Name);
+// Removes a file (never a folder). False when nothing was removed.
+bool removeFile(const char* utf8Name);
+
+// Removes a folder that is empty (never a file or a link). False when nothing was removed.
+bool removeFolder(const char* utf8Name);

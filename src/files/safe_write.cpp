@@ -32,10 +32,34 @@ bool temporaryNameBeside(const char* target, unsigned number, char* temp, size_t
     return written > 0 && (size_t)written < size;
 }
 
+bool isTemporaryName(const char* name)
+{
+    const char prefix[] = ".grafuri-";
+    const size_t prefixLength = sizeof prefix - 1;
+    if (std::strncmp(name, prefix, prefixLength) != 0)
+        return false;
+    for (size_t i = prefixLength; i < prefixLength + 8; i++) {
+        char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return std::strcmp(name + prefixLength + 8, ".tmp") == 0;
+}
+
 bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
                      const void* context, WriteProblem* problem)
 {
-    WriteProblem result = writeAndReplace(target, writeText, context);
+    WriteProblem result = writeAndPlace(target, writeText, context, true);
+    if (problem != nullptr)
+        *problem = result;
+    return result == writeOk;
+}
+
+bool writeNewFileSafely(const char* target,
+                        bool (*writeText)(std::FILE* file, const void* context),
+                        const void* context, WriteProblem* problem)
+{
+    WriteProblem result = writeAndPlace(target, writeText, context, false);
     if (problem != nullptr)
         *problem = result;
     return result == writeOk;

@@ -16,6 +16,7 @@ enum WriteProblem {
                    // disk, writeText failing: the file could not be written
     writeNotAFile, // the name exists and is no regular file (nor a link to one): a folder, a
                    // device, a link to nothing
+    writeNameTaken, // writeNewFileSafely only: something has the name already
 };
 
 // Writes the file named target (UTF-8): writeText(file, context) writes the text into the
@@ -28,6 +29,13 @@ enum WriteProblem {
 bool writeFileSafely(const char* target, bool (*writeText)(std::FILE* file, const void* context),
                      const void* context, WriteProblem* problem = nullptr);
 
+// The same for a file that must be new: the written file takes the name only if nothing has
+// it at that moment (in one step with the check), so of two writers of one name exactly one
+// succeeds and the other gets writeNameTaken, a previous file never replaced.
+bool writeNewFileSafely(const char* target,
+                        bool (*writeText)(std::FILE* file, const void* context),
+                        const void* context, WriteProblem* problem = nullptr);
+
 // The name of a candidate temporary file beside target: target's folder followed by
 // ".grafuri-" and number in eight hexadecimal digits, then ".tmp". False when it does not fit
 // into size bytes.
@@ -39,8 +47,14 @@ unsigned nextTemporaryNumber(unsigned processId);
 // How many new temporary names are tried when each one is taken already.
 const int temporaryTries = 100;
 
-// The system's own part of writeFileSafely (safe_write_posix.cpp, safe_write_win32.cpp): the
-// whole write, from the checks of the target to the replacement.
-WriteProblem writeAndReplace(const char* target,
-                             bool (*writeText)(std::FILE* file, const void* context),
-                             const void* context);
+// Whether a name is one of the temporary files above, which an interrupted writer may have
+// left (a power cut, a killed process).
+bool isTemporaryName(const char* name);
+
+// The system's own part of both writers (safe_write_posix.cpp, safe_write_win32.cpp): the
+// whole write, from the checks of the target to the file taking its name; mayReplace tells
+// whether an existing target may be replaced. While the temporary file exists, an interrupt
+// (Ctrl+C, the terminal closed, a request to stop) removes it before the process ends.
+WriteProblem writeAndPlace(const char* target,
+                           bool (*writeText)(std::FILE* file, const void* context),
+                           const void* context, bool mayReplace);

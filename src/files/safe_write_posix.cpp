@@ -1,6 +1,7 @@
 #include "files/safe_write.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -21,8 +22,9 @@ struct Target {
 
 // Checks what target names now. A link to a regular file is followed to that file, so the
 // link stays a link. A read-only file is not overwritten (rename would replace it: only the
-// folder's permissions count there), as Windows refuses to.
-WriteProblem examineTarget(const char* name, Target& target)
+// folder's permissions count there), as Windows refuses to; nor is one that this user may not
+// write, as the effective ids decide, although the folder would let anyone replace it.
+WriteProblem examineTarget(const char* name, Target& target, bool mayReplace)
 {
     target.exists = false;
     target.permissions = 0;
@@ -34,9 +36,11 @@ WriteProblem examineTarget(const char* name, Target& target)
         std::strcpy(target.name, name);
         return writeOk;
     }
+    if (!mayReplace)
+        return writeNameTaken;
     if (stat(name, &info) != 0 || !S_ISREG(info.st_mode))
         return writeNotAFile;
-    if ((info.st_mode & S_IWUSR) == 0)
+    if ((info.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0)
         return writeFailed;
     target.exists = true;
     target.permissions = info.st_mode & 0777;
@@ -102,23 +106,76 @@ void syncFolderOf(const char* name)
     }
 }
 
+// The temporary file being written, removed by stopHandler when the process is asked to stop
+// meanwhile. Only unlink, signal and raise run in the handler: they are safe there.
+char pendingTemp[PATH_MAX + 32];
+volatile sig_atomic_t tempPending;
+const int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousActions[3];
+
+void stopHandler(int signalNumber)
+{
+    if (tempPending)
+        unlink(pendingTemp);
+    tempPending = 0;
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+}
+
+void watchTemporary(const char* temp)
+{
+    std::strcpy(pendingTemp, temp);
+    tempPending = 1;
+    struct sigaction action = {};
+    action.sa_handler = stopHandler;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; i++)
+        sigaction(stopSignals[i], &action, &previousActions[i]);
+}
+
+void forgetTemporary()
+{
+    for (int i = 0; i < 3; i++)
+        sigaction(stopSignals[i], &previousActions[i], nullptr);
+    tempPending = 0;
+}
+
+// Gives the written file the target's name: replacing what is there, or only when nothing
+// is, in one step with the check (renameat2; a hard link where a file system lacks it).
+WriteProblem placeFile(const char* temp, const char* target, bool mayReplace)
+{
+    if (mayReplace)
+        return std::rename(temp, target) == 0 ? writeOk : writeFailed;
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+        return writeOk;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno == EEXIST ? writeNameTaken : writeFailed;
+#endif
+    if (link(temp, target) != 0)
+        return errno == EEXIST ? writeNameTaken : writeFailed;
+    unlink(temp);
+    return writeOk;
+}
+
 } // namespace
 
-WriteProblem writeAndReplace(const char* target,
-                             bool (*writeText)(std::FILE* file, const void* context),
-                             const void* context)
+WriteProblem writeAndPlace(const char* target,
+                           bool (*writeText)(std::FILE* file, const void* context),
+                           const void* context, bool mayReplace)
 {
     size_t length = std::strlen(target);
     if (length == 0 || length > (size_t)maxTargetNameLength)
         return writeFailed;
     Target examined;
-    WriteProblem problem = examineTarget(target, examined);
+    WriteProblem problem = examineTarget(target, examined, mayReplace);
     if (problem != writeOk)
         return problem;
     char temp[PATH_MAX + 32];
     std::FILE* file = createTemporary(examined.name, temp, sizeof temp);
     if (file == nullptr)
         return writeFailed;
+    watchTemporary(temp);
 
     // Past a file size limit a write would stop the process with SIGXFSZ; ignored, the write
     // fails and is reported like any other.
@@ -128,10 +185,11 @@ WriteProblem writeAndReplace(const char* target,
     bool written = writeTemporary(file, examined, writeText, context);
     sigaction(SIGXFSZ, &previous, nullptr);
 
-    if (written && std::rename(temp, examined.name) == 0) {
+    problem = written ? placeFile(temp, examined.name, mayReplace) : writeFailed;
+    if (problem == writeOk)
         syncFolderOf(examined.name);
-        return writeOk;
-    }
-    unlink(temp);
-    return writeFailed;
+    else
+        unlink(temp);
+    forgetTemporary();
+    return problem;
 }

@@ -1,6 +1,7 @@
 #include "files/safe_write.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include <fcntl.h>
 #include <io.h>
@@ -28,7 +29,7 @@ bool isDiskFile(const wchar_t* name)
 // Checks what target names now: nothing yet, a file that may be replaced, or something that
 // is no file. A read-only file is not overwritten: Windows refuses that move by itself, Wine
 // does not, so the attribute is checked here too.
-WriteProblem examineTarget(const wchar_t* target)
+WriteProblem examineTarget(const wchar_t* target, bool mayReplace)
 {
     DWORD attributes = GetFileAttributesW(target);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -36,11 +37,39 @@ WriteProblem examineTarget(const wchar_t* target)
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? writeOk
                                                                              : writeFailed;
     }
+    if (!mayReplace)
+        return writeNameTaken;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
         return writeNotAFile;
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return writeFailed;
     return isDiskFile(target) ? writeOk : writeNotAFile;
+}
+
+// The temporary file being written, removed by stopHandler on Ctrl+C, Ctrl+Break or the
+// console's closing. It is opened with FILE_SHARE_DELETE, so the handler's thread may delete
+// it while the writer holds it: it goes when the process ends and closes it.
+wchar_t pendingTemp[temporaryNameSize];
+volatile LONG tempPending;
+
+BOOL WINAPI stopHandler(DWORD)
+{
+    if (tempPending)
+        DeleteFileW(pendingTemp);
+    return FALSE; // the next handler, at last the system's, ends the process
+}
+
+void watchTemporary(const wchar_t* temp)
+{
+    wcscpy(pendingTemp, temp);
+    tempPending = 1;
+    SetConsoleCtrlHandler(stopHandler, TRUE);
+}
+
+void forgetTemporary()
+{
+    SetConsoleCtrlHandler(stopHandler, FALSE);
+    tempPending = 0;
 }
 
 // Creates a new temporary file beside target with CREATE_NEW, which never opens an existing
@@ -53,7 +82,7 @@ std::FILE* createTemporary(const char* target, wchar_t* temp, int size)
         if (!temporaryNameBeside(target, number, name, sizeof name) ||
             !widenName(name, temp, size))
             return nullptr;
-        HANDLE handle = CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE handle = CreateFileW(temp, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             DWORD error = GetLastError();
@@ -79,29 +108,37 @@ std::FILE* createTemporary(const char* target, wchar_t* temp, int size)
 
 } // namespace
 
-WriteProblem writeAndReplace(const char* target,
-                             bool (*writeText)(std::FILE* file, const void* context),
-                             const void* context)
+WriteProblem writeAndPlace(const char* target,
+                           bool (*writeText)(std::FILE* file, const void* context),
+                           const void* context, bool mayReplace)
 {
     size_t length = std::strlen(target);
     wchar_t wideTarget[maxTargetNameLength + 1];
     if (length == 0 || length > (size_t)maxTargetNameLength ||
         !widenName(target, wideTarget, maxTargetNameLength + 1))
         return writeFailed;
-    WriteProblem problem = examineTarget(wideTarget);
+    WriteProblem problem = examineTarget(wideTarget, mayReplace);
     if (problem != writeOk)
         return problem;
     wchar_t temp[temporaryNameSize];
     std::FILE* file = createTemporary(target, temp, temporaryNameSize);
     if (file == nullptr)
         return writeFailed;
+    watchTemporary(temp);
     bool written = writeText(file, context) && std::fflush(file) == 0 &&
                    _commit(_fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
-    // rename() refuses an existing target on Windows; MoveFileExW replaces it in one step.
-    if (written &&
-        MoveFileExW(temp, wideTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return writeOk;
-    DeleteFileW(temp);
-    return writeFailed;
+    // rename() refuses an existing target on Windows; MoveFileExW replaces it in one step, or,
+    // without MOVEFILE_REPLACE_EXISTING, takes the name only when nothing has it.
+    DWORD flags = MOVEFILE_WRITE_THROUGH | (mayReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+    problem = writeFailed;
+    if (written && MoveFileExW(temp, wideTarget, flags))
+        problem = writeOk;
+    else if (written && (GetLastError() == ERROR_ALREADY_EXISTS ||
+                         GetLastError() == ERROR_FILE_EXISTS))
+        problem = writeNameTaken;
+    if (problem != writeOk)
+        DeleteFileW(temp);
+    forgetTemporary();
+    return problem;
 }

@@ -245,23 +245,6 @@ void commitParsedGraph()
     }
 }
 
-bool writeGraphText(std::FILE* file, const void*)
-{
-    int n = graph.vertexCount;
-    bool ok = std::fprintf(file, "%d\n%d\n", n, graph.edgeCount) >= 0;
-    for (int u = 1; u < n; u++) {
-        for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0)
-                ok = ok && std::fprintf(file, "%d %d %d\n", u, v, graph.cost[u][v]) >= 0;
-        }
-    }
-    for (int k = 1; k <= n; k++) {
-        if (graph.removed[k] == 0)
-            ok = ok && std::fprintf(file, "%d %d %d\n", k, graph.posX[k], graph.posY[k]) >= 0;
-    }
-    return ok;
-}
-
 } // namespace
 
 void layOutOnCircle()
@@ -301,6 +284,23 @@ const char* readProblemText(ReadProblem problem)
     if (problem < 0 || problem >= readProblemCount)
         return "";
     return readProblemTexts[problem];
+}
+
+bool writeGraphText(std::FILE* file, const void*)
+{
+    int n = graph.vertexCount;
+    bool ok = std::fprintf(file, "%d\n%d\n", n, graph.edgeCount) >= 0;
+    for (int u = 1; u < n; u++) {
+        for (int v = u + 1; v <= n; v++) {
+            if (graph.cost[u][v] > 0)
+                ok = ok && std::fprintf(file, "%d %d %d\n", u, v, graph.cost[u][v]) >= 0;
+        }
+    }
+    for (int k = 1; k <= n; k++) {
+        if (graph.removed[k] == 0)
+            ok = ok && std::fprintf(file, "%d %d %d\n", k, graph.posX[k], graph.posY[k]) >= 0;
+    }
+    return ok;
 }
 
 bool saveGraphFile()

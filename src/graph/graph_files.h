@@ -4,6 +4,8 @@
 // readGraphFile's, in ui/command_buttons.
 #pragma once
 
+#include <cstdio>
+
 // Carries the file name (UTF-8, at most 17 characters) from the command handler to the file
 // operations, and the formatted total cost of "Cost total".
 extern char textBuffer[512];
@@ -57,6 +59,10 @@ void layOutOnCircle();
 // Reads a saved graph file (name in UTF-8). A file without vertex lines is taken as an
 // initial file and its vertices are laid out on the circle.
 ReadProblem readSavedGraph(const char* fileName);
+
+// Writes the graph in memory as a saved file's text (the writer's callback of
+// files/safe_write.h). False when the file reports an error.
+bool writeGraphText(std::FILE* file, const void* context);
 
 // Writes the graph to the file named in textBuffer without ever leaving a half-written file:
 // the text goes to a temporary file beside it, which then replaces the target. Returns false,

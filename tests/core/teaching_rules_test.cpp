@@ -145,6 +145,17 @@ TEST(CleanDrawing, EachFaultFoundOnItsOwn)
     setCost(3, 4, 0);
     graph.edgeCount--;
     EXPECT_EQ(drawingFault(), drawingClean) << "one edge alone";
+
+    // A line through another edge's label, where the cost reads as the line's: two edges from
+    // vertex 2 at a narrow angle, the lower one through the label of the upper, 11 px under
+    // its line.
+    makeGraph(3, {{1, 2, 10}, {2, 3, 11}});
+    placeVertex(1, 380, 100);
+    placeVertex(2, 700, 100);
+    placeVertex(3, 60, 146);
+    EXPECT_EQ(drawingFault(), faultLabelOnEdge);
+    placeVertex(3, 60, 250);
+    EXPECT_EQ(drawingFault(), drawingClean) << "the lower edge clear of the label";
 }
 
 TEST(TeachingRules, EachRuleRefusesAGraphThatBreaksIt)

@@ -12,12 +12,28 @@
 #include "support/temp_folder.h"
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifndef _WIN32
+// A Unix socket bound to the name: what a program may leave behind in a folder.
+void makeSocket(const char* name)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name);
+    ASSERT_EQ(bind(fd, (sockaddr*)&address, sizeof address), 0);
+    close(fd);
+}
+#endif
 
 const char romanianName[] = "graf_\xC8\x99\xC8\x9B.txt"; // graf_șț.txt in UTF-8
 
@@ -75,6 +91,7 @@ TEST(FileNames, KindOfEachName)
         {"a link to nothing", [] { fs::create_symlink("lipsa.txt", "legatura"); }, "legatura",
          nameMissing},
         {"a named pipe", [] { mkfifo("teava", 0644); }, "teava", nameOther},
+        {"a socket", [] { makeSocket("priza"); }, "priza", nameOther},
         {"a device", [] {}, "/dev/null", nameOther},
 #endif
     };
@@ -85,3 +102,45 @@ TEST(FileNames, KindOfEachName)
         EXPECT_EQ(nameKind(row.fileName), row.expected);
     }
 }
+
+#ifndef _WIN32
+// Reading opens regular files only, and never waits: a named pipe with no writer would block
+// an ordinary open for ever (the test's time limit would end it).
+TEST(FileNames, ReadingOpensOnlyRegularFilesWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(mkfifo("teava", 0644), 0);
+    makeSocket("priza");
+    writeBytes("graf.txt", "3 0");
+    for (const char* name : {"teava", "priza", "/dev/null", "."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(openFile(name, "r"), nullptr);
+        EXPECT_EQ(openFile(name, "rb"), nullptr);
+    }
+    std::FILE* file = openFile("graf.txt", "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), '3') << "an ordinary file reads as ever";
+    std::fclose(file);
+}
+
+// What the class sets' folders rely on: a link to nothing is a taken name, and removing a
+// folder or a file never removes anything else.
+TEST(FileNames, TakenNamesAndRemovalsOfOneKindOnly)
+{
+    TempFolder folder;
+    fs::create_directory("dosar");
+    writeBytes("graf.txt", "3 0");
+    fs::create_symlink("lipsa", "legatura");
+    fs::create_directory_symlink("dosar", "spre-dosar");
+    EXPECT_TRUE(nameTaken("legatura"));
+    EXPECT_FALSE(nameTaken("lipsa"));
+    EXPECT_FALSE(removeFolder("legatura"));
+    EXPECT_FALSE(removeFolder("spre-dosar"));
+    EXPECT_FALSE(removeFolder("graf.txt"));
+    EXPECT_FALSE(removeFile("dosar"));
+    EXPECT_TRUE(fs::is_symlink("legatura") && fs::is_symlink("spre-dosar"));
+    EXPECT_TRUE(fs::is_directory("dosar") && fs::exists("graf.txt"));
+    EXPECT_TRUE(removeFolder("dosar"));
+    EXPECT_TRUE(removeFile("graf.txt"));
+}
+#endif

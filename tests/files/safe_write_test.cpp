@@ -308,6 +308,80 @@ TEST(SafeWrite, TwoWritersAtOnceLeaveOneWholeFile)
     EXPECT_EQ(folderNames(), std::set<std::string>{"pagina.html"});
 }
 
+// A file that must be new takes its name only when nothing has it: whatever stands there
+// (a file, a link even to nothing, a folder) stays as it was, and no temporary file is left.
+TEST(SafeWrite, NewFileNeverTakesATakenName)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> setUp;
+        WriteProblem expected;
+        std::set<std::string> left;
+    };
+    const Row rows[] = {
+        {"nothing there", [] {}, writeOk, {"nou.txt"}},
+        {"a file", [] { writeBytes("nou.txt", "old"); }, writeNameTaken, {"nou.txt"}},
+        {"a link to nothing", [] { fs::create_symlink("lipsa", "nou.txt"); }, writeNameTaken,
+         {"nou.txt"}},
+        {"a folder", [] { fs::create_directory("nou.txt"); }, writeNameTaken, {"nou.txt"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        row.setUp();
+        const std::string text = "new text";
+        WriteProblem problem = writeFailed;
+        EXPECT_EQ(writeNewFileSafely("nou.txt", writeString, &text, &problem),
+                  row.expected == writeOk);
+        EXPECT_EQ(problem, row.expected);
+        EXPECT_EQ(folderNames(), row.left);
+        if (row.expected == writeOk) {
+            EXPECT_EQ(readBytes("nou.txt"), text);
+        } else if (fs::is_regular_file("nou.txt")) {
+            EXPECT_EQ(readBytes("nou.txt"), "old");
+        }
+    }
+}
+
+// Ctrl+C, a closed terminal or a request to stop while the text is written: the process ends
+// by the signal as it would have, and its temporary file goes with it; the previous file
+// stays whole.
+TEST(SafeWrite, StoppedWriterLeavesNoTemporaryFile)
+{
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        TempFolder folder;
+        writeBytes("pagina.html", "old text");
+        pid_t child = fork();
+        if (child == 0) {
+            auto stopHalfWay = [](std::FILE* file, const void* context) {
+                std::fputs("half", file);
+                std::fflush(file);
+                raise(*(const int*)context);
+                return true;
+            };
+            writeFileSafely("pagina.html", stopHalfWay, &signalNumber);
+            _exit(0); // not reached when the signal ends the process
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
+        EXPECT_EQ(folderNames(), std::set<std::string>{"pagina.html"});
+        EXPECT_EQ(readBytes("pagina.html"), "old text");
+    }
+}
+
+// The writer's temporary names, which a class set's folder does not count as its content.
+TEST(SafeWrite, TemporaryNamesAreRecognised)
+{
+    char temp[64];
+    ASSERT_TRUE(temporaryNameBeside("pagina.html", 0x7ff19c85u, temp, sizeof temp));
+    EXPECT_TRUE(isTemporaryName(temp));
+    for (const char* other : {".grafuri-7ff19c8.tmp", ".grafuri-7ff19c85.tmp~",
+                              ".grafuri-7FF19C85.tmp", "grafuri-7ff19c85.tmp", ".grafuri-.tmp"})
+        EXPECT_FALSE(isTemporaryName(other)) << other;
+}
+
 // Past the file size limit a write raises SIGXFSZ, which by default ends the process at once.
 // The writer reports the failure instead: the previous file stays whole, no temporary file
 // is left.

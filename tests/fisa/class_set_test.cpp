@@ -407,6 +407,15 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
         {"new folders inside new folders", "a/b/clasa", nullptr, 0, nullptr},
         {"an empty folder", "clasa", "mkdir clasa", 0, nullptr},
         {"an empty folder named with a slash", "clasa/", "mkdir clasa", 0, nullptr},
+        {"a new folder named with a final /.", "clasa/.", nullptr, 0, nullptr},
+        {"a new folder reached through a new one and ..", "nou/../clasa", nullptr, 0, nullptr},
+        {"an empty folder but for an interrupted writer's leftover", "clasa",
+         "mkdir clasa && touch -d '2 minutes ago' clasa/.grafuri-0123abcd.tmp", 0, nullptr},
+        // A link to nothing (a stick not plugged in) is neither missing nor removed.
+        {"a folder inside a link to nothing", "stick/11A", "ln -s /nu-exista-grafuri stick", 1,
+         "grafuri-fisa: stick/11A: Folderul nu poate fi creat!\n"},
+        {"a link to nothing itself", "stick", "ln -s /nu-exista-grafuri stick", 1,
+         "grafuri-fisa: stick: Numele este o legatura catre un folder care nu exista!\n"},
         {"a folder holding a file", "clasa", "mkdir clasa && echo 5 >clasa/note.txt", 1,
          "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
         {"a folder holding a variant of an earlier set", "clasa",
@@ -442,6 +451,32 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
                     run.err.compare(run.err.size() - message.size(), std::string::npos, message) == 0)
             << run.err;
         EXPECT_EQ(contentsOf("."), before) << "nothing written, nothing changed";
+    }
+}
+
+// Two runs into one new folder at once: exactly one writes its set, whole, and the other says
+// the folder is taken; the set left is exactly what its seed makes.
+TEST(ClassSet, OfTwoRunsIntoOneFolderExactlyOneWritesItsSet)
+{
+    TempFolder folder;
+    ToolRun reference7 = runFisa({"--clasa", "3", "--samanta", "7", "ref7"});
+    ToolRun reference8 = runFisa({"--clasa", "3", "--samanta", "8", "ref8"});
+    ASSERT_EQ(reference7.exitCode + reference8.exitCode, 0);
+    std::map<std::string, std::string> set7 = contentsOf("ref7"), set8 = contentsOf("ref8");
+    for (int round = 0; round < 6; round++) {
+        SCOPED_TRACE(round);
+        std::string exe = ::quoted(GRAFURI_FISA_EXE);
+        ToolRun run = runCommand("sh -c " + ::quoted(exe + " --clasa 3 --samanta 7 clasa >o7 2>e7 & p7=$!; " +
+                                                     exe + " --clasa 3 --samanta 8 clasa >o8 2>e8 & p8=$!; "
+                                                     "wait $p7; a=$?; wait $p8; echo $a $?"));
+        std::string codes = run.out;
+        std::string errors = readBytes("e7") + readBytes("e8");
+        EXPECT_TRUE(codes == "0 1\n" || codes == "1 0\n") << codes << errors;
+        EXPECT_EQ(errors, "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie "
+                          "intr-un folder nou sau gol.\n");
+        std::map<std::string, std::string> left = contentsOf("clasa");
+        EXPECT_TRUE(left == set7 || left == set8) << "a mixed set";
+        fs::remove_all("clasa");
     }
 }
 

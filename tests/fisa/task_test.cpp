@@ -151,6 +151,9 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         computeGraphAnswers(answers, 0);
         EXPECT_TRUE(sameGraphBytes(before, graph)) << "computing the answers changed the graph";
         ConditionResult result = evaluateCondition(condition, answers);
+        if (condition.key != keyHamiltonian) {
+            EXPECT_EQ(answers.hamiltonian, hamiltonNotAsked) << "a Hamilton search nobody asked for";
+        }
         char value[conditionTextSize];
         formatActualValue(value, sizeof value, condition, result);
         EXPECT_EQ(result.outcome, row.outcome);

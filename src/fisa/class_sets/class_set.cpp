@@ -23,6 +23,7 @@ namespace {
 const char folderInUseText[] =
     "Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.";
 const char notAFolderText[] = "Exista un fisier cu acest nume; setul de fise cere un folder.";
+const char brokenLinkText[] = "Numele este o legatura catre un folder care nu exista!";
 const char folderNotMadeText[] = "Folderul nu poate fi creat!";
 const char folderUnreadableText[] = "Folderul nu poate fi citit!";
 const char nameTooLongText[] = "Numele folderului este prea lung!";
@@ -36,28 +37,55 @@ const int pathSize = maxTargetNameLength + 1;
 // The variants of the set being made, kept apart from the graph in memory.
 TeachingGraph variants[mostClassVariants];
 
-enum FolderState { folderMissing, folderEmpty, folderInUse, folderNotAFolder, folderUnreadable };
+enum FolderState {
+    folderMissing,
+    folderEmpty,
+    folderInUse,
+    folderNotAFolder,
+    folderBrokenLink,
+    folderUnreadable
+};
 
-bool noteEntry(const char*, EntryKind, void* found)
+// A temporary file that an interrupted writer left behind goes after this many seconds; a
+// newer one may be another run's at work.
+const int leftoverAge = 60;
+
+struct FolderLook {
+    const char* folder;
+    bool found; // an entry that counts as content
+};
+
+// Notes the first entry that counts: a hidden temporary file of the writer does not, and is
+// removed when it is a leftover.
+bool noteEntry(const char* name, EntryKind kind, void* context)
 {
-    *(bool*)found = true;
+    FolderLook& look = *(FolderLook*)context;
+    if (kind == entryFile && isTemporaryName(name)) {
+        char path[pathSize];
+        if (joinPath(look.folder, name, path, sizeof path) && isOldFile(path, leftoverAge))
+            removeFile(path);
+        return true;
+    }
+    look.found = true;
     return false; // one entry is enough
 }
 
 FolderState folderState(const char* folder)
 {
-    switch (nameKind(folder)) {
-    case nameMissing:
+    if (!nameTaken(folder)) // a link, even to nothing, is not missing
         return folderMissing;
+    switch (nameKind(folder)) {
     case nameFolder:
         break;
+    case nameMissing:
+        return folderBrokenLink;
     default:
         return folderNotAFolder;
     }
-    bool found = false;
-    if (!listFolder(folder, noteEntry, &found))
+    FolderLook look = {folder, false};
+    if (!listFolder(folder, noteEntry, &look))
         return folderUnreadable;
-    return found ? folderInUse : folderEmpty;
+    return look.found ? folderInUse : folderEmpty;
 }
 
 // Refuses a folder that cannot take the set, saying why.
@@ -65,6 +93,7 @@ bool folderCanTakeSet(const char* folder, FolderState state)
 {
     const char* text = state == folderInUse        ? folderInUseText
                        : state == folderNotAFolder ? notAFolderText
+                       : state == folderBrokenLink ? brokenLinkText
                        : state == folderUnreadable ? folderUnreadableText
                                                    : nullptr;
     if (text != nullptr)
@@ -127,41 +156,43 @@ bool writeAnswers(std::FILE* file, const void* context)
     return std::ferror(file) == 0;
 }
 
-bool writeVariantFiles(const ClassSetRequest& request)
+const char* const pageNames[] = {"elevi.html", "barem.html", "barem.json"};
+const int pageCount = 3;
+
+// The set's files in the order they are written: the pages first, whose names every set
+// shares, so that of two runs into one folder the second stops at its first file.
+void setFileName(const ClassSetRequest& request, int index, char* name, size_t size)
 {
-    char path[pathSize];
-    for (int i = 0; i < request.count; i++) {
-        char name[32];
-        variantFileName(i + 1, request.count, name, sizeof name);
-        loadTeachingGraph(variants[i]);
-        if (!joinPath(request.folder, name, path, sizeof path) || !saveGraphFileAs(path))
-            return false;
-    }
-    return true;
+    if (index < pageCount)
+        std::snprintf(name, size, "%s", pageNames[index]);
+    else
+        variantFileName(index - pageCount + 1, request.count, name, size);
 }
 
-const char* const pageNames[] = {"elevi.html", "barem.html", "barem.json"};
-
-bool writePages(const ClassSetRequest& request, const GraphAnswers* answers)
+// Writes file index of the set as a new file: it never replaces one.
+WriteProblem writeSetFile(const ClassSetRequest& request, int index, const GraphAnswers* answers)
 {
-    SetPage worksheets = {request.count, false, answers};
-    SetPage answerKeys = {request.count, true, answers};
-    bool (*const writers[])(std::FILE*, const void*) = {writeSheets, writeSheets, writeAnswers};
-    const SetPage* contexts[] = {&worksheets, &answerKeys, &answerKeys};
-    char path[pathSize];
-    for (int i = 0; i < 3; i++) {
-        if (!joinPath(request.folder, pageNames[i], path, sizeof path) ||
-            !writeFileSafely(path, writers[i], contexts[i]))
-            return false;
+    char name[32], path[pathSize];
+    setFileName(request, index, name, sizeof name);
+    if (!joinPath(request.folder, name, path, sizeof path))
+        return writeFailed;
+    WriteProblem problem = writeFailed;
+    if (index >= pageCount) {
+        loadTeachingGraph(variants[index - pageCount]);
+        writeNewFileSafely(path, writeGraphText, nullptr, &problem);
+        return problem;
     }
-    return true;
+    SetPage page = {request.count, index > 0, answers};
+    writeNewFileSafely(path, index < 2 ? writeSheets : writeAnswers, &page, &problem);
+    return problem;
 }
 
 // The folders that making the set's folder creates, the deepest first: the name and each of
 // its parents up to the first that exists, kept as the lengths of their names, which are all
-// beginnings of the folder's name.
+// beginnings of the folder's name. Those from firstMade on were made by this run.
 struct MadeFolders {
     int count;
+    int firstMade;
     int lengths[longestFolderName / 2 + 1];
 };
 
@@ -173,6 +204,18 @@ void folderPrefix(const char* folder, int length, char* path)
     path[bytes] = '\0';
 }
 
+// Whether the last part of the first length bytes of the name is "." or "..": such a part
+// names a folder that exists once the parts before it do, and is never made.
+bool endsInDots(const char* folder, int length)
+{
+    int start = length;
+    while (start > 0 && !isPathSeparator(folder[start - 1]))
+        start--;
+    int dots = length - start;
+    return (dots == 1 || dots == 2) && folder[start] == '.' && folder[length - 1] == '.';
+}
+
+// The missing folders of the name, links not followed: a link to nothing is no missing folder.
 void findMissingFolders(const char* folder, MadeFolders& made)
 {
     char path[pathSize];
@@ -181,54 +224,71 @@ void findMissingFolders(const char* folder, MadeFolders& made)
     while (made.count < (int)(sizeof made.lengths / sizeof made.lengths[0])) {
         while (length > 1 && isPathSeparator(folder[length - 1])) // "clasa/" names "clasa"
             length--;
-        folderPrefix(folder, length, path);
-        if (length == 0 || nameKind(path) != nameMissing)
+        if (length == 0)
             break;
-        made.lengths[made.count++] = length;
+        if (!endsInDots(folder, length)) {
+            folderPrefix(folder, length, path);
+            if (nameTaken(path))
+                break;
+            made.lengths[made.count++] = length;
+        }
         while (length > 0 && !isPathSeparator(folder[length - 1]))
             length--;
     }
+    made.firstMade = made.count;
 }
 
-// Removes the folders, the deepest first; a folder that is not empty stays.
+// Removes the folders this run made, the deepest first, only while they are empty.
 void removeFolders(const char* folder, const MadeFolders& made)
 {
     char path[pathSize];
-    for (int i = 0; i < made.count; i++) {
+    for (int i = made.firstMade; i < made.count; i++) {
         folderPrefix(folder, made.lengths[i], path);
-        removeName(path);
+        removeFolder(path);
     }
 }
 
-// Makes the folders, the outermost first. False, with none of them left, when one fails.
-bool makeFolders(const char* folder, const MadeFolders& made)
+// Makes the folders, the outermost first; one that another program made meanwhile is used as
+// it is. False, with none of this run's left, when one cannot be made.
+bool makeFolders(const char* folder, MadeFolders& made)
 {
     char path[pathSize];
     for (int i = made.count - 1; i >= 0; i--) {
         folderPrefix(folder, made.lengths[i], path);
-        if (!makeFolder(path)) {
+        if (makeFolder(path)) {
+            made.firstMade = i;
+        } else if (nameKind(path) != nameFolder) {
             removeFolders(folder, made);
             return false;
         }
     }
-    return made.count > 0;
+    return true;
 }
 
-// After a failed write: every file of the set removed, and the folders made for it.
-void removeSet(const ClassSetRequest& request, const MadeFolders& made)
+// After a failed write: the files this run wrote, and the folders it made.
+void removeSet(const ClassSetRequest& request, int written, const MadeFolders& made)
 {
-    char path[pathSize];
-    for (const char* page : pageNames) {
-        if (joinPath(request.folder, page, path, sizeof path))
-            removeName(path);
-    }
-    for (int i = 0; i < request.count; i++) {
-        char name[32];
-        variantFileName(i + 1, request.count, name, sizeof name);
+    char name[32], path[pathSize];
+    for (int i = 0; i < written; i++) {
+        setFileName(request, i, name, sizeof name);
         if (joinPath(request.folder, name, path, sizeof path))
-            removeName(path);
+            removeFile(path);
     }
     removeFolders(request.folder, made);
+}
+
+// Writes every file of the set, each as a new file. Returns how many were written; problem
+// receives why the next one was not (writeOk when all were).
+int writeSet(const ClassSetRequest& request, const GraphAnswers* answers, WriteProblem& problem)
+{
+    int total = pageCount + request.count;
+    problem = writeOk;
+    for (int i = 0; i < total; i++) {
+        problem = writeSetFile(request, i, answers);
+        if (problem != writeOk)
+            return i;
+    }
+    return total;
 }
 
 } // namespace
@@ -259,7 +319,7 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
     }
 
     static MadeFolders made; // room for every level of the longest name
-    made.count = 0;
+    made.count = made.firstMade = 0;
     if (state == folderMissing) {
         findMissingFolders(request.folder, made);
         if (!makeFolders(request.folder, made)) {
@@ -267,9 +327,12 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
             return 1;
         }
     }
-    if (!writeVariantFiles(request) || !writePages(request, answers.get())) {
-        removeSet(request, made);
-        reportProblem(request.folder, notWrittenText);
+    WriteProblem problem;
+    int written = writeSet(request, answers.get(), problem);
+    if (problem != writeOk) {
+        removeSet(request, written, made);
+        // A name taken meanwhile: another run (or someone) writes into the same folder.
+        reportProblem(request.folder, problem == writeNameTaken ? folderInUseText : notWrittenText);
         return 1;
     }
     return 0;

@@ -19,21 +19,22 @@ const char reportName[] = "rezultate.html";
 const char taskUnreadableText[] = "Fisierul sarcinii nu poate fi citit!";
 const char folderUnreadableText[] = "Folderul nu poate fi citit!";
 const char notWrittenText[] = "Raportul nu a fost scris! Fisierul nu poate fi scris.";
-const char notAFileText[] = "Nu este un fisier obisnuit!";
 const char nameTooLongText[] = "Numele fisierului este prea lung!";
 
 const int maxFolderFiles = 500;
 const char tooManyFilesText[] = "Folderul are prea multe fisiere de graf (cel mult 500)!";
 
 // Large, so kept at file scope: the task file's text, the folder's graph files and their rows.
+// One name more than the limit is collected: the task file may stand among them.
+const int mostNames = maxFolderFiles + 1;
 char taskText[maxTaskFileSize + 1];
 Task task;
-char names[maxFolderFiles][maxEntryNameSize];
-EntryKind kinds[maxFolderFiles];
+char names[mostNames][maxEntryNameSize];
+EntryKind kinds[mostNames];
 int nameCount;
 bool tooManyFiles;
-int sorted[maxFolderFiles]; // indexes of names, in name order
-FileCheck checks[maxFolderFiles];
+int sorted[mostNames]; // indexes of names, in name order
+FileCheck checks[mostNames];
 
 void reportTaskProblem(const char* message, void* taskFile)
 {
@@ -43,6 +44,10 @@ void reportTaskProblem(const char* message, void* taskFile)
 // Reads and parses the task file, reporting every refused line. False when it is refused.
 bool readTask(const char* taskFile)
 {
+    if (nameKind(taskFile) == nameOther) { // a pipe or a socket, named for what it is
+        reportProblem(taskFile, notRegularFileText);
+        return false;
+    }
     std::FILE* file = openFile(taskFile, "rb");
     if (file == nullptr) {
         reportProblem(taskFile, taskUnreadableText);
@@ -117,7 +122,7 @@ bool collectName(const char* name, EntryKind kind, void*)
 {
     if (!isGraphFileName(name))
         return true;
-    if (nameCount == maxFolderFiles) {
+    if (nameCount == mostNames) {
         tooManyFiles = true;
         return false;
     }
@@ -203,7 +208,7 @@ bool checkFolderFile(const char* taskFile, const char* folder, int index, FileCh
         return true;
     }
     if (kinds[index] == entryOther) {
-        check.problem = notAFileText;
+        check.problem = notRegularFileText;
         return true;
     }
     if (isSameFile(taskFile, path))
@@ -211,6 +216,21 @@ bool checkFolderFile(const char* taskFile, const char* folder, int index, FileCh
     check.problem = readGraphFile(path);
     if (check.problem == nullptr)
         check.metCount = checkGraph(check.results);
+    return true;
+}
+
+// More graph files than the limit: the task file, when it lies in the folder, is no graph file.
+bool holdsTooManyFiles(const char* taskFile, const char* folder)
+{
+    if (tooManyFiles)
+        return true;
+    if (nameCount <= maxFolderFiles)
+        return false;
+    for (int i = 0; i < nameCount; i++) {
+        char path[maxTargetNameLength + 1];
+        if (joinPath(folder, names[i], path, sizeof path) && isSameFile(taskFile, path))
+            return false;
+    }
     return true;
 }
 
@@ -227,7 +247,7 @@ int checkFolder(const char* taskFile, const char* folder)
         reportProblem(folder, folderUnreadableText);
         return 1;
     }
-    if (tooManyFiles) {
+    if (holdsTooManyFiles(taskFile, folder)) {
         reportProblem(folder, tooManyFilesText);
         return 1;
     }
