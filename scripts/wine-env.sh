@@ -51,8 +51,9 @@ wine_prefix_step() {
   return 1
 }
 
-# The prefix of the soak (scripts/soak.sh): a copy of the build's prefix whose windows no
-# window manager manages, made once. GRAFURI_SOAK_WINEPREFIX names it (default WINEPREFIX-soak).
+# The prefix of the soak (scripts/soak.sh): a copy of the build's prefix whose windows go to
+# no display at all (Wine's null graphics driver), made once. GRAFURI_SOAK_WINEPREFIX names it
+# (default WINEPREFIX-soak).
 # The build's prefix must be idle: nothing may write it while it is copied.
 soak_wine_prefix() {
   echo "${GRAFURI_SOAK_WINEPREFIX:-$WINEPREFIX-soak}"
@@ -60,12 +61,12 @@ soak_wine_prefix() {
 prepare_soak_prefix() {
   local soak_prefix
   soak_prefix=$(soak_wine_prefix)
-  [ -f "$soak_prefix/.grafuri-unmanaged" ] && return 0
+  [ -f "$soak_prefix/.grafuri-no-display" ] && return 0
   prepare_wine_prefix || return 1
   rm -rf "$soak_prefix"
   cp -a "$WINEPREFIX" "$soak_prefix" || return 1
-  # The registry value as Wine itself writes it (HKCU\Software\Wine\X11 Driver, Managed =
-  # N); Wine reads user.reg when its server starts.
-  printf '\n[Software\\\\Wine\\\\X11 Driver] 1797145029\n"Managed"="N"\n' \
-    >>"$soak_prefix/user.reg" && touch "$soak_prefix/.grafuri-unmanaged"
+  # The registry value as Wine itself writes it (HKCU\Software\Wine\Drivers, Graphics =
+  # null); Wine reads user.reg when its server starts.
+  printf '\n[Software\\\\Wine\\\\Drivers] 1797145029\n"Graphics"="null"\n' \
+    >>"$soak_prefix/user.reg" && touch "$soak_prefix/.grafuri-no-display"
 }

@@ -4,8 +4,7 @@
 # free display number (Xvfb picks it, so two of these started together never share one) with
 # the fvwm window manager (without one, Wine waits about 2 s on every window change), and stops
 # both after. Only scripts/run shows its window on the user's desktop. GRAFURI_SCREEN=WIDTHxHEIGHT
-# chooses the display's size (default 1280x1024); GRAFURI_WINDOW_MANAGER=none leaves fvwm out,
-# for a Wine prefix whose windows are not managed (scripts/soak.sh).
+# chooses the display's size (default 1280x1024).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 number=$(mktemp)
@@ -33,11 +32,6 @@ fi
 # looks for ~/.Xdefaults files again on every lookup, and Wine makes thousands of them (in the
 # i686 machine, whose home folder is a network share, that made the soak 40 % slower).
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'grafuri.display:\tXvfb\n')"
-if [ "${GRAFURI_WINDOW_MANAGER:-fvwm}" = none ]; then
-  status=0
-  "$@" || status=$?
-  exit $status
-fi
 fvwm -f "$here/fvwm.conf" >/dev/null 2>&1 &
 fvwm_pid=$!
 # The command starts only once fvwm manages the display (it then names its check window on the

@@ -2,7 +2,7 @@
 # Every test of the i686 build that starts an i686 program, under the WoW64 Wine; scripts/test
 # runs it through scripts/i686-run.sh, and the tests that need no 32-bit code (label "host":
 # the package's files) on the host itself. The soak, the longest by far, runs beside the others
-# with an X display and a Wine prefix of its own (scripts/soak.sh), so that its windows and
+# without a display, in a Wine prefix of its own (scripts/soak.sh), so that its windows and
 # boxes never meet theirs. The other tests' lines come as they run, the soak's report after
 # them; fails when either failed.
 #
