@@ -60,6 +60,54 @@ std::set<std::string> folderNames()
 
 } // namespace
 
+// A file that must be new takes its name only when nothing has it: whatever stands there
+// (a file, a link even to nothing, a folder) stays as it was, and no temporary file is left.
+TEST(SafeWrite, NewFileNeverTakesATakenName)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> setUp;
+        WriteProblem expected;
+        std::set<std::string> left;
+    };
+    const Row rows[] = {
+        {"nothing there", [] {}, writeOk, {"nou.txt"}},
+        {"a file", [] { writeBytes("nou.txt", "old"); }, writeNameTaken, {"nou.txt"}},
+#ifndef _WIN32
+        {"a link to nothing", [] { fs::create_symlink("lipsa", "nou.txt"); }, writeNameTaken,
+         {"nou.txt"}},
+#endif
+        {"a folder", [] { fs::create_directory("nou.txt"); }, writeNameTaken, {"nou.txt"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        row.setUp();
+        const std::string text = "new text";
+        WriteProblem problem = writeFailed;
+        EXPECT_EQ(writeNewFileSafely("nou.txt", writeString, &text, &problem),
+                  row.expected == writeOk);
+        EXPECT_EQ(problem, row.expected);
+        EXPECT_EQ(folderNames(), row.left);
+        if (row.expected == writeOk) {
+            EXPECT_EQ(readBytes("nou.txt"), text);
+        } else if (fs::is_regular_file("nou.txt")) {
+            EXPECT_EQ(readBytes("nou.txt"), "old");
+        }
+    }
+}
+
+// The writer's temporary names, which a class set's folder does not count as its content.
+TEST(SafeWrite, TemporaryNamesAreRecognised)
+{
+    char temp[64];
+    ASSERT_TRUE(temporaryNameBeside("pagina.html", 0x7ff19c85u, temp, sizeof temp));
+    EXPECT_TRUE(isTemporaryName(temp));
+    for (const char* other : {".grafuri-7ff19c8.tmp", ".grafuri-7ff19c85.tmp~",
+                              ".grafuri-7FF19C85.tmp", "grafuri-7ff19c85.tmp", ".grafuri-.tmp"})
+        EXPECT_FALSE(isTemporaryName(other)) << other;
+}
+
 // Every kind of name the writer can be given, and what becomes of it.
 TEST(SafeWrite, EachKindOfTargetIsReplacedOrRefusedAndLeftAlone)
 {
@@ -308,41 +356,6 @@ TEST(SafeWrite, TwoWritersAtOnceLeaveOneWholeFile)
     EXPECT_EQ(folderNames(), std::set<std::string>{"pagina.html"});
 }
 
-// A file that must be new takes its name only when nothing has it: whatever stands there
-// (a file, a link even to nothing, a folder) stays as it was, and no temporary file is left.
-TEST(SafeWrite, NewFileNeverTakesATakenName)
-{
-    struct Row {
-        const char* name;
-        std::function<void()> setUp;
-        WriteProblem expected;
-        std::set<std::string> left;
-    };
-    const Row rows[] = {
-        {"nothing there", [] {}, writeOk, {"nou.txt"}},
-        {"a file", [] { writeBytes("nou.txt", "old"); }, writeNameTaken, {"nou.txt"}},
-        {"a link to nothing", [] { fs::create_symlink("lipsa", "nou.txt"); }, writeNameTaken,
-         {"nou.txt"}},
-        {"a folder", [] { fs::create_directory("nou.txt"); }, writeNameTaken, {"nou.txt"}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TempFolder folder;
-        row.setUp();
-        const std::string text = "new text";
-        WriteProblem problem = writeFailed;
-        EXPECT_EQ(writeNewFileSafely("nou.txt", writeString, &text, &problem),
-                  row.expected == writeOk);
-        EXPECT_EQ(problem, row.expected);
-        EXPECT_EQ(folderNames(), row.left);
-        if (row.expected == writeOk) {
-            EXPECT_EQ(readBytes("nou.txt"), text);
-        } else if (fs::is_regular_file("nou.txt")) {
-            EXPECT_EQ(readBytes("nou.txt"), "old");
-        }
-    }
-}
-
 // Ctrl+C, a closed terminal or a request to stop while the text is written: the process ends
 // by the signal as it would have, and its temporary file goes with it; the previous file
 // stays whole.
@@ -369,17 +382,6 @@ TEST(SafeWrite, StoppedWriterLeavesNoTemporaryFile)
         EXPECT_EQ(folderNames(), std::set<std::string>{"pagina.html"});
         EXPECT_EQ(readBytes("pagina.html"), "old text");
     }
-}
-
-// The writer's temporary names, which a class set's folder does not count as its content.
-TEST(SafeWrite, TemporaryNamesAreRecognised)
-{
-    char temp[64];
-    ASSERT_TRUE(temporaryNameBeside("pagina.html", 0x7ff19c85u, temp, sizeof temp));
-    EXPECT_TRUE(isTemporaryName(temp));
-    for (const char* other : {".grafuri-7ff19c8.tmp", ".grafuri-7ff19c85.tmp~",
-                              ".grafuri-7FF19C85.tmp", "grafuri-7ff19c85.tmp", ".grafuri-.tmp"})
-        EXPECT_FALSE(isTemporaryName(other)) << other;
 }
 
 // Past the file size limit a write raises SIGXFSZ, which by default ends the process at once.
