@@ -287,3 +287,46 @@ bool isAnsweredVertex(const GraphAnswers& a, int k)
 {
     return k >= 1 && k <= maxVertices && a.componentOf[k] != 0;
 }
+
+bool hasEdgeBetween(const GraphAnswers& answers, int u, int v)
+{
+    for (int i = 0; i < answers.edgeCount; i++) {
+        const Edge& e = answers.edges[i];
+        if ((e.u == u && e.v == v) || (e.u == v && e.v == u))
+            return true;
+    }
+    return false;
+}
+
+int chainLength(const GraphAnswers& answers, int u, int v)
+{
+    // Breadth first from u, a round per distance, each round over the edge list.
+    int distance[vertexSlots];
+    for (int k = 0; k < vertexSlots; k++)
+        distance[k] = -1;
+    distance[u] = 0;
+    for (int round = 0; distance[v] < 0; round++) {
+        bool grew = false;
+        for (int i = 0; i < answers.edgeCount; i++) {
+            const Edge& e = answers.edges[i];
+            if (distance[e.u] == round && distance[e.v] < 0) {
+                distance[e.v] = round + 1;
+                grew = true;
+            } else if (distance[e.v] == round && distance[e.u] < 0) {
+                distance[e.u] = round + 1;
+                grew = true;
+            }
+        }
+        if (!grew)
+            break;
+    }
+    return distance[v];
+}
+
+int componentSize(const GraphAnswers& answers, int u)
+{
+    int size = 0;
+    for (int i = 0; i < answers.presentCount; i++)
+        size += answers.componentOf[answers.present[i]] == answers.componentOf[u];
+    return size;
+}

@@ -68,6 +68,13 @@ HamiltonAnswer answerHamilton(GraphAnswers& answers);
 // Whether k is one of the present vertices the answers are about.
 bool isAnsweredVertex(const GraphAnswers& answers, int k);
 
+// Answers asked about given vertices, from the answers' edge list; u and v present vertices.
+// Whether [u,v] is an edge; the edges of a shortest chain from u to v (0 when u = v, -1 when
+// there is none); how many vertices the component of u has.
+bool hasEdgeBetween(const GraphAnswers& answers, int u, int v);
+int chainLength(const GraphAnswers& answers, int u, int v);
+int componentSize(const GraphAnswers& answers, int u);
+
 // The neighbours of a present vertex in increasing order; returns their count. Reads the
 // graph in memory.
 int neighboursOf(int k, int* neighbours);

@@ -333,18 +333,20 @@ TEST(TaskCheckFolder, ARowPerGraphFileInNameOrderAndNothingElseChanged)
     }
 }
 
-TEST(TaskCheckFolder, AnEmptyFolderGetsAReportAndAnUnwritableReportExitOne)
+TEST(TaskCheckFolder, AFolderWithoutGraphFilesAndAnUnwritableReportExitOne)
 {
     TempFolder folder;
-    writeBytes("sarcina.txt", "conex = da\n");
+    // Nothing to check (the task file itself is no graph file): said so, nothing written.
     fs::create_directory("gol");
-    ToolRun run = runFisa({"--verifica", "sarcina.txt", "gol/"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "gol/rezultate.html\nFisiere verificate: 0; indeplinesc sarcina: 0; "
-                       "nu o indeplinesc: 0; nu au putut fi citite: 0\n");
-    std::string page = readBytes("gol/rezultate.html");
-    EXPECT_NE(page.find("Folderul nu conține niciun fișier .in sau .txt."), std::string::npos);
-    EXPECT_EQ(reportRows(page).size(), 0u);
+    writeBytes("gol/sarcina.txt", "conex = da\n");
+    writeBytes("gol/note.md", "# notes\n");
+    ToolRun run = runFisa({"--verifica", "gol/sarcina.txt", "gol/"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "grafuri-fisa: gol/: Folderul nu contine niciun fisier de graf (.in sau "
+                       ".txt)!\n");
+    EXPECT_FALSE(fs::exists("gol/rezultate.html"));
+    writeBytes("sarcina.txt", "conex = da\n");
 
     // A folder where the report should go cannot be replaced by it.
     fs::create_directory("plin");

@@ -29,7 +29,9 @@ COMPARE = {
     ">": lambda a, b: a > b,
     ">=": lambda a, b: a >= b,
 }
-YES_NO_KEYS = {"conex", "eulerian", "hamiltonian", "arbore", "padure"}
+YES_NO_KEYS = {"conex", "eulerian", "hamiltonian", "arbore", "padure", "muchie",
+               "numerotare_continua"}
+ARGUMENT_KEYS = ["grad", "muchie", "distanta", "varfuri_grad", "componenta"]
 
 
 def random_graph(rng, seed):
@@ -110,6 +112,40 @@ def oracle_values(graph):
         values["cost_apm"] = int(nx.minimum_spanning_tree(graph).size(weight="weight"))
     else:
         values["cost_apm"] = "graful nu este conex"
+    values["numerotare_continua"] = set(graph.nodes) == set(range(1, p + 1))
+    return values
+
+
+def missing_vertex(graph, *vertices):
+    for k in vertices:
+        if not graph.has_node(k):
+            return f"varful {k} nu exista"
+    return None
+
+
+def argument_values(graph, n, rng):
+    """The keys that take numbers, each asked about vertices drawn from 1 .. n + 1 (so now and
+    then one the graph does not have) and degrees from 0 to 5."""
+    values = {}
+    for _ in range(2):
+        k = rng.randint(1, n + 1)
+        values[f"grad {k}"] = missing_vertex(graph, k) or graph.degree[k]
+        values[f"componenta {k}"] = missing_vertex(graph, k) or len(
+            nx.node_connected_component(graph, k))
+        u, v = rng.sample(range(1, n + 2), 2) if n >= 1 else (1, 2)
+        if f"muchie {v} {u}" not in values:  # the same condition, which a task refuses twice
+            values[f"muchie {u} {v}"] = missing_vertex(graph, u, v) or graph.has_edge(u, v)
+        u, v = rng.sample(range(1, n + 2), 2) if n >= 1 else (1, 2)
+        if f"distanta {v} {u}" in values:
+            continue
+        if missing_vertex(graph, u, v):
+            values[f"distanta {u} {v}"] = missing_vertex(graph, u, v)
+        elif nx.has_path(graph, u, v):
+            values[f"distanta {u} {v}"] = nx.shortest_path_length(graph, u, v)
+        else:
+            values[f"distanta {u} {v}"] = f"nu exista lant intre {u} si {v}"
+    d = rng.randint(0, 5)
+    values[f"varfuri_grad {d}"] = sum(1 for _, degree in graph.degree() if degree == d)
     return values
 
 
@@ -128,7 +164,7 @@ class Coverage:
 
     def missing(self, keys):
         gaps = []
-        for key in keys:
+        for key in sorted({key.split(" ")[0] for key in keys}):
             ops = YES_NO_OPS if key in YES_NO_KEYS else NUMERIC_OPS
             for op in ops:
                 for outcome in ("indeplinita", "neindeplinita"):
@@ -139,8 +175,9 @@ class Coverage:
 
 def make_condition(key, op, value, rng):
     """The condition's text and its expected result line."""
+    yes_no = key.split(" ")[0] in YES_NO_KEYS
     if isinstance(value, str):  # no value: never met (refused for hamiltonian)
-        asked = rng.choice(["da", "nu"]) if key in YES_NO_KEYS else str(rng.randint(0, 30))
+        asked = rng.choice(["da", "nu"]) if yes_no else str(rng.randint(0, 30))
         outcome = "refuzata" if key == "hamiltonian" else "neindeplinita"
     elif isinstance(value, bool):
         asked_bool = rng.random() < 0.5
@@ -165,33 +202,20 @@ def main():
         rng = random.Random(seed)
         n, graph = random_graph(rng, seed)
         values = oracle_values(graph)
-        keys = list(values)
+        values.update(argument_values(graph, n, rng))
+        keys = list(oracle_values(graph)) + ARGUMENT_KEYS
         graph_file = os.path.join(work, f"graf{seed}.in")
         with open(graph_file, "w") as f:
             f.write(saved_text(n, graph, rng))
 
         task, expected, met = [], [], 0
         for i, key in enumerate(values):
-            ops = YES_NO_OPS if key in YES_NO_KEYS else NUMERIC_OPS
+            ops = YES_NO_OPS if key.split(" ")[0] in YES_NO_KEYS else NUMERIC_OPS
             op = ops[(seed + i) % len(ops)]
             condition, line, outcome = make_condition(key, op, values[key], rng)
             task.append(condition)
             expected.append(line)
             coverage.add(key, op, outcome)
-            met += outcome == "indeplinita"
-        # The degree of a vertex: a present one, and one the graph does not have.
-        for k in rng.sample(range(1, 30), 2):
-            op = NUMERIC_OPS[(seed + k) % 6]
-            if graph.has_node(k):
-                asked = graph.degree[k] + rng.choice([-1, 0, 1])
-                outcome = "indeplinita" if COMPARE[op](graph.degree[k], asked) else "neindeplinita"
-                actual = str(graph.degree[k])
-            else:
-                asked, outcome, actual = rng.randint(0, 5), "neindeplinita", f"varful {k} nu exista"
-            condition = f"grad {k} {op} {asked}"
-            task.append(condition)
-            expected.append(f"{condition}: {actual}, {outcome}")
-            coverage.add("grad", op, outcome)
             met += outcome == "indeplinita"
         expected.append(f"Conditii indeplinite: {met} din {len(task)}")
         task_file = os.path.join(work, f"sarcina{seed}.txt")
@@ -211,7 +235,7 @@ def main():
             if run.stderr:
                 print("  stderr: " + run.stderr)
 
-    gaps = coverage.missing(keys + ["grad"])
+    gaps = coverage.missing(keys)
     if gaps:
         print("never seen: " + ", ".join(gaps))
     print(f"{SEEDS} graphs, {failures} with differences")

@@ -140,6 +140,21 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         {"path", path4, "grad 4 != 1", conditionNotMet, "1"},
         {"removed vertex", pathWithoutTwo, "grad 2 = 0", conditionNotMet, "varful 2 nu exista"},
         {"path", path4, "grad 9 <= 5", conditionNotMet, "varful 9 nu exista"},
+        {"path", path4, "muchie 3 2 = da", conditionMet, "da"},
+        {"path", path4, "muchie 1 3 = da", conditionNotMet, "nu"},
+        {"removed vertex", pathWithoutTwo, "muchie 1 2 = nu", conditionNotMet, "varful 2 nu exista"},
+        {"path", path4, "distanta 4 1 = 3", conditionMet, "3"},
+        {"k4", k4, "distanta 1 4 > 1", conditionNotMet, "1"},
+        {"two edges", twoEdges, "distanta 1 3 >= 0", conditionNotMet, "nu exista lant intre 1 si 3"},
+        {"path", path4, "distanta 2 7 < 9", conditionNotMet, "varful 7 nu exista"},
+        {"path", path4, "numerotare_continua = da", conditionMet, "da"},
+        {"removed vertex", pathWithoutTwo, "numerotare_continua = da", conditionNotMet, "nu"},
+        {"empty", empty, "numerotare_continua = nu", conditionNotMet, "da"},
+        {"path", path4, "varfuri_grad 2 = 2", conditionMet, "2"},
+        {"triangle and isolated", triangleAndIsolated, "varfuri_grad 0 != 1", conditionNotMet, "1"},
+        {"triangle and isolated", triangleAndIsolated, "componenta 2 = 3", conditionMet, "3"},
+        {"triangle and isolated", triangleAndIsolated, "componenta 4 > 1", conditionNotMet, "1"},
+        {"removed vertex", pathWithoutTwo, "componenta 2 = 0", conditionNotMet, "varful 2 nu exista"},
     };
     std::set<std::pair<int, int>> seen; // (key, outcome): the table covers both for every key
     for (const Row& row : rows) {
@@ -204,6 +219,10 @@ TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
         "grad 4 != 0\n"
         "Eulerian = NU\n"
         "# a comment after the first condition is no part of the description\n"
+        "p\xC4\x83" "dure = da\n"          // diacritics in UTF-8
+        "v\xE2rfuri_grad 2 >= 1\n"        // and in the Windows code page 1250
+        "Muchie 2 5 = DA\n"
+        "distan\xC8\x9B" "a 1 4 <= 2\n"
         "izolate = 0";     // no line end at the end of the file
     Task task;
     Parsed parsed = parse(text, task);
@@ -217,8 +236,9 @@ TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
     EXPECT_EQ(conditions, (std::vector<std::string>{
                               "varfuri = 6", "conex = da", "varfuri_grad_impar = 2",
                               "cost_apm <= 20", "cost_apm >= -3", "grad 3 != 0", "grad 4 != 0",
-                              "eulerian = nu", "izolate = 0"}));
-    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 13}));
+                              "eulerian = nu", "padure = da", "varfuri_grad 2 >= 1",
+                              "muchie 2 5 = da", "distanta 1 4 <= 2", "izolate = 0"}));
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17}));
     EXPECT_STREQ(task.description, "Graf conex cu 6 varfuri si exact doua varfuri de grad impar");
 }
 
@@ -247,7 +267,7 @@ TEST(TaskFile, RefusesABadLineWithItsNumberAndReason)
     };
     const Row rows[] = {
         {"varfurii = 3", "cheia \"varfurii\" nu este cunoscuta"},
-        {"v\xC3\xA2rfuri = 3", "cheia \"v??rfuri\" nu este cunoscuta"},
+        {"v\xC3\xA4rfuri = 3", "cheia \"v??rfuri\" nu este cunoscuta"}, // an a with umlaut
         {"= 3", "lipseste cheia (de exemplu conex = da)"},
         {"varfuri 3", "lipseste operatorul dupa \"varfuri\" (=, !=, <, <=, >, >=)"},
         {"varfuri", "lipseste operatorul dupa \"varfuri\" (=, !=, <, <=, >, >=)"},
@@ -271,14 +291,26 @@ TEST(TaskFile, RefusesABadLineWithItsNumberAndReason)
         {"grad 0 = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
         {"grad 100 = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
         {"grad x = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"componenta = 2", "dupa \"componenta\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"muchie 1 = da", "dupa \"muchie\" urmeaza doua varfuri diferite, de la 1 la 99 "
+                          "(de exemplu muchie 1 2 = da)"},
+        {"muchie 2 2 = da", "dupa \"muchie\" urmeaza doua varfuri diferite"},
+        {"distanta 1 100 < 3", "dupa \"distanta\" urmeaza doua varfuri diferite, de la 1 la 99 "
+                               "(de exemplu distanta 1 2 <= 3)"},
+        {"varfuri_grad 99 = 1", "dupa \"varfuri_grad\" urmeaza un grad, de la 0 la 98"},
+        {"varfuri_grad -1 = 1", "dupa \"varfuri_grad\" urmeaza un grad, de la 0 la 98"},
+        {"numerotare_continua = 6", "cheia \"numerotare_continua\" cere da sau nu"},
         // The same as a condition above the bad line (line 2 holds "varfuri = 6", line 4
         // "conex = da").
         {"varfuri = 7", "conditia \"varfuri =\" apare deja la linia 2"},
         {"conex != nu", "conditia \"conex\" apare deja la linia 4"},
         {"grad 3 > 1", "conditia \"grad 3 >\" apare deja la linia 5"},
+        {"muchie 4 2 = nu", "conditia \"muchie 4 2\" apare deja la linia 6"}, // either way
+        {"v\xC3\xA2rfuri = 7", "conditia \"varfuri =\" apare deja la linia 2"},
     };
-    const std::string above = "# sarcina\r\nvarfuri = 6\r\n\r\nconex = da\r\ngrad 3 > 0\r\n";
-    const int badLine = 6;
+    const std::string above =
+        "# sarcina\r\nvarfuri = 6\r\n\r\nconex = da\r\ngrad 3 > 0\r\nmuchie 2 4 = da\r\n";
+    const int badLine = 7;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         Task task;

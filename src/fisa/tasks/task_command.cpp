@@ -23,6 +23,7 @@ const char nameTooLongText[] = "Numele fisierului este prea lung!";
 
 const int maxFolderFiles = 500;
 const char tooManyFilesText[] = "Folderul are prea multe fisiere de graf (cel mult 500)!";
+const char noGraphFilesText[] = "Folderul nu contine niciun fisier de graf (.in sau .txt)!";
 
 // Large, so kept at file scope: the task file's text, the folder's graph files and their rows.
 // One name more than the limit is collected: the task file may stand among them.
@@ -255,6 +256,10 @@ int checkFolder(const char* taskFile, const char* folder)
     int rows = 0;
     for (int i = 0; i < nameCount; i++)
         rows += checkFolderFile(taskFile, folder, sorted[i], checks[rows]);
+    if (rows == 0) { // a report without rows would tell the teacher nothing
+        reportProblem(folder, noGraphFilesText);
+        return 1;
+    }
 
     TaskReport report = {&task, baseName(taskFile), folder, rows, checks};
     if (!writeFileSafely(reportPath, writeTaskReport, &report)) {

@@ -8,16 +8,62 @@ namespace {
 struct KeyInfo {
     const char* name;
     bool yesNo;
+    KeyArguments arguments;
 };
 
 const KeyInfo keys[] = {
-    {"varfuri", false},     {"muchii", false},     {"componente", false},
-    {"conex", true},        {"izolate", false},    {"terminale", false},
-    {"grad_maxim", false},  {"grad_minim", false}, {"varfuri_grad_impar", false},
-    {"varfuri_grad_par", false}, {"eulerian", true}, {"hamiltonian", true},
-    {"arbore", true},       {"padure", true},      {"triunghiuri", false},
-    {"cost_total", false},  {"cost_apm", false},   {"grad", false},
+    {"varfuri", false, noArguments},          {"muchii", false, noArguments},
+    {"componente", false, noArguments},       {"conex", true, noArguments},
+    {"izolate", false, noArguments},          {"terminale", false, noArguments},
+    {"grad_maxim", false, noArguments},       {"grad_minim", false, noArguments},
+    {"varfuri_grad_impar", false, noArguments}, {"varfuri_grad_par", false, noArguments},
+    {"eulerian", true, noArguments},          {"hamiltonian", true, noArguments},
+    {"arbore", true, noArguments},            {"padure", true, noArguments},
+    {"triunghiuri", false, noArguments},      {"cost_total", false, noArguments},
+    {"cost_apm", false, noArguments},         {"grad", false, oneVertex},
+    {"muchie", true, twoVertices},            {"distanta", false, twoVertices},
+    {"numerotare_continua", true, noArguments}, {"varfuri_grad", false, oneDegree},
+    {"componenta", false, oneVertex},
 };
+
+// Romanian letters with diacritics and the letter each is read as: UTF-8 pairs first, then
+// the single bytes of the Windows code page 1250 (where a byte is no UTF-8 pair of these).
+struct Diacritic {
+    const char* bytes;
+    char letter;
+};
+const Diacritic diacritics[] = {
+    {"\xC4\x83", 'a'}, {"\xC4\x82", 'a'}, {"\xC3\xA2", 'a'}, {"\xC3\x82", 'a'},
+    {"\xC3\xAE", 'i'}, {"\xC3\x8E", 'i'}, {"\xC8\x99", 's'}, {"\xC8\x98", 's'},
+    {"\xC5\x9F", 's'}, {"\xC5\x9E", 's'}, {"\xC8\x9B", 't'}, {"\xC8\x9A", 't'},
+    {"\xC5\xA3", 't'}, {"\xC5\xA2", 't'}, {"\xE3", 'a'},     {"\xC3", 'a'},
+    {"\xE2", 'a'},     {"\xC2", 'a'},     {"\xEE", 'i'},     {"\xCE", 'i'},
+    {"\xBA", 's'},     {"\xAA", 's'},     {"\xFE", 't'},     {"\xDE", 't'},
+};
+
+// Copies the first length bytes of word into plain, each Romanian letter with a diacritic
+// as the letter without. Returns the copy's length, or 0 when it does not fit.
+size_t withoutDiacritics(const char* word, size_t length, char* plain, size_t size)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < length; out++) {
+        if (out + 1 >= size)
+            return 0;
+        plain[out] = word[i];
+        size_t taken = 1;
+        for (const Diacritic& d : diacritics) {
+            size_t n = std::strlen(d.bytes);
+            if (i + n <= length && std::memcmp(word + i, d.bytes, n) == 0) {
+                plain[out] = d.letter;
+                taken = n;
+                break;
+            }
+        }
+        i += taken;
+    }
+    plain[out] = '\0';
+    return out;
+}
 static_assert(sizeof keys / sizeof keys[0] == taskKeyCount, "one entry for every key");
 
 const char* const operatorTexts[] = {"=", "!=", "<", "<=", ">", ">="};
@@ -82,10 +128,17 @@ bool isYesNoKey(TaskKey key)
     return key >= 0 && key < taskKeyCount && keys[key].yesNo;
 }
 
+KeyArguments taskKeyArguments(TaskKey key)
+{
+    return key >= 0 && key < taskKeyCount ? keys[key].arguments : noArguments;
+}
+
 bool findTaskKey(const char* word, size_t length, TaskKey& key)
 {
+    char plain[64];
+    size_t plainLength = withoutDiacritics(word, length, plain, sizeof plain);
     for (int i = 0; i < taskKeyCount; i++) {
-        if (spells(word, length, keys[i].name)) {
+        if (plainLength > 0 && spells(plain, plainLength, keys[i].name)) {
             key = (TaskKey)i;
             return true;
         }
@@ -136,22 +189,65 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
         if (!answers.connected)
             return {conditionNotMet, valueNotConnected, 0};
         return known(condition, answers.treeCost);
-    case keyDegreeOf:
-        if (!isAnsweredVertex(answers, condition.vertex))
-            return {conditionNotMet, valueNoSuchVertex, 0};
-        return known(condition, answers.degree[condition.vertex]);
+    case keyDegreeCount: {
+        int count = 0;
+        for (int i = 0; i < answers.presentCount; i++)
+            count += answers.degree[answers.present[i]] == condition.vertex;
+        return known(condition, count);
+    }
+    case keyNumbering: {
+        int p = answers.presentCount;
+        return known(condition, p == 0 || answers.present[p - 1] == p);
+    }
     default:
+        break;
+    }
+    // The keys about given vertices: not met for a vertex the graph does not have.
+    int u = condition.vertex, v = condition.vertex2;
+    KeyArguments arguments = taskKeyArguments(condition.key);
+    if (arguments == noArguments)
         return known(condition, plainValue(condition.key, answers));
+    if (!isAnsweredVertex(answers, u))
+        return {conditionNotMet, valueNoSuchVertex, u};
+    if (arguments == twoVertices && !isAnsweredVertex(answers, v))
+        return {conditionNotMet, valueNoSuchVertex, v};
+    switch (condition.key) {
+    case keyDegreeOf:
+        return known(condition, answers.degree[u]);
+    case keyEdgeBetween:
+        return known(condition, hasEdgeBetween(answers, u, v));
+    case keyDistance: {
+        int length = chainLength(answers, u, v);
+        if (length < 0)
+            return {conditionNotMet, valueNoChain, 0};
+        return known(condition, length);
+    }
+    default: // keyComponentOf
+        return known(condition, componentSize(answers, u));
+    }
+}
+
+void formatKey(char* text, size_t size, const TaskCondition& condition)
+{
+    const char* key = taskKeyName(condition.key);
+    switch (taskKeyArguments(condition.key)) {
+    case noArguments:
+        std::snprintf(text, size, "%s", key);
+        break;
+    case twoVertices:
+        std::snprintf(text, size, "%s %d %d", key, condition.vertex, condition.vertex2);
+        break;
+    default:
+        std::snprintf(text, size, "%s %d", key, condition.vertex);
     }
 }
 
 void formatCondition(char* text, size_t size, const TaskCondition& condition)
 {
-    const char* key = taskKeyName(condition.key);
+    char key[conditionTextSize];
+    formatKey(key, sizeof key, condition);
     const char* op = taskOperatorText(condition.op);
-    if (condition.key == keyDegreeOf)
-        std::snprintf(text, size, "%s %d %s %d", key, condition.vertex, op, condition.value);
-    else if (isYesNoKey(condition.key))
+    if (isYesNoKey(condition.key))
         std::snprintf(text, size, "%s %s %s", key, op, condition.value ? "da" : "nu");
     else
         std::snprintf(text, size, "%s %s %d", key, op, condition.value);
@@ -165,7 +261,11 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         std::snprintf(text, size, "graful nu este conex");
         break;
     case valueNoSuchVertex:
-        std::snprintf(text, size, "varful %d nu exista", condition.vertex);
+        std::snprintf(text, size, "varful %d nu exista", result.value);
+        break;
+    case valueNoChain:
+        std::snprintf(text, size, "nu exista lant intre %d si %d", condition.vertex,
+                      condition.vertex2);
         break;
     case valueTooManyVertices:
         std::snprintf(text, size, "nu se calculeaza peste %d de varfuri", maxHamiltonVertices);

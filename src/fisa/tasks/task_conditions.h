@@ -8,7 +8,8 @@
 
 #include "algorithms/graph_answers.h"
 
-// What a condition asks about. keyDegreeOf is "grad K", the degree of vertex K.
+// What a condition asks about. Some keys take numbers after them (taskKeyArguments): "grad K",
+// the degree of vertex K; "muchie U V"; "varfuri_grad K", where K is a degree.
 enum TaskKey {
     keyVertices,    // varfuri: present vertices
     keyEdges,       // muchii
@@ -28,7 +29,20 @@ enum TaskKey {
     keyTotalCost,   // cost_total
     keyMstCost,     // cost_apm: not met when the graph is not connected
     keyDegreeOf,    // grad K
+    keyEdgeBetween, // muchie U V (da/nu): the edge [U,V] is there
+    keyDistance,    // distanta U V: the edges of a shortest chain; not met without a chain
+    keyNumbering,   // numerotare_continua (da/nu): the present vertices are exactly 1 .. p
+    keyDegreeCount, // varfuri_grad K: present vertices of degree K
+    keyComponentOf, // componenta K: the vertices of the component of vertex K
     taskKeyCount    // the number of keys, not a key
+};
+
+// What stands between a key and its operator.
+enum KeyArguments {
+    noArguments,
+    oneVertex,   // grad K, componenta K: K from 1 to maxVertices
+    twoVertices, // muchie U V, distanta U V: two different vertices
+    oneDegree    // varfuri_grad K: K from 0 to maxVertices - 1
 };
 
 enum TaskOperator { opEqual, opNotEqual, opLess, opLessEqual, opGreater, opGreaterEqual,
@@ -36,7 +50,9 @@ enum TaskOperator { opEqual, opNotEqual, opLess, opLessEqual, opGreater, opGreat
 
 struct TaskCondition {
     TaskKey key;
-    int vertex;        // K of "grad K"; 0 for the other keys
+    int vertex;        // the first number after the key (a vertex, or the degree of
+                       // varfuri_grad); 0 for a key without one
+    int vertex2;       // V of "muchie U V" and "distanta U V"; 0 for the other keys
     TaskOperator op;
     int value;         // the number, or 1 for da and 0 for nu
     int line;          // where it stands in the task file
@@ -45,8 +61,11 @@ struct TaskCondition {
 // The key as a task file writes it ("varfuri", "grad"), and whether it takes da/nu.
 const char* taskKeyName(TaskKey key);
 bool isYesNoKey(TaskKey key);
+KeyArguments taskKeyArguments(TaskKey key);
 
-// The key named by the first length bytes of word, letter case ignored. False when none is.
+// The key named by the first length bytes of word, letter case ignored, Romanian letters
+// with diacritics (UTF-8, or the Windows code page 1250 that Notepad may save) read as the
+// letters without ("vârfuri", "pădure"). False when none is.
 bool findTaskKey(const char* word, size_t length, TaskKey& key);
 
 const char* taskOperatorText(TaskOperator op); // "=", "!=", "<", "<=", ">", ">="
@@ -64,13 +83,14 @@ enum ValueKind {
     valueKnown,          // value holds the graph's number, or 1/0 for da/nu
     valueNotConnected,   // cost_apm of a graph that is not connected: not met
     valueNoSuchVertex,   // grad K of a vertex the graph does not have: not met
-    valueTooManyVertices // hamiltonian above maxHamiltonVertices present vertices: refused
+    valueTooManyVertices, // hamiltonian above maxHamiltonVertices present vertices: refused
+    valueNoChain          // distanta U V with no chain from U to V: not met
 };
 
 struct ConditionResult {
     ConditionOutcome outcome;
     ValueKind kind;
-    int value;
+    int value; // the graph's value; with valueNoSuchVertex the vertex it does not have
 };
 
 // The condition against the answers about one graph (computeGraphAnswers). Asks for the
@@ -83,8 +103,12 @@ const int conditionTextSize = 64;
 // "conex = da", "cost_apm <= 20", "grad 3 = 2".
 void formatCondition(char* text, size_t size, const TaskCondition& condition);
 
+// The key with its numbers, without operator and value: "conex", "grad 3", "muchie 1 2".
+void formatKey(char* text, size_t size, const TaskCondition& condition);
+
 // The graph's value as the result shows it: "da", "23", "graful nu este conex",
-// "varful 7 nu exista", "nu se calculeaza peste 20 de varfuri". ASCII only.
+// "varful 7 nu exista", "nu se calculeaza peste 20 de varfuri", "nu exista lant intre 2 si 5".
+// ASCII only.
 void formatActualValue(char* text, size_t size, const TaskCondition& condition,
                        const ConditionResult& result);
 

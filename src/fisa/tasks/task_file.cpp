@@ -137,14 +137,52 @@ void refuse(Parser& parser, const Line& line, const char* reason)
     parser.problems++;
 }
 
-bool readVertexNumber(Line& line, int& vertex)
+// A whole number from lowest to highest as the next word.
+bool readNumberIn(Line& line, int lowest, int highest, int& number)
 {
     skipBlanks(line);
     const char* word;
     size_t length = takeWord(line, word);
     bool tooLarge;
-    return length > 0 && readInteger(word, length, vertex, tooLarge) && vertex >= 1 &&
-           vertex <= maxVertices;
+    return length > 0 && readInteger(word, length, number, tooLarge) && number >= lowest &&
+           number <= highest;
+}
+
+// The numbers a key takes before its operator ("grad 3", "muchie 1 2"); refuses the line
+// with an example when they are not there.
+bool readKeyArguments(Parser& parser, Line& line, TaskCondition& condition)
+{
+    const char* key = taskKeyName(condition.key);
+    char reason[taskMessageSize];
+    switch (taskKeyArguments(condition.key)) {
+    case noArguments:
+        return true;
+    case oneVertex:
+        if (readNumberIn(line, 1, maxVertices, condition.vertex))
+            return true;
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"%s\" urmeaza numarul unui varf, de la 1 la %d (de exemplu %s 3 = 2)",
+                      key, maxVertices, key);
+        break;
+    case twoVertices:
+        if (readNumberIn(line, 1, maxVertices, condition.vertex) &&
+            readNumberIn(line, 1, maxVertices, condition.vertex2) &&
+            condition.vertex != condition.vertex2)
+            return true;
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"%s\" urmeaza doua varfuri diferite, de la 1 la %d (de exemplu %s "
+                      "1 2 %s)",
+                      key, maxVertices, key, isYesNoKey(condition.key) ? "= da" : "<= 3");
+        break;
+    default: // oneDegree
+        if (readNumberIn(line, 0, maxVertices - 1, condition.vertex))
+            return true;
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"%s\" urmeaza un grad, de la 0 la %d (de exemplu %s 2 = 3)", key,
+                      maxVertices - 1, key);
+    }
+    refuse(parser, line, reason);
+    return false;
 }
 
 // The value after the operator, fit for the key.
@@ -188,7 +226,10 @@ const TaskCondition* findSame(const Task& task, const TaskCondition& condition)
 {
     for (int i = 0; i < task.count; i++) {
         const TaskCondition& other = task.conditions[i];
-        if (other.key == condition.key && other.vertex == condition.vertex &&
+        bool samePair = other.vertex == condition.vertex && other.vertex2 == condition.vertex2;
+        bool swappedPair = taskKeyArguments(condition.key) == twoVertices &&
+                           other.vertex == condition.vertex2 && other.vertex2 == condition.vertex;
+        if (other.key == condition.key && (samePair || swappedPair) &&
             (isYesNoKey(condition.key) || other.op == condition.op))
             return &other;
     }
@@ -214,13 +255,8 @@ void parseCondition(Parser& parser, Line& line)
         return;
     }
     const char* key = taskKeyName(condition.key);
-    if (condition.key == keyDegreeOf && !readVertexNumber(line, condition.vertex)) {
-        std::snprintf(reason, sizeof reason,
-                      "dupa \"grad\" urmeaza numarul unui varf, de la 1 la %d (de exemplu grad 3 = 2)",
-                      maxVertices);
-        refuse(parser, line, reason);
+    if (!readKeyArguments(parser, line, condition))
         return;
-    }
     skipBlanks(line);
     const char* op;
     size_t opLength = takeOperator(line, op);
@@ -252,14 +288,12 @@ void parseCondition(Parser& parser, Line& line)
         return;
     }
     if (const TaskCondition* same = findSame(*parser.task, condition)) {
-        char named[conditionTextSize];
-        if (condition.key == keyDegreeOf)
-            std::snprintf(named, sizeof named, "grad %d %s", condition.vertex,
-                          taskOperatorText(condition.op));
-        else if (isYesNoKey(condition.key))
-            std::snprintf(named, sizeof named, "%s", key);
+        char keyText[conditionTextSize], named[conditionTextSize + 8];
+        formatKey(keyText, sizeof keyText, condition);
+        if (isYesNoKey(condition.key))
+            std::snprintf(named, sizeof named, "%s", keyText);
         else
-            std::snprintf(named, sizeof named, "%s %s", key, taskOperatorText(condition.op));
+            std::snprintf(named, sizeof named, "%s %s", keyText, taskOperatorText(condition.op));
         std::snprintf(reason, sizeof reason, "conditia \"%s\" apare deja la linia %d", named,
                       same->line);
         refuse(parser, line, reason);

@@ -104,10 +104,6 @@ void writeRow(std::FILE* file, const TaskReport& report, int index)
 
 void writeTable(std::FILE* file, const TaskReport& report)
 {
-    if (report.fileCount == 0) {
-        writeHtml(file, "<p>%s</p>\n", "Folderul nu conține niciun fișier .in sau .txt.");
-        return;
-    }
     writeHtml(file, "<table>\n");
     writeHeaderRow(file, *report.task);
     writeHtml(file, "<tbody>\n");
