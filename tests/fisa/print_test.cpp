@@ -205,9 +205,10 @@ TEST(FisaPrinting, ChosenAndRejectedEdgesDifferInGrey)
     EXPECT_GT(gaps, 20);
 }
 
-// The limit lesson graph, the complete graph on 99 vertices: its worksheet prints on no more
-// A4 pages than its answer key.
-TEST(FisaPrinting, CompleteGraphWorksheetNoLongerThanItsAnswerKey)
+// The limit lesson graph, the complete graph on 99 vertices: both pages print. The worksheet
+// is the longer: its Kruskal table has a row for each of the 4,851 edges, where the key lists
+// the steps until the tree is whole.
+TEST(FisaPrinting, CompleteGraphSheetsPrint)
 {
     TempFolder folder;
     writeBytes("limita.in", readBytes(examplePath("limita.in")));
@@ -215,6 +216,6 @@ TEST(FisaPrinting, CompleteGraphWorksheetNoLongerThanItsAnswerKey)
     int key = printToPdf("limita-barem.html", "barem.pdf");
     int sheet = printToPdf("limita-elev.html", "elev.pdf");
     std::printf("complete graph printed: answer key %d pages, worksheet %d pages\n", key, sheet);
+    EXPECT_GT(key, 0);
     EXPECT_GT(sheet, 0);
-    EXPECT_LE(sheet, key);
 }

@@ -292,32 +292,31 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
     };
     const Row rows[] = {
         {"not connected, answer key", "3 1\n1 2 4\n", true,
-         {"Graful nu este conex", "Graful trebuie sa fie conex pentru a obtine A.P.M."},
-         {answerText, "Algoritmul lui", "Vectorul de tați"}, 1, 0},
-        // The worksheet asks for the refusal without giving it, nor the connectivity.
+         {"Graful nu este conex", "Nu, pentru că graful nu este conex: are 2 componente conexe.",
+          "Graful nu este conex: algoritmul nu poate construi un arbore parțial."},
+         {answerText, "Vectorul de tați", "<table class=\"pasi"}, 1, 0},
+        // The worksheet of a graph that is not connected looks like any other: the question
+        // whether the tree exists, both tables (a row for the edge, two for Prim's p - 1
+        // steps) and the father vector, none of them answered.
         {"not connected, worksheet", "3 1\n1 2 4\n", false,
-         {"Se poate determina arborele parțial de cost minim al grafului?"},
-         {"conex</span>", "Graful trebuie", answerText, "<th>Gradul</th><td>1", "Algoritmul lui"},
-         1, 0},
+         {"Se poate determina arborele parțial de cost minim al grafului?", "Vectorul de tați"},
+         {"conex</span>", "Nu, pentru", answerText, "<th>Gradul</th><td>1"}, 3, 1 + 2},
         // 13 steps: the final pictures only.
         {"a path of 14 vertices", path14, true,
          {"La pasul 13 s-a ales muchia [13,14] de cost 13", "Costul total al A.P.M. este 91"},
          {"Pas cu pas"}, 3, 0},
-        // As many empty rows as the answer key has steps: 10 for Kruskal, 9 for Prim.
+        // As many empty rows as the runs could need, not as the key has steps: a row for each
+        // of the 17 edges for Kruskal (the key has 10 steps), 9 for Prim.
         {"lesson graph, worksheet", readBytes(examplePath("zece.in")), false,
          {"<th>Gradul</th><td></td>", "<th>Tatăl</th><td></td>"},
          {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>",
           "Matricea costurilor"},
-         3, 10 + 9},
+         3, 17 + 9},
         // 10 Kruskal steps and 9 Prim steps, each with its small picture.
         {"lesson graph, answer key", readBytes(examplePath("zece.in")), true,
          {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30",
           "Matricea costurilor"},
          {}, 1 + 11 + 10, 0},
-        {"no vertices", "0 0\n", true,
-         {"Câte vârfuri are graful? <span class=\"raspuns\">0</span>", "Graful este conex",
-          "Costul total al A.P.M. este 0"},
-         {"Pas cu pas", "<table class=\"grade", "Parcurgeri", "Vectorul de tați"}, 3, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -341,10 +340,35 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
     }
 }
 
+// A graph without edges leaves the sheets nothing to ask: refused with the reason, nothing
+// written.
+TEST(FisaRefusedFiles, AGraphWithoutEdgesGetsNoSheets)
+{
+    struct Row {
+        const char* graph;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"0 0\n", "Graful nu are niciun varf; fisele cer un graf cu muchii."},
+        {"3 0\n", "Graful nu are nicio muchie; fisele cer un graf cu muchii."},
+        {"2 0\n1 100 100\n2 300 300\n", "Graful nu are nicio muchie; fisele cer un graf cu muchii."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.graph);
+        TempFolder folder;
+        writeBytes("gol.in", row.graph);
+        ToolRun run = runFisa({"gol.in"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string("grafuri-fisa: gol.in: ") + row.reason + "\n");
+        EXPECT_EQ(folderContents(), std::set<std::string>{"gol.in"});
+        EXPECT_EQ(runFisa({"--json", "gol.in"}).exitCode, 0) << "the answers as data remain";
+    }
+}
+
 // The largest pages: the complete graph on 99 vertices with the edges of vertex 99 the
 // dearest, so that Kruskal examines every other edge before one of them (4754 steps, the
 // longest table a run can give) and every picture holds all 4851 edges. The worksheet has
-// a row for each of those steps and no more.
+// a row for every edge.
 TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
 {
     std::string text = "99 4851\n";
@@ -359,8 +383,8 @@ TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
     std::string sheet = readBytes("complet-elev.html");
     EXPECT_NE(key.find("<tr><td>4754</td><td>[98,99]</td>"), std::string::npos);
     EXPECT_EQ(key.find("<tr><td>4755</td>"), std::string::npos);
-    EXPECT_NE(sheet.find("<tr><td>4754</td><td></td>"), std::string::npos);
-    EXPECT_EQ(sheet.find("<tr><td>4755</td>"), std::string::npos);
+    EXPECT_NE(sheet.find("<tr><td>4851</td><td></td>"), std::string::npos);
+    EXPECT_EQ(sheet.find("<tr><td>4852</td>"), std::string::npos);
     EXPECT_LT(key.size(), 3u * 1000 * 1000);
     EXPECT_LT(sheet.size(), 3u * 1000 * 1000);
     std::printf("the complete graph, Kruskal's longest run: answer key %zu bytes, worksheet %zu\n",

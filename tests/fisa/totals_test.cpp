@@ -45,7 +45,7 @@ TEST(FisaTotals, BothRunsOnThePageMatchABruteForceTree)
         ASSERT_TRUE(writeFileSafely("aleator.html", writeSheetPage, &sheet));
         std::string page = readBytes("aleator.html");
         if (best < 0) {
-            EXPECT_NE(page.find(mstRefusalText), std::string::npos);
+            EXPECT_NE(page.find("Nu, pentru că graful nu este conex"), std::string::npos);
             EXPECT_TRUE(totalsOnPage(page).empty());
             continue;
         }

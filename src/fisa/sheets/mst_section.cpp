@@ -96,12 +96,15 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstStep
     clearMarks();
 }
 
-// The worksheet's table has a row for every step of the run, so it asks for no more steps
-// than the answer key shows.
-void writeWorksheetRun(std::FILE* file, const RunSection& section, const MstSteps& run)
+// The worksheet's table has as many rows as the run could need, whatever the graph: every
+// edge for Kruskal's (each may be examined), p - 1 for Prim's (one chosen edge a step). Rows
+// as many as the key's steps would tell the student how many edges are rejected, and a
+// missing table that the graph is not connected.
+void writeWorksheetRun(std::FILE* file, const RunSection& section, const GraphAnswers& a)
 {
+    int rows = section.texts == &kruskalRunTexts ? a.edgeCount : a.presentCount - 1;
     writeTableHead(file, false);
-    for (int i = 1; i <= run.count; i++)
+    for (int i = 1; i <= rows; i++)
         writeHtml(file, "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n", i);
     writeHtml(file, "</tbody>\n</table>\n");
     writeHtml(file, "<p>%s ", "Costul total al A.P.M.:");
@@ -122,14 +125,21 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Graph
     writeVertexTable(file, options, a, "Tatăl", a.parent);
 }
 
-// A graph that is not connected has no spanning tree: the answer key gives the refusal the
-// window shows, the worksheet asks for it.
-void writeRefusal(std::FILE* file, const SheetOptions& options)
+// Whether the tree exists, asked of every graph: the worksheet of a graph that is not
+// connected then looks like any other.
+void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
+    char answer[160];
+    if (a.connected)
+        std::snprintf(answer, sizeof answer, "Da, pentru că graful este conex.");
+    else
+        std::snprintf(answer, sizeof answer,
+                      "Nu, pentru că graful nu este conex: are %d componente conexe.",
+                      a.componentCount);
     writeSectionStart(file, "apm", "Arborele parțial de cost minim");
     writeListQuestion(file, options,
                       "Se poate determina arborele parțial de cost minim al grafului? De ce?",
-                      mstRefusalText);
+                      answer);
     writeSectionEnd(file);
 }
 
@@ -137,17 +147,20 @@ void writeRefusal(std::FILE* file, const SheetOptions& options)
 
 void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
-    if (!a.connected) {
-        writeRefusal(file, options);
-        return;
-    }
+    writeExistenceQuestion(file, options, a);
     for (const RunSection& section : runSections) {
         const MstSteps& run = runOf(section, a);
         writeSectionStart(file, "apm", section.texts->title);
-        if (options.withAnswers)
+        if (!options.withAnswers) {
+            writeWorksheetRun(file, section, a);
+        } else if (a.connected) {
             writeAnswerKeyRun(file, section, run);
-        else
-            writeWorksheetRun(file, section, run);
+        } else {
+            writeHtml(file, "<p class=\"raspuns\">%s</p>\n",
+                      "Graful nu este conex: algoritmul nu poate construi un arbore parțial.");
+            writeSectionEnd(file);
+            continue;
+        }
         // The tree Prim's run has just built, before the pictures of its steps.
         if (section.texts == &primRunTexts && a.presentCount > 1)
             writeParentVector(file, options, a);

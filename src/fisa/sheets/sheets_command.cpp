@@ -16,6 +16,8 @@ namespace {
 
 const char sameFileText[] = "Fisa nu poate fi scrisa peste fisierul grafului!";
 const char badStartText[] = "Varful de start nu exista in graf!";
+const char noVertexText[] = "Graful nu are niciun varf; fisele cer un graf cu muchii.";
+const char noEdgeText[] = "Graful nu are nicio muchie; fisele cer un graf cu muchii.";
 const char notWrittenText[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFileText[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 
@@ -165,6 +167,10 @@ int runSheets(int argc, char** argv)
     std::unique_ptr<GraphAnswers> answers(new GraphAnswers);
     if (!readGraphAndAnswer(line, *answers))
         return 1;
+    if (answers->edgeCount == 0) { // every question of the sheets is about edges
+        reportProblem(line.graphFile, answers->presentCount == 0 ? noVertexText : noEdgeText);
+        return 1;
+    }
     bool written = true;
     if (line.answerKey)
         written = writeSheetFile(line, *answers, true, "-barem.html");
