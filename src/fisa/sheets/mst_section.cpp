@@ -34,12 +34,20 @@ const MstSteps& runOf(const RunSection& section, const GraphAnswers& a)
     return section.texts == &kruskalRunTexts ? a.kruskal : a.prim;
 }
 
-void writeTableHead(std::FILE* file, bool withAnswers)
+// Whether a run's table has the column "Aleasă": Kruskal's rejects edges, every step of
+// Prim's chooses one.
+bool showsVerdicts(const RunSection& section)
+{
+    return section.texts == &kruskalRunTexts;
+}
+
+void writeTableHead(std::FILE* file, bool withAnswers, bool withVerdicts)
 {
     writeHtml(file, withAnswers ? "<table class=\"pasi\">\n" : "<table class=\"pasi gol\">\n");
-    writeHtml(file, "<thead><tr><th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr>"
-                    "</thead>\n<tbody>\n",
-              "Pasul", "Muchia", "Costul", "Aleasă", "Explicația");
+    writeHtml(file, "<thead><tr><th>%s</th><th>%s</th><th>%s</th>", "Pasul", "Muchia", "Costul");
+    if (withVerdicts)
+        writeHtml(file, "<th>%s</th>", "Aleasă");
+    writeHtml(file, "<th>%s</th></tr></thead>\n<tbody>\n", "Explicația");
 }
 
 void setMark(const MstStep& step)
@@ -53,17 +61,19 @@ void clearMarks()
     std::memset(graph.edgeMark, 0, sizeof graph.edgeMark);
 }
 
-void writeStepTable(std::FILE* file, const MstSteps& run)
+void writeStepTable(std::FILE* file, const MstSteps& run, bool withVerdicts)
 {
-    writeTableHead(file, true);
+    writeTableHead(file, true, withVerdicts);
     char text[stepTextSize];
     for (int i = 0; i < run.count; i++) {
         const MstStep& s = run.steps[i];
         formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
         char edge[32];
         std::snprintf(edge, sizeof edge, "[%d,%d]", s.u, s.v);
-        writeHtml(file, "<tr><td>%d</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td></tr>\n",
-                  i + 1, edge, s.cost, s.verdict == markChosen ? "da" : "nu", text);
+        writeHtml(file, "<tr><td>%d</td><td>%s</td><td>%d</td>", i + 1, edge, s.cost);
+        if (withVerdicts)
+            writeHtml(file, "<td>%s</td>", s.verdict == markChosen ? "da" : "nu");
+        writeHtml(file, "<td>%s</td></tr>\n", text);
     }
     writeHtml(file, "</tbody>\n</table>\n");
 }
@@ -86,7 +96,7 @@ void writeStepPictures(std::FILE* file, const MstSteps& run)
 // The table, the total and the final picture; the pictures of the steps come separately.
 void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstSteps& run)
 {
-    writeStepTable(file, run);
+    writeStepTable(file, run, showsVerdicts(section));
     char text[stepTextSize];
     formatMstTotalText(text, sizeof text, run.total);
     writeHtml(file, "<p class=\"raspuns\">%s</p>\n", text);
@@ -103,9 +113,12 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstStep
 void writeWorksheetRun(std::FILE* file, const RunSection& section, const GraphAnswers& a)
 {
     int rows = section.texts == &kruskalRunTexts ? a.edgeCount : a.presentCount - 1;
-    writeTableHead(file, false);
+    bool withVerdicts = showsVerdicts(section);
+    writeTableHead(file, false, withVerdicts);
     for (int i = 1; i <= rows; i++)
-        writeHtml(file, "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n", i);
+        writeHtml(file, withVerdicts ? "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n"
+                                     : "<tr><td>%d</td><td></td><td></td><td></td></tr>\n",
+                  i);
     writeHtml(file, "</tbody>\n</table>\n");
     writeHtml(file, "<p>%s ", "Costul total al A.P.M.:");
     writeHtmlMarkup(file, blankLine);

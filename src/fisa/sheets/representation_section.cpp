@@ -12,8 +12,11 @@ namespace {
 const int adjacencyColumns = 25;
 const int costColumns = 12;
 
-// One block of columns of a matrix over the present vertices; entry(u, v) gives a cell's
-// text, nullptr for an empty cell.
+// What an entry function gives for a pair without an edge where the matrix shows ∞.
+const int noEdgeEntry = -1;
+
+// One block of columns of a matrix over the present vertices: entry(u, v) gives each cell's
+// number (noEdgeEntry for ∞), or every cell is left empty for the student.
 void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableClass,
                       int first, int last, bool filled, int (*entry)(int u, int v))
 {
@@ -24,10 +27,13 @@ void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableC
     for (int i = 0; i < a.presentCount; i++) {
         writeHtml(file, "<tr><th>%d</th>", a.present[i]);
         for (int j = first; j < last; j++) {
-            if (filled)
-                writeHtml(file, "<td>%d</td>", entry(a.present[i], a.present[j]));
-            else
+            int value = filled ? entry(a.present[i], a.present[j]) : 0;
+            if (!filled)
                 writeHtml(file, "<td></td>");
+            else if (value == noEdgeEntry)
+                writeHtml(file, "<td>%s</td>", "∞");
+            else
+                writeHtml(file, "<td>%d</td>", value);
         }
         writeHtml(file, "</tr>\n");
     }
@@ -48,9 +54,12 @@ int adjacencyEntry(int u, int v)
     return graph.cost[u][v] > 0 ? 1 : 0;
 }
 
+// As the textbooks write it: 0 on the diagonal, ∞ where there is no edge.
 int costEntry(int u, int v)
 {
-    return graph.cost[u][v];
+    if (u == v)
+        return 0;
+    return graph.cost[u][v] > 0 ? graph.cost[u][v] : noEdgeEntry;
 }
 
 void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
@@ -86,7 +95,7 @@ void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
     writeAdjacencyLists(file, options, a);
     if (options.withAnswers) {
         writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor",
-                  "0: între cele două vârfuri nu există muchie.");
+                  "∞: între cele două vârfuri nu există muchie; pe diagonală, 0.");
         writeMatrix(file, a, "costuri", costColumns, true, costEntry);
     }
     writeSectionEnd(file);
