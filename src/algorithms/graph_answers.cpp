@@ -192,8 +192,8 @@ void findParents(GraphAnswers& a)
     bool reached[vertexSlots] = {};
     int order[maxVertices];
     int count = 0;
-    reached[a.start] = true;
-    order[count++] = a.start;
+    reached[a.treeRoot] = true;
+    order[count++] = a.treeRoot;
     for (int head = 0; head < count; head++) {
         int u = order[head];
         for (int v = 1; v <= graph.vertexCount; v++) {
@@ -270,6 +270,8 @@ bool computeGraphAnswers(GraphAnswers& a, int start)
     a.dfsCount = p > 0 ? depthFirst(a.start, a.dfsOrder) : 0;
     a.eulerian = isEulerian(a);
     runSpanningTrees(a);
+    a.primStart = 0;
+    a.treeRoot = a.start;
     findParents(a);
     keepHamiltonNeighbours(a);
     a.hamiltonian = hamiltonNotAsked;
@@ -329,4 +331,19 @@ int componentSize(const GraphAnswers& answers, int u)
     for (int i = 0; i < answers.presentCount; i++)
         size += answers.componentOf[answers.present[i]] == answers.componentOf[u];
     return size;
+}
+
+bool answerPrimFrom(GraphAnswers& answers, int k)
+{
+    if (!isAnsweredVertex(answers, k))
+        return false;
+    answers.primStart = k;
+    answers.treeRoot = k;
+    if (answers.connected) {
+        int savedChosen = chosenCount;
+        primStepsFrom(k, answers.prim);
+        chosenCount = savedChosen;
+    }
+    findParents(answers);
+    return true;
 }

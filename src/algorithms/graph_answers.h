@@ -48,8 +48,11 @@ struct GraphAnswers {
     MstSteps kruskal;              // the runs as the window shows them; no steps when the
     MstSteps prim;                 // graph is not connected
     int treeCost;                  // the total of the minimum spanning tree when connected
-    int parent[vertexSlots];       // Prim's tree rooted at start (0 for the root and for
+    int primStart;                 // 0: Prim's run starts at the graph's cheapest edge, as the
+                                   // window's does; else at this vertex (answerPrimFrom)
+    int parent[vertexSlots];       // Prim's tree rooted at treeRoot (0 for the root and for
                                    // vertices that are not present); all 0 when not connected
+    int treeRoot;                  // start, or primStart when Prim's run starts there
     HamiltonAnswer hamiltonian;    // a cycle through every present vertex (p >= 3); see
                                    // answerHamilton
     unsigned hamiltonNeighbours[maxHamiltonVertices]; // kept for the search: the neighbours of
@@ -60,6 +63,11 @@ struct GraphAnswers {
 // nothing, when start is neither. Rebuilds the edge list; leaves the graph, its marks and
 // chosenCount as they were. hamiltonian is hamiltonNotAsked afterwards.
 bool computeGraphAnswers(GraphAnswers& answers, int start);
+
+// Runs Prim's algorithm again from vertex k, as textbooks do (primStepsFrom), on the graph in
+// memory the answers were computed from, and hangs the parent vector from k. False, changing
+// nothing, when k is no present vertex.
+bool answerPrimFrom(GraphAnswers& answers, int k);
 
 // Searches a Hamilton cycle once, from what computeGraphAnswers kept (the graph in memory may
 // have changed since), and returns the answer it stores in answers.hamiltonian.

@@ -154,3 +154,30 @@ void primSteps(MstSteps& run)
         chosenCount++;
     }
 }
+
+void primStepsFrom(int start, MstSteps& run)
+{
+    int m = graph.edgeCount;
+    bool inTree[vertexSlots] = {};
+    buildEdgeList();
+    run.count = 0;
+    run.total = 0;
+    inTree[start] = true;
+    for (int treeEdges = 0; treeEdges < treeTarget(); treeEdges++) {
+        int best = 0;
+        int bestCost = noCost;
+        for (int k = 1; k <= m; k++) {
+            const Edge& e = edgeList[k];
+            if (inTree[e.u] != inTree[e.v] && e.cost < bestCost) {
+                bestCost = e.cost;
+                best = k;
+            }
+        }
+        if (best == 0) // not connected
+            return;
+        const Edge& e = edgeList[best];
+        inTree[e.u] = inTree[e.v] = true;
+        run.total += e.cost;
+        addStep(run, e, markChosen);
+    }
+}

@@ -29,3 +29,9 @@ void sortEdgesByCost(int m);
 // leaves it: the number of tree edges for Kruskal, the next step number for Prim.
 void kruskalSteps(MstSteps& run);
 void primSteps(MstSteps& run);
+
+// Prim's algorithm as textbooks start it, from a vertex: the tree holds start, and every
+// step chooses the cheapest edge with exactly one end in the tree, the first in the edge
+// list's order among equal costs. For grafuri-fisa: the window runs primSteps. Expects a
+// connected graph and start present; rebuilds edgeList, leaves chosenCount as it was.
+void primStepsFrom(int start, MstSteps& run);

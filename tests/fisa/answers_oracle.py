@@ -127,19 +127,26 @@ def check(answers, graph):
     prim = answers["prim"]
     chosen = check_tree_steps("prim", prim, graph, total)
     assert all(s["aleasa"] for s in prim)
-    reached = set(chosen[0]) if chosen else set()
-    for u, v in chosen[1:]:  # the tree grows by one vertex a step
+    root = answers["prim_varf"]
+    reached = {root} if root else (set(chosen[0]) if chosen else set())
+    edges = sorted((min(e), max(e)) for e in graph.edges)  # the list's order
+    for u, v in chosen if root else chosen[1:]:
+        # The tree grows by one vertex a step, along the first of the cheapest edges leaving it.
         assert (u in reached) != (v in reached), (u, v)
+        leaving = [e for e in edges if (e[0] in reached) != (e[1] in reached)]
+        cheapest = min(graph.edges[e]["weight"] for e in leaving)
+        assert (u, v) == next(e for e in leaving if graph.edges[e]["weight"] == cheapest), (u, v)
         reached |= {u, v}
     parents = {int(k): v for k, v in answers["tati"].items()}
     if not nodes:
         assert parents == {}
         return
-    assert sorted(parents) == nodes and parents[start] == 0
+    tree_root = root or start
+    assert sorted(parents) == nodes and parents[tree_root] == 0
     tree = nx.Graph(chosen)
     tree.add_nodes_from(nodes)
-    expected = {start: 0}
-    expected.update({v: u for u, v in nx.bfs_edges(tree, start)})
+    expected = {tree_root: 0}
+    expected.update({v: u for u, v in nx.bfs_edges(tree, tree_root)})
     assert parents == expected
 
 
@@ -154,9 +161,13 @@ def main():
             text, graph = random_graph(rng)
             with open(name, "w") as f:
                 f.write(text)
-            run = subprocess.run([fisa, "--json", name], capture_output=True, text=True)
+            # Every third graph with Prim's run from a vertex, as textbooks start it.
+            prim_vertex = rng.choice(sorted(graph)) if round_number % 3 == 2 and len(graph) else 0
+            words = [fisa, "--json", name] + (["--prim-varf", str(prim_vertex)] if prim_vertex else [])
+            run = subprocess.run(words, capture_output=True, text=True)
             assert run.returncode == 0, (round_number, run.stderr)
             answers = json.loads(run.stdout)
+            assert answers["prim_varf"] == (prim_vertex or None), answers["prim_varf"]
             try:
                 check(answers, graph)
             except AssertionError:

@@ -20,11 +20,13 @@ namespace {
 
 // The usage of every command, then the bounds of their values.
 const char usageText[] =
-    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]\n"
-    "           grafuri-fisa --json [--start K] GRAF\n"
+    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]\n"
+    "           grafuri-fisa --json [--start K] [--prim-varf P] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
+    "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
+    " cost minim, ca programul)\n"
     "  N: variante, de la 1 la 60; A-B: varfurile fiecarui graf, de la 4 la 12 (implicit 6-9)\n"
     "  S: samanta, de la 0 la 4294967295 (implicit din ceas); aceeasi samanta da din nou "
     "aceleasi fise\n";
@@ -139,6 +141,34 @@ TEST(FisaCommandLine, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
 }
 
 // A start vertex the graph does not have is refused before anything is written.
+// Prim's run as the program makes it, from the cheapest edge, or from a vertex as textbooks
+// do: on zece.in the first starts [3,4], [3,6], the second from vertex 1 [1,5], [5,8]. Each
+// sheet states the rule it follows; the father vector hangs from Prim's first vertex.
+TEST(FisaCommandLine, PrimFromTheCheapestEdgeOrFromAVertex)
+{
+    TempFolder folder;
+    writeBytes("zece.in", readBytes(examplePath("zece.in")));
+    ASSERT_EQ(runFisa({"--barem", "zece.in", "program.html"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"--prim-varf", "1", "zece.in", "manual.html"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"--elev", "--prim-varf", "1", "zece.in", "elev.html"}).exitCode, 0);
+    std::string program = readBytes("program.html"), manual = readBytes("manual.html");
+    EXPECT_NE(program.find("La pasul 1 s-a ales muchia [3,4]"), std::string::npos);
+    EXPECT_NE(program.find("La pasul 2 s-a ales muchia [3,6]"), std::string::npos);
+    EXPECT_NE(program.find("ca în programul Grafuri, de la muchia de cost minim"), std::string::npos);
+    EXPECT_NE(manual.find("<td>1</td><td>[1,5]</td><td>3</td>"), std::string::npos);
+    EXPECT_NE(manual.find("<td>2</td><td>[5,8]</td>"), std::string::npos);
+    EXPECT_NE(manual.find("Arborele pornește din vârful 1;"), std::string::npos);
+    EXPECT_NE(manual.find("cu rădăcina în vârful 1:"), std::string::npos);
+    EXPECT_NE(readBytes("elev.html").find("Arborele pornește din vârful 1;"), std::string::npos);
+    for (const std::string& page : {program, manual}) // the same tree cost either way
+        EXPECT_NE(page.find("Costul total al A.P.M. este 30"), std::string::npos);
+
+    ToolRun run = runFisa({"--prim-varf", "11", "zece.in"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "grafuri-fisa: zece.in: Varful din care porneste algoritmul lui Prim nu "
+                       "exista in graf!\n");
+}
+
 TEST(FisaCommandLine, StartVertexMustBePresent)
 {
     TempFolder folder;

@@ -11,8 +11,9 @@ namespace {
 
 // The default command first; a command's flag may stand anywhere among the words.
 const FisaCommand commands[] = {
-    {nullptr, "[--barem | --elev] [--start K] GRAF [FISA.html]", writeSheetLimits, runSheets},
-    {"--json", "--json [--start K] GRAF", nullptr, runJson},
+    {nullptr, "[--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]", writeSheetLimits,
+     runSheets},
+    {"--json", "--json [--start K] [--prim-varf P] GRAF", nullptr, runJson},
     {"--clasa", "--clasa N [--varfuri A-B] [--samanta S] FOLDER", writeClassSetLimits,
      runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},

@@ -136,6 +136,11 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
     else
         jsonBool(json, a.hamiltonian == hamiltonYes);
     writeRun(json, "kruskal", a.kruskal);
+    jsonKey(json, "prim_varf"); // where Prim's run starts: null for the cheapest edge
+    if (a.primStart == 0)
+        jsonNull(json);
+    else
+        jsonInt(json, a.primStart);
     writeRun(json, "prim", a.prim);
     jsonKey(json, "cost_apm");
     if (a.connected)

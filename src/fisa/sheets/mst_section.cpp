@@ -126,14 +126,39 @@ void writeWorksheetRun(std::FILE* file, const RunSection& section, const GraphAn
     writeGraphFigure(file, "mare", section.worksheetCaption);
 }
 
-// The father of every vertex in the tree Prim's algorithm builds, hung from the start vertex.
+// The rule a run follows, stated above its table on both sheets, so that the student knows
+// which of the right tables the key holds.
+void writeRunRule(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+{
+    char text[400];
+    if (section.texts == &kruskalRunTexts)
+        std::snprintf(text, sizeof text,
+                      "Muchiile se cercetează în ordinea crescătoare a costurilor; o muchie se "
+                      "alege dacă nu închide un ciclu cu muchiile alese. Muchiile de cost egal "
+                      "pot fi cercetate în orice ordine: fiecare ordine a lor este corectă.");
+    else if (a.primStart == 0)
+        std::snprintf(text, sizeof text,
+                      "Arborele pornește, ca în programul Grafuri, de la muchia de cost minim a "
+                      "grafului; la fiecare pas se alege muchia de cost minim care are exact un "
+                      "capăt în arbore. La costuri egale se ia prima muchie din lista muchiilor "
+                      "([1,2], [1,3], ..., [2,3], ...).");
+    else
+        std::snprintf(text, sizeof text,
+                      "Arborele pornește din vârful %d; la fiecare pas se alege muchia de cost "
+                      "minim care are exact un capăt în arbore. La costuri egale se ia prima "
+                      "muchie din lista muchiilor ([1,2], [1,3], ..., [2,3], ...).",
+                      a.primStart);
+    writeHtml(file, "<p>%s</p>\n", text);
+}
+
+// The father of every vertex in the tree Prim's algorithm builds, hung from its root.
 void writeParentVector(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     char text[200];
     std::snprintf(text, sizeof text,
                   "Arborele construit de algoritmul lui Prim, cu rădăcina în vârful %d: tatăl "
                   "fiecărui vârf (0 pentru rădăcină).",
-                  a.start);
+                  a.treeRoot);
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", text);
     writeVertexTable(file, options, a, "Tatăl", a.parent);
 }
@@ -164,6 +189,7 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphA
     for (const RunSection& section : runSections) {
         const MstSteps& run = runOf(section, a);
         writeSectionStart(file, "apm", section.texts->title);
+        writeRunRule(file, section, a);
         if (!options.withAnswers) {
             writeWorksheetRun(file, section, a);
         } else if (a.connected) {

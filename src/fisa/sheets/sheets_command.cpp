@@ -16,6 +16,7 @@ namespace {
 
 const char sameFileText[] = "Fisa nu poate fi scrisa peste fisierul grafului!";
 const char badStartText[] = "Varful de start nu exista in graf!";
+const char badPrimStartText[] = "Varful din care porneste algoritmul lui Prim nu exista in graf!";
 const char noVertexText[] = "Graful nu are niciun varf; fisele cer un graf cu muchii.";
 const char noEdgeText[] = "Graful nu are nicio muchie; fisele cer un graf cu muchii.";
 const char notWrittenText[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
@@ -26,6 +27,7 @@ struct CommandLine {
     bool worksheet;       // write the worksheet
     bool json;            // write the answers as JSON instead
     int start;            // 0: the smallest present vertex
+    int primStart;        // 0: Prim's run starts at the cheapest edge, as the window's
     const char* graphFile;
     const char* pageFile; // nullptr: beside the graph file
 };
@@ -46,6 +48,10 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
         if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
             return false;
         line.start = (int)start;
+    } else if (std::strcmp(word, "--prim-varf") == 0) {
+        if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
+            return false;
+        line.primStart = (int)start;
     } else {
         usageError("optiunea %s nu este cunoscuta aici", word);
         return false;
@@ -56,7 +62,7 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
 // Options may stand anywhere; the first other word names the graph file, the second the page.
 bool readWords(int argc, char** argv, CommandLine& line)
 {
-    line = {false, false, false, 0, nullptr, nullptr};
+    line = {false, false, false, 0, 0, nullptr, nullptr};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -123,6 +129,10 @@ bool readGraphAndAnswer(const CommandLine& line, GraphAnswers& answers)
     }
     if (!computeGraphAnswers(answers, line.start)) {
         reportProblem(line.graphFile, badStartText);
+        return false;
+    }
+    if (line.primStart != 0 && !answerPrimFrom(answers, line.primStart)) {
+        reportProblem(line.graphFile, badPrimStartText);
         return false;
     }
     answerHamilton(answers); // every sheet and the JSON ask it
@@ -197,5 +207,8 @@ void writeSheetLimits(std::FILE* out)
 {
     std::fprintf(out, "  K: varful din care pornesc parcurgerile, de la 1 la %d (implicit cel mai"
                       " mic varf)\n",
+                 maxVertices);
+    std::fprintf(out, "  P: varful din care porneste algoritmul lui Prim, de la 1 la %d (implicit"
+                      " de la muchia de cost minim, ca programul)\n",
                  maxVertices);
 }
