@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "algorithms/connectivity.h"
+#include "algorithms/tree_count.h"
 
 namespace {
 
@@ -166,8 +167,10 @@ void runSpanningTrees(GraphAnswers& a)
     a.prim.count = 0;
     a.prim.total = 0;
     a.treeCost = 0;
+    a.treeCount = a.connected ? 1 : 0; // the empty graph has its empty tree
     if (!a.connected || a.presentCount == 0)
         return;
+    a.treeCount = countMinimumSpanningTrees(a.edges, a.edgeCount, a.present, a.presentCount);
     int savedChosen = chosenCount;
     kruskalSteps(a.kruskal);
     primSteps(a.prim);

@@ -48,6 +48,8 @@ struct GraphAnswers {
     MstSteps kruskal;              // the runs as the window shows them; no steps when the
     MstSteps prim;                 // graph is not connected
     int treeCost;                  // the total of the minimum spanning tree when connected
+    long long treeCount;           // how many minimum spanning trees there are (every one a
+                                   // right answer); -1 beyond a long long; 0 when not connected
     int primStart;                 // 0: Prim's run starts at the graph's cheapest edge, as the
                                    // window's does; else at this vertex (answerPrimFrom)
     int parent[vertexSlots];       // Prim's tree rooted at treeRoot (0 for the root and for

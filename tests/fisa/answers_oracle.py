@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 import networkx as nx
+from networkx.algorithms.tree.mst import SpanningTreeIterator
 
 
 def random_graph(rng):
@@ -108,11 +109,21 @@ def check(answers, graph):
     assert answers["eulerian"] == eulerian(graph)
     assert answers["hamiltonian"] == (hamiltonian(graph) if p <= 20 else None)
     if not connected:
+        assert answers["numar_apm"] == 0
         assert answers["kruskal"] == [] and answers["prim"] == []
         assert answers["cost_apm"] is None and answers["tati"] == {}
         return
     total = sum(d["weight"] for _, _, d in nx.minimum_spanning_edges(graph, data=True))
     assert answers["cost_apm"] == total
+    if p <= 9:  # every tree of the least total, one by one in increasing order of total
+        count = 0
+        for tree in SpanningTreeIterator(graph, minimum=True):
+            if tree.size(weight="weight") != total:
+                break
+            count += 1
+        assert answers["numar_apm"] == count, (answers["numar_apm"], count)
+    else:
+        assert answers["numar_apm"] is None or answers["numar_apm"] >= 1
     kruskal = answers["kruskal"]
     check_tree_steps("kruskal", kruskal, graph, total)
     costs = [s["cost"] for s in kruskal]
@@ -154,7 +165,8 @@ def main():
     fisa = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 300
     rng = random.Random(20261212)
-    kinds = {"connected": 0, "not connected": 0, "removed vertices": 0, "hamiltonian": 0}
+    kinds = {"connected": 0, "not connected": 0, "removed vertices": 0, "hamiltonian": 0,
+             "several trees": 0}
     with tempfile.TemporaryDirectory() as folder:
         name = os.path.join(folder, "graf.in")
         for round_number in range(rounds):
@@ -177,6 +189,7 @@ def main():
             kinds["connected" if p == 0 or nx.is_connected(graph) else "not connected"] += 1
             kinds["removed vertices"] += p < int(text.split()[0])
             kinds["hamiltonian"] += answers["hamiltonian"] is True
+            kinds["several trees"] += (answers["numar_apm"] or 0) > 1
     print(f"answers oracle: {rounds} random graphs agree with networkx and brute force: {kinds}")
     # The seed must give every kind of graph, or the comparison proves little.
     assert all(count >= 10 for count in kinds.values()), kinds

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -167,6 +168,47 @@ TEST(FisaCommandLine, PrimFromTheCheapestEdgeOrFromAVertex)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "grafuri-fisa: zece.in: Varful din care porneste algoritmul lui Prim nu "
                        "exista in graf!\n");
+}
+
+// The six lesson graphs with equal costs: the key says how many trees of the least total
+// there are (counted against networkx by the answers oracle) and which of Kruskal's steps
+// may come in another order.
+TEST(FisaPage, EqualCostsAcceptEveryRightTree)
+{
+    struct Row {
+        const char* graph;
+        const char* trees;
+        const char* firstGroup; // the first run of steps of one cost
+    };
+    const Row rows[] = {
+        // Equal costs, yet one tree: every order of them gives it.
+        {"RuriDU.in", "Arborele parțial de cost minim este unic.", "pașii 2-3, muchiile de cost 3;"},
+        {"ciclu.in", "Arborele parțial de cost minim este unic.", "pașii 1-4, muchiile de cost 1;"},
+        {"clasic.in", "Graful are 2 arbori parțiali de cost minim, toți de cost",
+         "pașii 2-3, muchiile de cost 2;"},
+        {"egale.in", "Graful are 176 arbori parțiali de cost minim, toți de cost",
+         "pașii 2-6, muchiile de cost 2;"},
+        {"lucrat.in", "Graful are 2 arbori parțiali de cost minim, toți de cost 5",
+         "pașii 2-4, muchiile de cost 2;"},
+        {"zece.in", "Graful are 4 arbori parțiali de cost minim, toți de cost 30",
+         "pașii 1-2, muchiile de cost 2;"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.graph);
+        TempFolder folder;
+        writeBytes(row.graph, readBytes(examplePath(row.graph)));
+        ASSERT_EQ(runFisa({row.graph}).exitCode, 0);
+        std::string base = std::string(row.graph).substr(0, std::strlen(row.graph) - 3);
+        std::string key = readBytes(base + "-barem.html");
+        std::string sheet = readBytes(base + "-elev.html");
+        EXPECT_NE(key.find(row.trees), std::string::npos);
+        EXPECT_NE(key.find(std::string("<li>") + row.firstGroup), std::string::npos);
+        // The worksheet states the rule and keeps the answers to itself.
+        EXPECT_NE(sheet.find("Muchiile de cost egal pot fi cercetate în orice ordine"),
+                  std::string::npos);
+        EXPECT_EQ(sheet.find("arbori parțiali de cost minim"), std::string::npos);
+        EXPECT_EQ(sheet.find("<li>pașii"), std::string::npos);
+    }
 }
 
 TEST(FisaCommandLine, StartVertexMustBePresent)

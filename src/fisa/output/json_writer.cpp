@@ -112,6 +112,12 @@ void jsonInt(JsonWriter& json, int value)
     std::fprintf(json.file, "%d", value);
 }
 
+void jsonLong(JsonWriter& json, long long value)
+{
+    beforeValue(json);
+    std::fprintf(json.file, "%lld", value);
+}
+
 void jsonBool(JsonWriter& json, bool value)
 {
     beforeValue(json);

@@ -27,6 +27,7 @@ void jsonKey(JsonWriter& json, const char* key);
 void jsonIntKey(JsonWriter& json, int key);
 
 void jsonInt(JsonWriter& json, int value);
+void jsonLong(JsonWriter& json, long long value);
 void jsonBool(JsonWriter& json, bool value);
 void jsonNull(JsonWriter& json);
 // A string: ", \ and control characters escaped; bytes that are not valid UTF-8 become '?'.

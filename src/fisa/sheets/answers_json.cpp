@@ -147,6 +147,11 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
         jsonInt(json, a.treeCost);
     else
         jsonNull(json);
+    jsonKey(json, "numar_apm"); // how many minimum spanning trees; null beyond a long long
+    if (a.treeCount < 0)
+        jsonNull(json);
+    else
+        jsonLong(json, a.treeCount);
     jsonKey(json, "tati");
     jsonBeginObject(json);
     for (int i = 0; a.connected && i < a.presentCount; i++) {

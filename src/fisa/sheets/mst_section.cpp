@@ -93,10 +93,58 @@ void writeStepPictures(std::FILE* file, const MstSteps& run)
     clearMarks();
 }
 
+// How many trees are right: with equal costs a student may build another tree of the same
+// total than the key's, and is as right.
+void writeTreeCount(std::FILE* file, const GraphAnswers& a)
+{
+    char text[240];
+    if (a.treeCount == 1)
+        std::snprintf(text, sizeof text, "Arborele parțial de cost minim este unic.");
+    else if (a.treeCount > 1)
+        std::snprintf(text, sizeof text,
+                      "Graful are %lld arbori parțiali de cost minim, toți de cost %d: oricare "
+                      "dintre ei este un răspuns corect, nu doar cel din tabele.",
+                      a.treeCount, a.treeCost);
+    else
+        std::snprintf(text, sizeof text,
+                      "Graful are foarte mulți arbori parțiali de cost minim (peste 9 miliarde de "
+                      "miliarde), toți de cost %d: oricare dintre ei este un răspuns corect.",
+                      a.treeCost);
+    writeHtml(file, "<p class=\"raspuns\">%s</p>\n", text);
+}
+
+// The steps of Kruskal's run that examine edges of one cost, where there are several: any
+// order of them is right, and may choose other edges of the same total.
+void writeEqualCostGroups(std::FILE* file, const MstSteps& run)
+{
+    bool any = false;
+    for (int first = 0; first < run.count;) {
+        int last = first;
+        while (last + 1 < run.count && run.steps[last + 1].cost == run.steps[first].cost)
+            last++;
+        if (last > first) {
+            if (!any)
+                writeHtml(file, "<p>%s</p>\n<ul>\n",
+                          "Muchiile de cost egal pot fi cercetate și în altă ordine decât în "
+                          "tabel; orice ordine a lor este corectă:");
+            any = true;
+            char text[120];
+            std::snprintf(text, sizeof text, "pașii %d-%d, muchiile de cost %d;", first + 1,
+                          last + 1, run.steps[first].cost);
+            writeHtml(file, "<li>%s</li>\n", text);
+        }
+        first = last + 1;
+    }
+    if (any)
+        writeHtml(file, "</ul>\n");
+}
+
 // The table, the total and the final picture; the pictures of the steps come separately.
 void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstSteps& run)
 {
     writeStepTable(file, run, showsVerdicts(section));
+    if (section.texts == &kruskalRunTexts)
+        writeEqualCostGroups(file, run);
     char text[stepTextSize];
     formatMstTotalText(text, sizeof text, run.total);
     writeHtml(file, "<p class=\"raspuns\">%s</p>\n", text);
@@ -178,6 +226,8 @@ void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const 
     writeListQuestion(file, options,
                       "Se poate determina arborele parțial de cost minim al grafului? De ce?",
                       answer);
+    if (options.withAnswers && a.connected)
+        writeTreeCount(file, a);
     writeSectionEnd(file);
 }
 
