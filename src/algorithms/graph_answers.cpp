@@ -350,3 +350,41 @@ bool answerPrimFrom(GraphAnswers& answers, int k)
     findParents(answers);
     return true;
 }
+
+int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle)
+{
+    const MstStep& rejected = run.steps[step];
+    // Breadth first from the rejected edge's first end over the edges chosen before it.
+    int from[vertexSlots] = {};
+    int queue[maxVertices];
+    int head = 0, tail = 0;
+    from[rejected.u] = rejected.u;
+    queue[tail++] = rejected.u;
+    while (head < tail && from[rejected.v] == 0) {
+        int k = queue[head++];
+        for (int i = 0; i < step; i++) {
+            const MstStep& s = run.steps[i];
+            if (s.verdict != markChosen || (s.u != k && s.v != k))
+                continue;
+            int other = s.u == k ? s.v : s.u;
+            if (from[other] == 0) {
+                from[other] = k;
+                queue[tail++] = other;
+            }
+        }
+    }
+    if (from[rejected.v] == 0)
+        return 0;
+    // The chain read back from the second end, then turned round.
+    int count = 0;
+    for (int k = rejected.v; k != rejected.u; k = from[k])
+        cycle[count++] = k;
+    cycle[count++] = rejected.u;
+    for (int i = 0, j = count - 1; i < j; i++, j--) {
+        int t = cycle[i];
+        cycle[i] = cycle[j];
+        cycle[j] = t;
+    }
+    cycle[count++] = rejected.u;
+    return count;
+}

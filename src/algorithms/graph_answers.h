@@ -71,6 +71,11 @@ bool computeGraphAnswers(GraphAnswers& answers, int start);
 // nothing, when k is no present vertex.
 bool answerPrimFrom(GraphAnswers& answers, int k);
 
+// The cycle that the edge of a rejected step would close: the chain from its first end to its
+// second along the edges chosen before it, then the edge back. Writes the vertices, the first
+// repeated at the end, into cycle; returns their count, 0 when the step closes no cycle.
+int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle);
+
 // Searches a Hamilton cycle once, from what computeGraphAnswers kept (the graph in memory may
 // have changed since), and returns the answer it stores in answers.hamiltonian.
 HamiltonAnswer answerHamilton(GraphAnswers& answers);

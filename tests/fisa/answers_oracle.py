@@ -129,10 +129,17 @@ def check(answers, graph):
     costs = [s["cost"] for s in kruskal]
     assert costs == sorted(costs), "Kruskal examines the edges by increasing cost"
     forest = nx.Graph()
-    for s in kruskal:  # an edge is rejected exactly when it closes a cycle
+    for s in kruskal:  # an edge is rejected exactly when it closes a cycle, which it names
         u, v = s["muchia"]
         closes = forest.has_node(u) and forest.has_node(v) and nx.has_path(forest, u, v)
         assert s["aleasa"] == (not closes), s
+        if closes:
+            cycle = s["ciclu"]
+            assert cycle[0] == cycle[-1] == u and cycle[-2] == v, s
+            assert len(set(cycle[:-1])) == len(cycle) - 1, s  # elementary
+            assert all(forest.has_edge(a, b) for a, b in zip(cycle, cycle[1:-1])), s
+        else:
+            assert "ciclu" not in s, s
         if s["aleasa"]:
             forest.add_edge(u, v)
     prim = answers["prim"]

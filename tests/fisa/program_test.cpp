@@ -386,7 +386,8 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
          3, 17 + 9},
         // 10 Kruskal steps and 9 Prim steps, each with its small picture.
         {"lesson graph, answer key", readBytes(examplePath("zece.in")), true,
-         {"La pasul 7 NU s-a ales muchia [1,2] de cost 4", "Costul total al A.P.M. este 30",
+         {"La pasul 7 NU s-a ales muchia [1,2] de cost 4: ar închide ciclul 1-5-2-1",
+          "Costul total al A.P.M. este 30",
           "Matricea costurilor"},
          {}, 1 + 11 + 10, 0},
     };

@@ -95,6 +95,12 @@ void writeRun(JsonWriter& json, const char* key, const MstSteps& run)
         jsonBool(json, s.verdict == markChosen);
         jsonKey(json, "text");
         jsonString(json, text);
+        int cycle[maxVertices + 1];
+        int length = s.verdict == markChosen ? 0 : cycleOfRejectedStep(run, i, cycle);
+        if (length > 0) { // the cycle a rejected edge would close
+            jsonKey(json, "ciclu");
+            writeIntList(json, cycle, length);
+        }
         jsonEndObject(json);
     }
     jsonEndArray(json);

@@ -1,5 +1,6 @@
 #include "fisa/sheets/mst_section.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "algorithms/connectivity.h"
@@ -61,6 +62,22 @@ void clearMarks()
     std::memset(graph.edgeMark, 0, sizeof graph.edgeMark);
 }
 
+// A step's text as the window's box gives it, and for a rejected edge the cycle it would
+// close: "La pasul 7 NU s-a ales muchia [1,2] de cost 4: ar închide ciclul 1-5-2-1".
+const char* explanation(const MstSteps& run, int step, const char* stepText)
+{
+    static char text[stepTextSize + 16 * (maxVertices + 1)];
+    int cycle[maxVertices + 1];
+    int length = run.steps[step].verdict == markChosen ? 0 : cycleOfRejectedStep(run, step, cycle);
+    int used = std::snprintf(text, sizeof text, "%s", stepText);
+    if (length > 0)
+        used += std::snprintf(text + used, sizeof text - (size_t)used, ": ar închide ciclul");
+    for (int k = 0; k < length; k++)
+        used += std::snprintf(text + used, sizeof text - (size_t)used, k == 0 ? " %d" : "-%d",
+                              cycle[k]);
+    return text;
+}
+
 void writeStepTable(std::FILE* file, const MstSteps& run, bool withVerdicts)
 {
     writeTableHead(file, true, withVerdicts);
@@ -73,7 +90,7 @@ void writeStepTable(std::FILE* file, const MstSteps& run, bool withVerdicts)
         writeHtml(file, "<tr><td>%d</td><td>%s</td><td>%d</td>", i + 1, edge, s.cost);
         if (withVerdicts)
             writeHtml(file, "<td>%s</td>", s.verdict == markChosen ? "da" : "nu");
-        writeHtml(file, "<td>%s</td></tr>\n", text);
+        writeHtml(file, "<td>%s</td></tr>\n", explanation(run, i, text));
     }
     writeHtml(file, "</tbody>\n</table>\n");
 }
