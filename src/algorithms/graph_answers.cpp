@@ -134,7 +134,26 @@ void keepHamiltonNeighbours(GraphAnswers& a)
 
 // Held-Karp over the chains that start at the first present vertex: a cycle exists when a
 // chain through every vertex ends next to the first.
-HamiltonAnswer findHamiltonCycle(const GraphAnswers& a)
+// Reads one cycle back from the chains' table: from an end next to the first vertex, each
+// time to the lowest position that ends the chain one vertex shorter and neighbours it.
+void readHamiltonCycle(GraphAnswers& a, unsigned full)
+{
+    const unsigned* neighbours = a.hamiltonNeighbours;
+    int p = a.presentCount;
+    unsigned set = full;
+    unsigned candidates = chainEnds[full] & neighbours[0];
+    int at = __builtin_ctz(candidates);
+    for (int i = p - 1; i >= 1; i--) {
+        a.hamiltonCycle[i] = a.present[at];
+        unsigned shorter = set & ~(1u << at);
+        at = __builtin_ctz(chainEnds[shorter] & neighbours[at]);
+        set = shorter;
+    }
+    a.hamiltonCycle[0] = a.present[0];
+    a.hamiltonCycle[p] = a.present[0];
+}
+
+HamiltonAnswer findHamiltonCycle(GraphAnswers& a)
 {
     int p = a.presentCount;
     if (p > maxHamiltonVertices)
@@ -155,7 +174,41 @@ HamiltonAnswer findHamiltonCycle(const GraphAnswers& a)
                 chainEnds[set | bit] |= bit;
         }
     }
-    return (chainEnds[full] & neighbours[0]) != 0 ? hamiltonYes : hamiltonNo;
+    if ((chainEnds[full] & neighbours[0]) == 0)
+        return hamiltonNo;
+    readHamiltonCycle(a, full);
+    return hamiltonYes;
+}
+
+// One closed walk through every edge once (Hierholzer's), from the smallest vertex with an
+// edge, each time along the unused edge to the smallest neighbour: the same walk on every
+// build.
+void findEulerCycle(GraphAnswers& a)
+{
+    a.eulerCycleLength = 0;
+    if (!a.eulerian)
+        return;
+    static bool used[vertexSlots][vertexSlots];
+    std::memset(used, 0, sizeof used);
+    int next[vertexSlots];  // the smallest neighbour not yet tried
+    for (int k = 0; k < vertexSlots; k++)
+        next[k] = 1;
+    static int stack[maxEdges + 1];
+    int depth = 0;
+    stack[depth++] = a.edges[0].u; // edges are listed by their smaller end first
+    while (depth > 0) {
+        int k = stack[depth - 1];
+        while (next[k] <= graph.vertexCount && (!adjacent(k, next[k]) || used[k][next[k]]))
+            next[k]++;
+        if (next[k] <= graph.vertexCount) {
+            int w = next[k];
+            used[k][w] = used[w][k] = true;
+            stack[depth++] = w;
+        } else {
+            a.eulerCycle[a.eulerCycleLength++] = k;
+            depth--;
+        }
+    }
 }
 
 // Both runs as the window shows them, when the graph is connected; the chosen edges of
@@ -272,6 +325,7 @@ bool computeGraphAnswers(GraphAnswers& a, int start)
     a.bfsCount = p > 0 ? breadthFirst(a.start, 1, scratch, a.bfsOrder) : 0;
     a.dfsCount = p > 0 ? depthFirst(a.start, a.dfsOrder) : 0;
     a.eulerian = isEulerian(a);
+    findEulerCycle(a);
     runSpanningTrees(a);
     a.primStart = 0;
     a.treeRoot = a.start;

@@ -45,6 +45,8 @@ struct GraphAnswers {
     int dfsCount;                  // the same depth-first, recursive
     int dfsOrder[maxVertices];
     bool eulerian;                 // a closed walk through every edge once
+    int eulerCycleLength;          // eulerCycle[0 .. length - 1]: one such walk, its first
+    int eulerCycle[maxEdges + 1];  // vertex again at the end; length 0 when not eulerian
     MstSteps kruskal;              // the runs as the window shows them; no steps when the
     MstSteps prim;                 // graph is not connected
     int treeCost;                  // the total of the minimum spanning tree when connected
@@ -57,6 +59,8 @@ struct GraphAnswers {
     int treeRoot;                  // start, or primStart when Prim's run starts there
     HamiltonAnswer hamiltonian;    // a cycle through every present vertex (p >= 3); see
                                    // answerHamilton
+    int hamiltonCycle[maxHamiltonVertices + 1]; // one such cycle from the smallest vertex,
+                                   // which ends it again, when hamiltonian is hamiltonYes
     unsigned hamiltonNeighbours[maxHamiltonVertices]; // kept for the search: the neighbours of
                                    // present[i] as bits of their positions in present
 };

@@ -108,6 +108,19 @@ def check(answers, graph):
     assert answers["muchii_pana_la_complet"] == p * (p - 1) // 2 - m
     assert answers["eulerian"] == eulerian(graph)
     assert answers["hamiltonian"] == (hamiltonian(graph) if p <= 20 else None)
+    euler = answers["ciclu_eulerian"]  # one cycle shown for a "da"
+    if answers["eulerian"]:
+        walked = [tuple(sorted(e)) for e in zip(euler, euler[1:])]
+        assert euler[0] == euler[-1] and len(walked) == m, euler
+        assert sorted(walked) == sorted(tuple(sorted(e)) for e in graph.edges), euler
+    else:
+        assert euler is None
+    cycle = answers["ciclu_hamiltonian"]
+    if answers["hamiltonian"]:
+        assert cycle[0] == cycle[-1] == nodes[0] and sorted(cycle[:-1]) == nodes, cycle
+        assert all(graph.has_edge(a, b) for a, b in zip(cycle, cycle[1:])), cycle
+    else:
+        assert cycle is None
     if not connected:
         assert answers["numar_apm"] == 0
         assert answers["kruskal"] == [] and answers["prim"] == []
@@ -173,7 +186,7 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 300
     rng = random.Random(20261212)
     kinds = {"connected": 0, "not connected": 0, "removed vertices": 0, "hamiltonian": 0,
-             "several trees": 0}
+             "several trees": 0, "eulerian": 0}
     with tempfile.TemporaryDirectory() as folder:
         name = os.path.join(folder, "graf.in")
         for round_number in range(rounds):
@@ -197,6 +210,7 @@ def main():
             kinds["removed vertices"] += p < int(text.split()[0])
             kinds["hamiltonian"] += answers["hamiltonian"] is True
             kinds["several trees"] += (answers["numar_apm"] or 0) > 1
+            kinds["eulerian"] += answers["eulerian"]
     print(f"answers oracle: {rounds} random graphs agree with networkx and brute force: {kinds}")
     # The seed must give every kind of graph, or the comparison proves little.
     assert all(count >= 10 for count in kinds.values()), kinds

@@ -141,6 +141,16 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
         jsonNull(json);
     else
         jsonBool(json, a.hamiltonian == hamiltonYes);
+    jsonKey(json, "ciclu_eulerian");
+    if (a.eulerian)
+        writeIntList(json, a.eulerCycle, a.eulerCycleLength);
+    else
+        jsonNull(json);
+    jsonKey(json, "ciclu_hamiltonian");
+    if (a.hamiltonian == hamiltonYes)
+        writeIntList(json, a.hamiltonCycle, a.presentCount + 1);
+    else
+        jsonNull(json);
     writeRun(json, "kruskal", a.kruskal);
     jsonKey(json, "prim_varf"); // where Prim's run starts: null for the cheapest edge
     if (a.primStart == 0)

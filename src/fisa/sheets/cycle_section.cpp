@@ -2,8 +2,25 @@
 #include "fisa/sheets/sheet_parts.h"
 
 #include <cassert>
+#include <cstdio>
 
 #include "fisa/output/html_writer.h"
+
+namespace {
+
+// "da, de exemplu 1-2-3-1": a "da" shows one such cycle, so the student can check it. Room
+// for the longest, an Euler cycle through every edge of the complete graph.
+const char* yesWithCycle(const int* cycle, int length)
+{
+    static char text[32 + 4 * (maxEdges + 1)];
+    int used = std::snprintf(text, sizeof text, "da, de exemplu ");
+    for (int i = 0; i < length; i++)
+        used += std::snprintf(text + used, sizeof text - (size_t)used, i == 0 ? "%d" : "-%d",
+                              cycle[i]);
+    return text;
+}
+
+} // namespace
 
 void writeCycleSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
@@ -11,12 +28,16 @@ void writeCycleSection(std::FILE* file, const SheetOptions& options, const Graph
     writeQuestion(file, options,
                   "Este graful eulerian (are un ciclu care trece o singură dată prin fiecare "
                   "muchie)?",
-                  a.eulerian ? "da" : "nu");
+                  a.eulerian ? yesWithCycle(a.eulerCycle, a.eulerCycleLength) : "nu");
     const char hamiltonQuestion[] =
         "Este graful hamiltonian (are un ciclu care trece o singură dată prin fiecare vârf)?";
     assert(a.hamiltonian != hamiltonNotAsked && "the sheet's command asks for Hamilton first");
-    if (a.hamiltonian != hamiltonNotComputed)
-        writeQuestion(file, options, hamiltonQuestion, a.hamiltonian == hamiltonYes ? "da" : "nu");
+    if (a.hamiltonian == hamiltonYes) {
+        writeQuestion(file, options, hamiltonQuestion,
+                      yesWithCycle(a.hamiltonCycle, a.presentCount + 1));
+    } else if (a.hamiltonian == hamiltonNo) {
+        writeQuestion(file, options, hamiltonQuestion, "nu");
+    }
     else if (options.withAnswers) {
         AnswerText answer;
         clearAnswer(answer);
