@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char usageStart[] = "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n";
+const char usageStart[] =
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] [--prim-varf P] FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -357,7 +358,12 @@ TEST(ClassSet, PagesHoldEveryVariantsSheetsAndAnswersInOrder)
         ASSERT_EQ(student.size(), 1u);
         ASSERT_EQ(key.size(), 1u);
         EXPECT_EQ(difference(withoutVariantHeading(studentSheets[i - 1], heading), student[0]), "");
-        EXPECT_EQ(difference(withoutVariantHeading(keySheets[i - 1], heading), key[0]), "");
+        std::string keySheet = keySheets[i - 1];
+        size_t remakeAt = keySheet.find("<p class=\"refacere\">"); // after the last one only
+        EXPECT_EQ(remakeAt != std::string::npos, i == 3);
+        if (remakeAt != std::string::npos)
+            keySheet.erase(remakeAt, keySheet.find('\n', remakeAt) + 1 - remakeAt);
+        EXPECT_EQ(difference(withoutVariantHeading(keySheet, heading), key[0]), "");
         EXPECT_EQ(countOf(studentSheets[i - 1], "Numele și prenumele:"), 1);
         EXPECT_EQ(countOf(studentSheets[i - 1], "class=\"raspuns\""), 0);
         EXPECT_GT(countOf(keySheets[i - 1], "class=\"raspuns\""), 0);
@@ -366,7 +372,36 @@ TEST(ClassSet, PagesHoldEveryVariantsSheetsAndAnswersInOrder)
         ASSERT_EQ(answers.exitCode, 0) << answers.err;
         json += (i > 1 ? ",\n" : "") + answers.out;
     }
-    EXPECT_EQ(difference(readBytes("clasa/barem.json"), json + "]\n"), "");
+    // The seed and the options first, so that a lost set can be made again; then every
+    // variant's object as --json writes it.
+    EXPECT_EQ(difference(readBytes("clasa/barem.json"),
+                         "{\n\"samanta\":11,\n\"optiuni\":[\"--clasa\",\"3\",\"--varfuri\",\"6-9\","
+                         "\"--samanta\",\"11\"],\n\"variante\":" + json + "]\n}\n"),
+              "");
+    const std::string remake = "Setul se face din nou, la fel, cu <code>grafuri-fisa --clasa 3 "
+                               "--varfuri 6-9 --samanta 11 FOLDER</code>";
+    EXPECT_EQ(countOf(answerKeys, remake), 1);
+    EXPECT_EQ(worksheets.find("--samanta"), std::string::npos) << "not on the students' pages";
+}
+
+// Prim from a vertex in every variant, as on single sheets; a vertex that some variant may
+// lack is refused before anything is drawn.
+TEST(ClassSet, PrimFromAVertexInEveryVariant)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "2", "--samanta", "5", "--prim-varf", "1", "clasa"}).exitCode, 0);
+    std::string keys = readBytes("clasa/barem.html");
+    EXPECT_EQ(countOf(keys, "Arborele pornește din vârful 1;"), 2);
+    for (int i = 1; i <= 2; i++) {
+        ToolRun alone = runFisa({"--json", "--prim-varf", "1", "clasa/" + variantName(i)});
+        EXPECT_NE(readBytes("clasa/barem.json").find(alone.out), std::string::npos) << i;
+    }
+    ToolRun refused = runFisa({"--clasa", "2", "--varfuri", "5-7", "--prim-varf", "6", "alt"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              "grafuri-fisa: --prim-varf 6: fiecare graf al setului trebuie sa aiba varful; "
+              "alegeti cel mult 5 (cel mai mic numar de varfuri)");
+    EXPECT_FALSE(fs::exists("alt"));
 }
 
 TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)

@@ -23,7 +23,7 @@ namespace {
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] [--prim-varf P] GRAF\n"
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER\n"
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] [--prim-varf P] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"

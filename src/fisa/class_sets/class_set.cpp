@@ -12,6 +12,7 @@
 #include "files/paths.h"
 #include "files/safe_write.h"
 #include "fisa/cli/problems.h"
+#include "fisa/output/html_writer.h"
 #include "fisa/output/json_writer.h"
 #include "fisa/output/page_head.h"
 #include "fisa/sheets/answers_json.h"
@@ -116,35 +117,86 @@ void variantHeading(int number, int count, char* heading, size_t size)
 // What a page of the set holds: every variant's worksheet, or every answer key, from the
 // answers computed once per variant.
 struct SetPage {
-    int count;
+    const ClassSetRequest* request;
     bool withAnswers;
     const GraphAnswers* answers; // answers[0 .. count - 1]
 };
 
+// The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...
+int setOptions(const ClassSetRequest& request, char words[8][24])
+{
+    int count = 0;
+    std::snprintf(words[count++], 24, "--clasa");
+    std::snprintf(words[count++], 24, "%d", request.count);
+    std::snprintf(words[count++], 24, "--varfuri");
+    std::snprintf(words[count++], 24, "%d-%d", request.minVertices, request.maxVertices);
+    std::snprintf(words[count++], 24, "--samanta");
+    std::snprintf(words[count++], 24, "%lu", (unsigned long)request.seed);
+    if (request.primStart != 0) {
+        std::snprintf(words[count++], 24, "--prim-varf");
+        std::snprintf(words[count++], 24, "%d", request.primStart);
+    }
+    return count;
+}
+
+// At the end of the answer keys only: the command that makes this set again, should it be
+// lost.
+void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
+{
+    char words[8][24];
+    int count = setOptions(request, words);
+    char command[8 * 25 + 24] = "grafuri-fisa";
+    for (int i = 0; i < count; i++) {
+        std::strcat(command, " ");
+        std::strcat(command, words[i]);
+    }
+    // FOLDER as in the usage: the pages do not depend on where the set was written.
+    std::strcat(command, " FOLDER");
+    writeHtml(file, "<p class=\"refacere\">%s <code>%s</code></p>\n",
+              "Setul se face din nou, la fel, cu", command);
+}
+
 bool writeSheets(std::FILE* file, const void* context)
 {
     const SetPage& page = *(const SetPage*)context;
+    int count = page.request->count;
     char title[64];
     std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Fișe de lucru",
-                  page.count, page.count == 1 ? "variantă" : page.count < 20 ? "variante" : "de variante");
+                  count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
     writePageHead(file, title, "", sheetStyle);
-    for (int i = 0; i < page.count; i++) {
+    for (int i = 0; i < count; i++) {
         char name[32], heading[32];
-        variantFileName(i + 1, page.count, name, sizeof name);
-        variantHeading(i + 1, page.count, heading, sizeof heading);
+        variantFileName(i + 1, count, name, sizeof name);
+        variantHeading(i + 1, count, heading, sizeof heading);
         loadTeachingGraph(variants[i]); // the pictures draw the graph in memory
         writeSheet(file, {page.withAnswers, name, heading}, page.answers[i]);
     }
+    if (page.withAnswers) // after the last variant: each variant starts a printed page
+        writeRemakeLine(file, *page.request);
     writePageEnd(file);
     return std::ferror(file) == 0;
 }
 
-// A JSON array of the objects that --json writes for each variant, one after another.
+// {"samanta": S, "optiuni": [the options' words], "variante": [the objects that --json
+// writes for each variant, one after another]}.
 bool writeAnswers(std::FILE* file, const void* context)
 {
     const SetPage& page = *(const SetPage*)context;
-    std::fputs("[\n", file);
-    for (int i = 0; i < page.count; i++) {
+    JsonWriter head;
+    jsonStart(head, file);
+    jsonBeginObject(head);
+    jsonKey(head, "samanta");
+    jsonLong(head, page.request->seed);
+    jsonKey(head, "optiuni");
+    jsonBeginArray(head);
+    char words[8][24];
+    int wordCount = setOptions(*page.request, words);
+    for (int i = 0; i < wordCount; i++)
+        jsonString(head, words[i]);
+    jsonEndArray(head);
+    jsonKey(head, "variante");
+    std::fputs("[\n", file); // each variant's object exactly as --json writes it
+    for (int i = 0; i < page.request->count; i++) {
         if (i > 0)
             std::fputs(",\n", file);
         loadTeachingGraph(variants[i]); // the adjacency lists read the graph in memory
@@ -152,7 +204,7 @@ bool writeAnswers(std::FILE* file, const void* context)
         jsonStart(json, file);
         writeAnswersJson(json, page.answers[i]);
     }
-    std::fputs("]\n", file);
+    std::fputs("]\n}\n", file);
     return std::ferror(file) == 0;
 }
 
@@ -182,7 +234,7 @@ WriteProblem writeSetFile(const ClassSetRequest& request, int index, const Graph
         writeNewFileSafely(path, writeGraphText, nullptr, &problem);
         return problem;
     }
-    SetPage page = {request.count, index > 0, answers};
+    SetPage page = {&request, index > 0, answers};
     writeNewFileSafely(path, index < 2 ? writeSheets : writeAnswers, &page, &problem);
     return problem;
 }
@@ -315,6 +367,8 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
     for (int i = 0; i < request.count; i++) {
         loadTeachingGraph(variants[i]);
         computeGraphAnswers(answers[i], 0);
+        if (request.primStart != 0)
+            answerPrimFrom(answers[i], request.primStart); // every variant has the vertex
         answerHamilton(answers[i]);
     }
 

@@ -11,11 +11,14 @@ struct ClassSetRequest {
     int minVertices;    // smallestVertexRange .. mostTeachingVertices
     int maxVertices;
     std::uint32_t seed; // of the std::mt19937 that draws every graph
+    int primStart;      // 0: Prim's runs start at the cheapest edge; else at this vertex, which
+                        // every variant has (at most minVertices)
     const char* folder; // created, or used when empty; UTF-8
 };
 
 // Draws the set and writes it into the folder: varianta-01.in .. varianta-NN.in, elevi.html,
-// barem.html and barem.json. Returns 0, or 1 after telling why on standard error: the folder
+// barem.html (which names the command that makes the set again) and barem.json (the seed,
+// the options and every variant's answers). Returns 0, or 1 after telling why on standard error: the folder
 // holds other files or cannot be made, or a file could not be written (then nothing written
 // is left behind). draws: how many graphs were drawn to find the set.
 int makeClassSet(const ClassSetRequest& request, long long& draws);

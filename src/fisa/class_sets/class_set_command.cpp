@@ -19,6 +19,7 @@ struct ClassSetLine {
     bool countGiven;
     bool rangeGiven;
     bool seedGiven;
+    bool primGiven;
 };
 
 // "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices.
@@ -57,7 +58,8 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
     long long number;
     bool repeated = (std::strcmp(word, "--clasa") == 0 && line.countGiven) ||
                     (std::strcmp(word, "--varfuri") == 0 && line.rangeGiven) ||
-                    (std::strcmp(word, "--samanta") == 0 && line.seedGiven);
+                    (std::strcmp(word, "--samanta") == 0 && line.seedGiven) ||
+                    (std::strcmp(word, "--prim-varf") == 0 && line.primGiven);
     if (repeated) {
         usageError("optiunea %s apare de doua ori", word);
         return false;
@@ -76,6 +78,11 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
             return false;
         line.request.seed = (std::uint32_t)number;
         line.seedGiven = true;
+    } else if (std::strcmp(word, "--prim-varf") == 0) {
+        if (!takeNumberOption(argc, argv, i, 1, mostTeachingVertices, number))
+            return false;
+        line.request.primStart = (int)number;
+        line.primGiven = true;
     } else {
         usageError("optiunea %s nu este cunoscuta pentru --clasa", word);
         return false;
@@ -86,7 +93,7 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
 // Each option once, with its value in the next word; exactly one folder.
 bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
 {
-    line = {{0, defaultMinVertices, defaultMaxVertices, 0, nullptr}, false, false, false};
+    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, nullptr}, false, false, false, false};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -132,6 +139,10 @@ int runClassSet(int argc, char** argv)
         return usageError("--varfuri: niciun graf de %d varfuri nu are un varf terminal si cel "
                           "putin %d muchii; alegeti cel putin %d varfuri",
                           request.maxVertices, request.maxVertices + 2, fewestTeachingVertices);
+    if (request.primStart > request.minVertices)
+        return usageError("--prim-varf %d: fiecare graf al setului trebuie sa aiba varful; "
+                          "alegeti cel mult %d (cel mai mic numar de varfuri)",
+                          request.primStart, request.minVertices);
     if (!line.seedGiven)
         request.seed = seedFromClock();
     long long draws;
