@@ -375,6 +375,9 @@ TEST(TaskCheckFolder, TheReportPrintsOnA4WithMarksAndWords)
         writeBytes("clasa/elev-cu-un-nume-destul-de-lung-" + std::to_string(i) + ".in",
                    i % 3 == 0 ? twoOfThree : workedExample);
     ASSERT_EQ(runFisa({"--verifica", "sarcina.txt", "clasa"}).exitCode, 0);
+    // Each column headed by its condition, not by a number the reader must look up.
+    EXPECT_NE(readBytes("clasa/rezultate.html").find("<th class=\"conditie\">cost_apm &lt;= 5</th>"),
+              std::string::npos);
 
     std::string here = folder.path().string();
     ToolRun print = runCommand(

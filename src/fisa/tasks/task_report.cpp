@@ -7,7 +7,8 @@
 
 namespace {
 
-// The header row of the table repeats on every printed page and no row is split. Only a file
+// The header row of the table, each condition's column headed by the condition itself,
+// repeats on every printed page and no row is split. Only a file
 // name may break anywhere; a mark stays with its value. On screen the marks also get a
 // background, which printing does not need.
 const char reportStyle[] =
@@ -15,8 +16,8 @@ const char reportStyle[] =
     "h1,h2{break-after:avoid}\n"
     "table{border-collapse:collapse;width:100%;margin-bottom:4mm;font-size:9pt}\n"
     "th,td{border:1px solid #999;padding:0.5mm 1.5mm;text-align:left;vertical-align:top}\n"
-    "th,.scor{white-space:nowrap}\n"
-    ".nume{overflow-wrap:anywhere}\n"
+    "th,.scor{white-space:nowrap}th.conditie{white-space:normal;overflow-wrap:anywhere;font-weight:normal}\n"
+    ".nume{overflow-wrap:anywhere;min-width:35mm}\n"
     "thead{display:table-header-group}\n"
     "tr{break-inside:avoid}\n"
     ".semn{font-weight:bold}\n"
@@ -71,7 +72,7 @@ void writeHeaderRow(std::FILE* file, const Task& task)
     for (int i = 0; i < task.count; i++) {
         char text[conditionTextSize];
         formatCondition(text, sizeof text, task.conditions[i]);
-        writeHtml(file, "<th title=\"%s\">%d</th>", text, i + 1);
+        writeHtml(file, "<th class=\"conditie\">%s</th>", text); // the condition, not its number
     }
     writeHtml(file, "<th>%s</th><th>%s</th></tr></thead>\n", "Îndeplinite", "Sarcina");
 }
