@@ -42,7 +42,7 @@ void ClassSetOfThirty(benchmark::State& state)
         char folder[64];
         std::snprintf(folder, sizeof folder, "grafuri-bench-clasa-%u", ++seed);
         long long taken = 0;
-        if (makeClassSet({30, 6, 9, seed, folder}, taken) != 0)
+        if (makeClassSet({30, 6, 9, seed, 0, folder}, taken) != 0)
             state.SkipWithError("the class set was not written");
         draws += taken;
         drawn += 30;
