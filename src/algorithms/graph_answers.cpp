@@ -248,8 +248,8 @@ void findParents(GraphAnswers& a)
     bool reached[vertexSlots] = {};
     int order[maxVertices];
     int count = 0;
-    reached[a.treeRoot] = true;
-    order[count++] = a.treeRoot;
+    reached[treeRoot(a)] = true;
+    order[count++] = treeRoot(a);
     for (int head = 0; head < count; head++) {
         int u = order[head];
         for (int v = 1; v <= graph.vertexCount; v++) {
@@ -328,7 +328,6 @@ bool computeGraphAnswers(GraphAnswers& a, int start)
     findEulerCycle(a);
     runSpanningTrees(a);
     a.primStart = 0;
-    a.treeRoot = a.start;
     findParents(a);
     keepHamiltonNeighbours(a);
     a.hamiltonian = hamiltonNotAsked;
@@ -340,6 +339,11 @@ HamiltonAnswer answerHamilton(GraphAnswers& a)
     if (a.hamiltonian == hamiltonNotAsked)
         a.hamiltonian = findHamiltonCycle(a);
     return a.hamiltonian;
+}
+
+int treeRoot(const GraphAnswers& answers)
+{
+    return answers.primStart != 0 ? answers.primStart : answers.start;
 }
 
 bool isAnsweredVertex(const GraphAnswers& a, int k)
@@ -395,7 +399,6 @@ bool answerPrimFrom(GraphAnswers& answers, int k)
     if (!isAnsweredVertex(answers, k))
         return false;
     answers.primStart = k;
-    answers.treeRoot = k;
     if (answers.connected) {
         int savedChosen = chosenCount;
         primStepsFrom(k, answers.prim);

@@ -54,9 +54,8 @@ struct GraphAnswers {
                                    // right answer); -1 beyond a long long; 0 when not connected
     int primStart;                 // 0: Prim's run starts at the graph's cheapest edge, as the
                                    // window's does; else at this vertex (answerPrimFrom)
-    int parent[vertexSlots];       // Prim's tree rooted at treeRoot (0 for the root and for
+    int parent[vertexSlots];       // Prim's tree rooted at treeRoot() (0 for the root and for
                                    // vertices that are not present); all 0 when not connected
-    int treeRoot;                  // start, or primStart when Prim's run starts there
     HamiltonAnswer hamiltonian;    // a cycle through every present vertex (p >= 3); see
                                    // answerHamilton
     int hamiltonCycle[maxHamiltonVertices + 1]; // one such cycle from the smallest vertex,
@@ -83,6 +82,9 @@ int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle);
 // Searches a Hamilton cycle once, from what computeGraphAnswers kept (the graph in memory may
 // have changed since), and returns the answer it stores in answers.hamiltonian.
 HamiltonAnswer answerHamilton(GraphAnswers& answers);
+
+// The root of the parent vector: Prim's first vertex when its run starts at one, else start.
+int treeRoot(const GraphAnswers& answers);
 
 // Whether k is one of the present vertices the answers are about.
 bool isAnsweredVertex(const GraphAnswers& answers, int k);

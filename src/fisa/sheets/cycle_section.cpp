@@ -14,9 +14,7 @@ const char* yesWithCycle(const int* cycle, int length)
 {
     static char text[32 + 4 * (maxEdges + 1)];
     int used = std::snprintf(text, sizeof text, "da, de exemplu ");
-    for (int i = 0; i < length; i++)
-        used += std::snprintf(text + used, sizeof text - (size_t)used, i == 0 ? "%d" : "-%d",
-                              cycle[i]);
+    appendDashedVertices(text, sizeof text, used, cycle, length);
     return text;
 }
 

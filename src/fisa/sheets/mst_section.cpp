@@ -70,11 +70,10 @@ const char* explanation(const MstSteps& run, int step, const char* stepText)
     int cycle[maxVertices + 1];
     int length = run.steps[step].verdict == markChosen ? 0 : cycleOfRejectedStep(run, step, cycle);
     int used = std::snprintf(text, sizeof text, "%s", stepText);
-    if (length > 0)
-        used += std::snprintf(text + used, sizeof text - (size_t)used, ": ar închide ciclul");
-    for (int k = 0; k < length; k++)
-        used += std::snprintf(text + used, sizeof text - (size_t)used, k == 0 ? " %d" : "-%d",
-                              cycle[k]);
+    if (length > 0) {
+        used += std::snprintf(text + used, sizeof text - (size_t)used, ": ar închide ciclul ");
+        appendDashedVertices(text, sizeof text, used, cycle, length);
+    }
     return text;
 }
 
@@ -223,7 +222,7 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Graph
     std::snprintf(text, sizeof text,
                   "Arborele construit de algoritmul lui Prim, cu rădăcina în vârful %d: tatăl "
                   "fiecărui vârf (0 pentru rădăcină).",
-                  a.treeRoot);
+                  treeRoot(a));
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", text);
     writeVertexTable(file, options, a, "Tatăl", a.parent);
 }

@@ -92,3 +92,10 @@ void writeSectionEnd(std::FILE* file)
 {
     writeHtml(file, "</section>\n");
 }
+
+int appendDashedVertices(char* text, size_t size, int used, const int* vertices, int count)
+{
+    for (int i = 0; i < count && (size_t)used < size; i++)
+        used += std::snprintf(text + used, size - (size_t)used, i == 0 ? "%d" : "-%d", vertices[i]);
+    return used;
+}

@@ -15,6 +15,10 @@ struct AnswerText {
     int length;
 };
 
+// Writes the vertices joined by dashes ("1-5-2-1", a cycle or a walk) at text + used, within
+// size bytes; returns the new length of the text.
+int appendDashedVertices(char* text, size_t size, int used, const int* vertices, int count);
+
 void clearAnswer(AnswerText& answer);
 // printf-style; what does not fit is cut, never written past the buffer.
 void appendAnswer(AnswerText& answer, const char* format, ...)
