@@ -1,5 +1,7 @@
 #include "fisa/output/svg_drawing.h"
 
+#include <cstring>
+
 #include "algorithms/mst_steps.h"
 #include "fisa/output/html_writer.h"
 #include "canvas/geometry.h"
@@ -122,21 +124,77 @@ void writeLegend(std::FILE* file, bool chosen, bool rejected)
     writeHtml(file, "</p>\n");
 }
 
+// Hundredths of a millimetre a pixel of the canvas takes on paper: a large picture shows the
+// whole canvas 149 mm wide, its numbers 2.3 mm high; a small one, two side by side.
+int pictureScale(const char* figureClass)
+{
+    if (std::strcmp(figureClass, "mic") == 0)
+        return 10;
+    if (std::strcmp(figureClass, "mediu") == 0)
+        return 15;
+    return 18;
+}
+
 } // namespace
 
-void writeGraphSvg(std::FILE* file)
+// The part of the canvas the drawing covers: every vertex circle and every label, with 8
+// pixels of white inside the frame, and at least 120 pixels each way; the whole picture when
+// there is no vertex. A small graph then prints small, at the same scale as a large one.
+PictureBox drawingBox()
 {
+    PictureBox box = {pictureLeft + pictureWidth, pictureTop + pictureHeight, pictureLeft,
+                      pictureTop};
+    bool any = false;
+    auto include = [&](int left, int top, int right, int bottom) {
+        box.left = left < box.left ? left : box.left;
+        box.top = top < box.top ? top : box.top;
+        box.right = right > box.right ? right : box.right;
+        box.bottom = bottom > box.bottom ? bottom : box.bottom;
+        any = true;
+    };
+    int n = graph.vertexCount;
+    for (int k = 1; k <= n; k++) {
+        if (graph.removed[k])
+            continue;
+        include(graph.posX[k] - vertexRadius, graph.posY[k] - vertexRadius,
+                graph.posX[k] + vertexRadius, graph.posY[k] + vertexRadius);
+        LabelBox label = vertexLabelBox(k);
+        include(label.left, label.top, label.left + label.width, label.top + label.height);
+        for (int v = k + 1; v <= n; v++) {
+            if (graph.cost[k][v] > 0) {
+                label = edgeLabelBox(k, v);
+                include(label.left, label.top, label.left + label.width, label.top + label.height);
+            }
+        }
+    }
+    if (!any)
+        return {pictureLeft, pictureTop, pictureLeft + pictureWidth, pictureTop + pictureHeight};
+    const int margin = 8, least = 120;
+    box.left -= margin;
+    box.top -= margin;
+    box.right = box.right + margin > box.left + least ? box.right + margin : box.left + least;
+    box.bottom = box.bottom + margin > box.top + least ? box.bottom + margin : box.top + least;
+    return box;
+}
+
+void writeGraphSvg(std::FILE* file, int scale)
+{
+    PictureBox box = drawingBox();
+    int width = box.right - box.left, height = box.bottom - box.top;
+    // The printed size in tenths of a millimetre: scale hundredths of a millimetre a pixel.
+    int printedWidth = width * scale / 10, printedHeight = height * scale / 10;
     writeHtml(file,
-              "<svg class=\"graf\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" "
-              "height=\"%d\" viewBox=\"%d %d %d %d\">\n",
-              pictureWidth, pictureHeight, pictureLeft, pictureTop, pictureWidth, pictureHeight);
+              "<svg class=\"graf\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%d.%dmm\" "
+              "height=\"%d.%dmm\" viewBox=\"%d %d %d %d\">\n",
+              printedWidth / 10, printedWidth % 10, printedHeight / 10, printedHeight % 10,
+              box.left, box.top, width, height);
     writeSvgStyle(file);
     writeHtml(file, "\n");
     // The window's red separator at x = 770 is left out: on paper there is no control panel
     // for it to divide off, and a red line beside the graph would read as a rejected edge. A
     // black frame shows the edge of the picture instead, on the white of the paper.
     writeHtml(file, "<rect class=\"cadru\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>\n",
-              pictureLeft + 1, pictureTop + 1, pictureWidth - 2, pictureHeight - 2);
+              box.left + 1, box.top + 1, width - 2, height - 2);
 
     // Lines first, then the labels on them, then the vertices over the lines' ends: no line
     // hides a label, on screen or on paper.
@@ -149,10 +207,23 @@ void writeGraphSvg(std::FILE* file)
     writeHtml(file, "</svg>\n");
 }
 
+int figureWidth(const char* figureClass)
+{
+    PictureBox box = drawingBox();
+    return (box.right - box.left) * pictureScale(figureClass) / 10;
+}
+
+int figureHeight(const char* figureClass)
+{
+    PictureBox box = drawingBox();
+    const int caption = 60, margin = 40;
+    return (box.bottom - box.top) * pictureScale(figureClass) / 10 + caption + margin;
+}
+
 void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption)
 {
     writeHtml(file, "<figure class=\"%s\">\n", figureClass);
-    writeGraphSvg(file);
+    writeGraphSvg(file, pictureScale(figureClass));
     bool chosen = hasEdgeMarked(markChosen);
     bool rejected = hasEdgeMarked(markRejected);
     if (chosen || rejected)

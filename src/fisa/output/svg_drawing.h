@@ -13,10 +13,25 @@ const int pictureTop = -16;
 const int pictureWidth = 826;  // to x = 810: a 6-digit label at x = 755 ends at 803
 const int pictureHeight = 686; // to y = 670: a label at y = 650 ends at 666
 
-// Writes one <svg> element drawing the graph state with its current edge marks. The element
-// carries its own style, so it also renders alone.
-void writeGraphSvg(std::FILE* file);
+// A rectangle of the canvas, in its coordinates.
+struct PictureBox {
+    int left, top, right, bottom;
+};
 
-// The drawing inside a <figure> of the given class, with a caption (plain text, no markup).
+// The part of the canvas a picture of the graph in memory shows.
+PictureBox drawingBox();
+
+// Writes one <svg> element drawing the graph state with its current edge marks, cropped to
+// drawingBox(), scale hundredths of a millimetre a pixel wide on paper. The element carries its
+// own style, so it also renders alone.
+void writeGraphSvg(std::FILE* file, int scale);
+
+// The printed width and height, in tenths of a millimetre, of a picture of the given class of
+// the graph in memory, without marks; the height with its caption.
+int figureWidth(const char* figureClass);
+int figureHeight(const char* figureClass);
+
+// The drawing inside a <figure> of the given class ("mare", "mediu" or "mic": the scale of
+// the picture), with a caption (plain text, no markup).
 // A picture with marked edges gets a legend of the two kinds of line under it.
 void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption);

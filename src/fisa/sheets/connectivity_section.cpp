@@ -36,21 +36,25 @@ void writeCount(std::FILE* file, const SheetOptions& options, const char* questi
 void writeConnectivitySection(std::FILE* file, const SheetOptions& options,
                               const GraphAnswers& a)
 {
-    writeSectionStart(file, "conexitate", "Conexitate");
-    writeQuestion(file, options, "Este graful conex?", connectivityText(a.connected));
+    const char connectedQuestion[] = "Este graful conex?";
+    const char componentsQuestion[] =
+        "Câte componente conexe are graful și care sunt vârfurile fiecăreia?";
+    const char addQuestion[] =
+        "Câte muchii trebuie adăugate, cel puțin, pentru ca graful să devină conex?";
+    const char removeQuestion[] =
+        "Câte muchii trebuie eliminate, cel puțin, pentru ca graful să nu mai aibă cicluri?";
+    const char completeQuestion[] = "Câte muchii lipsesc pentru ca graful să fie complet?";
+    writeSectionStart(file, options, "conexitate", "Conexitate",
+                      questionHeight(connectedQuestion) + listQuestionHeight(componentsQuestion) +
+                          questionHeight(addQuestion) + questionHeight(removeQuestion) +
+                          questionHeight(completeQuestion));
+    writeQuestion(file, options, connectedQuestion, connectivityText(a.connected));
     AnswerText answer;
     clearAnswer(answer);
     appendComponents(answer, a);
-    writeListQuestion(file, options,
-                      "Câte componente conexe are graful și care sunt vârfurile fiecăreia?",
-                      answer.text);
-    writeCount(file, options,
-               "Câte muchii trebuie adăugate, cel puțin, pentru ca graful să devină conex?",
-               a.edgesToConnect);
-    writeCount(file, options,
-               "Câte muchii trebuie eliminate, cel puțin, pentru ca graful să nu mai aibă cicluri?",
-               a.edgesToRemoveForForest);
-    writeCount(file, options, "Câte muchii lipsesc pentru ca graful să fie complet?",
-               a.edgesToComplete);
+    writeListQuestion(file, options, componentsQuestion, answer.text);
+    writeCount(file, options, addQuestion, a.edgesToConnect);
+    writeCount(file, options, removeQuestion, a.edgesToRemoveForForest);
+    writeCount(file, options, completeQuestion, a.edgesToComplete);
     writeSectionEnd(file);
 }

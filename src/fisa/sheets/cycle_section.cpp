@@ -22,13 +22,14 @@ const char* yesWithCycle(const int* cycle, int length)
 
 void writeCycleSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
-    writeSectionStart(file, "cicluri", "Cicluri");
-    writeQuestion(file, options,
-                  "Este graful eulerian (are un ciclu care trece o singură dată prin fiecare "
-                  "muchie)?",
-                  a.eulerian ? yesWithCycle(a.eulerCycle, a.eulerCycleLength) : "nu");
+    const char eulerQuestion[] =
+        "Este graful eulerian (are un ciclu care trece o singură dată prin fiecare muchie)?";
     const char hamiltonQuestion[] =
         "Este graful hamiltonian (are un ciclu care trece o singură dată prin fiecare vârf)?";
+    writeSectionStart(file, options, "cicluri", "Cicluri",
+                      questionHeight(eulerQuestion) + questionHeight(hamiltonQuestion));
+    writeQuestion(file, options, eulerQuestion,
+                  a.eulerian ? yesWithCycle(a.eulerCycle, a.eulerCycleLength) : "nu");
     assert(a.hamiltonian != hamiltonNotAsked && "the sheet's command asks for Hamilton first");
     if (a.hamiltonian == hamiltonYes) {
         writeQuestion(file, options, hamiltonQuestion,

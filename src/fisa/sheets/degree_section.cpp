@@ -7,11 +7,15 @@
 
 namespace {
 
-void writeEdgeList(std::FILE* file, const GraphAnswers& a)
+// Four edges a line.
+void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     if (a.edgeCount == 0)
         return;
-    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", "Muchiile și costurile lor:");
+    const char intro[] = "Muchiile și costurile lor:";
+    endBlock(file);
+    startBlock(file, options, paragraphHeight(intro, 0) + (a.edgeCount + 3) / 4 * 54 + 30);
+    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", intro);
     for (int k = 0; k < a.edgeCount; k++) {
         AnswerText edge;
         clearAnswer(edge);
@@ -25,7 +29,10 @@ void writeDegreeTable(std::FILE* file, const SheetOptions& options, const GraphA
 {
     if (a.presentCount == 0)
         return;
-    writeHtml(file, "<p>%s</p>\n", "Gradele vârfurilor:");
+    const char intro[] = "Gradele vârfurilor:";
+    endBlock(file);
+    startBlock(file, options, paragraphHeight(intro, 0) + vertexTableHeight(a));
+    writeHtml(file, "<p>%s</p>\n", intro);
     writeVertexTable(file, options, a, "Gradul", a.degree);
 }
 
@@ -40,6 +47,12 @@ int verticesOfDegree(const GraphAnswers& a, int degree, int* vertices)
     return count;
 }
 
+const char maxQuestion[] = "Vârfurile de grad maxim și gradul lor:";
+const char minQuestion[] = "Vârfurile de grad minim și gradul lor:";
+const char isolatedQuestion[] = "Vârfurile izolate (de grad 0):";
+const char terminalQuestion[] = "Vârfurile terminale (de grad 1):";
+const char sumQuestion[] = "Suma gradelor tuturor vârfurilor, scrisă cu numărul muchiilor:";
+
 void writeDegreeQuestion(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
                          const char* question, int degree, bool withDegree)
 {
@@ -50,35 +63,42 @@ void writeDegreeQuestion(std::FILE* file, const SheetOptions& options, const Gra
     appendVertexList(answer, vertices, count, "niciunul");
     if (withDegree && count > 0)
         appendAnswer(answer, " (gradul %d)", degree);
-    writeListQuestion(file, options, question, answer.text);
+    writeVertexListQuestion(file, options, a, question, answer.text);
 }
 
 } // namespace
 
 void writeDegreeSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
-    writeSectionStart(file, "grade", "Vârfuri, muchii și grade");
+    const char verticesQuestion[] = "Câte vârfuri are graful?";
+    const char edgesQuestion[] = "Câte muchii are graful?";
+    writeSectionStart(file, options, "grade", "Vârfuri, muchii și grade",
+                      questionHeight(verticesQuestion) + questionHeight(edgesQuestion));
     AnswerText answer;
     clearAnswer(answer);
     appendAnswer(answer, "%d", a.presentCount);
-    writeQuestion(file, options, "Câte vârfuri are graful?", answer.text);
+    writeQuestion(file, options, verticesQuestion, answer.text);
     clearAnswer(answer);
     appendAnswer(answer, "%d", a.edgeCount);
-    writeQuestion(file, options, "Câte muchii are graful?", answer.text);
-    writeEdgeList(file, a);
+    writeQuestion(file, options, edgesQuestion, answer.text);
+    writeEdgeList(file, options, a);
     writeDegreeTable(file, options, a);
+
+    endBlock(file);
+    int height = vertexListQuestionHeight(a, isolatedQuestion) +
+                 vertexListQuestionHeight(a, terminalQuestion) + listQuestionHeight(sumQuestion);
+    if (a.presentCount > 0)
+        height += vertexListQuestionHeight(a, maxQuestion) + vertexListQuestionHeight(a, minQuestion);
+    startBlock(file, options, height);
     if (a.presentCount > 0) {
-        writeDegreeQuestion(file, options, a, "Vârfurile de grad maxim și gradul lor:", a.maxDegree,
-                            true);
-        writeDegreeQuestion(file, options, a, "Vârfurile de grad minim și gradul lor:", a.minDegree,
-                            true);
+        writeDegreeQuestion(file, options, a, maxQuestion, a.maxDegree, true);
+        writeDegreeQuestion(file, options, a, minQuestion, a.minDegree, true);
     }
-    writeDegreeQuestion(file, options, a, "Vârfurile izolate (de grad 0):", 0, false);
-    writeDegreeQuestion(file, options, a, "Vârfurile terminale (de grad 1):", 1, false);
+    writeDegreeQuestion(file, options, a, isolatedQuestion, 0, false);
+    writeDegreeQuestion(file, options, a, terminalQuestion, 1, false);
     clearAnswer(answer);
     appendAnswer(answer, "%d = 2 · %d (fiecare muchie se numără la ambele capete)",
                  2 * a.edgeCount, a.edgeCount);
-    writeListQuestion(file, options, "Suma gradelor tuturor vârfurilor, scrisă cu numărul muchiilor:",
-                      answer.text);
+    writeListQuestion(file, options, sumQuestion, answer.text);
     writeSectionEnd(file);
 }

@@ -155,8 +155,8 @@ void writeEqualCostGroups(std::FILE* file, const MstSteps& run)
         writeHtml(file, "</ul>\n");
 }
 
-// The table, the total and the final picture; the pictures of the steps come separately.
-void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstSteps& run)
+// The table, the groups of equal costs and the total.
+void writeAnswerKeyTable(std::FILE* file, const RunSection& section, const MstSteps& run)
 {
     writeStepTable(file, run, showsVerdicts(section));
     if (section.texts == &kruskalRunTexts)
@@ -164,37 +164,93 @@ void writeAnswerKeyRun(std::FILE* file, const RunSection& section, const MstStep
     char text[stepTextSize];
     formatMstTotalText(text, sizeof text, run.total);
     writeHtml(file, "<p class=\"raspuns\">%s</p>\n", text);
+}
+
+// The graph with the marks of the whole run.
+void writeAnswerKeyPicture(std::FILE* file, const RunSection& section, const MstSteps& run)
+{
     for (int i = 0; i < run.count; i++)
         setMark(run.steps[i]);
     writeGraphFigure(file, "mare", section.finalCaption);
     clearMarks();
 }
 
+void writeRunHeading(std::FILE* file, const RunSection& section, const GraphAnswers& a);
+
 // The worksheet's table has as many rows as the run could need, whatever the graph: every
 // edge for Kruskal's (each may be examined), p - 1 for Prim's (one chosen edge a step). Rows
 // as many as the key's steps would tell the student how many edges are rejected, and a
 // missing table that the graph is not connected.
-void writeWorksheetRun(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+int worksheetRows(const RunSection& section, const GraphAnswers& a)
 {
-    int rows = section.texts == &kruskalRunTexts ? a.edgeCount : a.presentCount - 1;
+    return section.texts == &kruskalRunTexts ? a.edgeCount : a.presentCount - 1;
+}
+
+void writeWorksheetTable(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+{
     bool withVerdicts = showsVerdicts(section);
     writeTableHead(file, false, withVerdicts);
-    for (int i = 1; i <= rows; i++)
+    for (int i = 1; i <= worksheetRows(section, a); i++)
         writeHtml(file, withVerdicts ? "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n"
                                      : "<tr><td>%d</td><td></td><td></td><td></td></tr>\n",
                   i);
     writeHtml(file, "</tbody>\n</table>\n");
-    writeHtml(file, "<p>%s ", "Costul total al A.P.M.:");
-    writeHtmlMarkup(file, blankLine);
-    writeHtml(file, "</p>\n");
-    writeGraphFigure(file, "mare", section.worksheetCaption);
 }
 
-// The rule a run follows, stated above its table on both sheets, so that the student knows
-// which of the right tables the key holds.
-void writeRunRule(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+const char totalQuestion[] = "Costul total al A.P.M.:";
+
+void writeTotalLine(std::FILE* file)
 {
-    char text[400];
+    writeHtml(file, "<p>%s ", totalQuestion);
+    writeHtmlMarkup(file, blankLine);
+    writeHtml(file, "</p>\n");
+}
+
+// The narrow table of a small graph and the picture to mark fit side by side.
+const int narrowTableWidth = 1000;
+
+bool tableBesidePicture()
+{
+    return narrowTableWidth + 50 + figureWidth("mediu") <= 1800;
+}
+
+// The worksheet's run: the table and the picture to mark, side by side when they fit, else
+// the table, then the total and the picture as a block of their own.
+void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
+                       const GraphAnswers& a, int ruleHeight)
+{
+    int table = (worksheetRows(section, a) + 1) * rowHeight + 30;
+    int total = questionHeight(totalQuestion), picture = figureHeight("mediu");
+    if (tableBesidePicture()) {
+        // In the narrow columns the line to write on goes under the words, and the caption
+        // takes three lines.
+        total = 2 * questionHeight("");
+        picture += 100;
+        startBlock(file, options, headingHeight + ruleHeight +
+                                      (table + total > picture ? table + total : picture));
+        writeRunHeading(file, section, a);
+        writeHtml(file, "<div class=\"alaturi\">\n<div>\n");
+        writeWorksheetTable(file, section, a);
+        writeTotalLine(file);
+        writeHtml(file, "</div>\n");
+        writeGraphFigure(file, "mediu", section.worksheetCaption);
+        writeHtml(file, "</div>\n");
+    } else {
+        startBlock(file, options, headingHeight + ruleHeight + table);
+        writeRunHeading(file, section, a);
+        writeWorksheetTable(file, section, a);
+        endBlock(file);
+        startBlock(file, options, total + picture);
+        writeTotalLine(file);
+        writeGraphFigure(file, "mediu", section.worksheetCaption);
+    }
+}
+
+// The rule a run follows, stated under its heading on both sheets, so that the student knows
+// which of the right tables the key holds.
+const char* runRule(const RunSection& section, const GraphAnswers& a)
+{
+    static char text[400];
     if (section.texts == &kruskalRunTexts)
         std::snprintf(text, sizeof text,
                       "Muchiile se cercetează în ordinea crescătoare a costurilor; o muchie se "
@@ -212,7 +268,12 @@ void writeRunRule(std::FILE* file, const RunSection& section, const GraphAnswers
                       "minim care are exact un capăt în arbore. La costuri egale se ia prima "
                       "muchie din lista muchiilor ([1,2], [1,3], ..., [2,3], ...).",
                       a.primStart);
-    writeHtml(file, "<p>%s</p>\n", text);
+    return text;
+}
+
+void writeRunHeading(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+{
+    writeHtml(file, "<h2>%s</h2>\n<p>%s</p>\n", section.texts->title, runRule(section, a));
 }
 
 // The father of every vertex in the tree Prim's algorithm builds, hung from its root.
@@ -223,6 +284,8 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Graph
                   "Arborele construit de algoritmul lui Prim, cu rădăcina în vârful %d: tatăl "
                   "fiecărui vârf (0 pentru rădăcină).",
                   treeRoot(a));
+    endBlock(file);
+    startBlock(file, options, subheadingHeight + paragraphHeight(text, 0) + vertexTableHeight(a));
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", text);
     writeVertexTable(file, options, a, "Tatăl", a.parent);
 }
@@ -231,6 +294,7 @@ void writeParentVector(std::FILE* file, const SheetOptions& options, const Graph
 // connected then looks like any other.
 void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
+    const char question[] = "Se poate determina arborele parțial de cost minim al grafului? De ce?";
     char answer[160];
     if (a.connected)
         std::snprintf(answer, sizeof answer, "Da, pentru că graful este conex.");
@@ -238,13 +302,38 @@ void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const 
         std::snprintf(answer, sizeof answer,
                       "Nu, pentru că graful nu este conex: are %d componente conexe.",
                       a.componentCount);
-    writeSectionStart(file, "apm", "Arborele parțial de cost minim");
-    writeListQuestion(file, options,
-                      "Se poate determina arborele parțial de cost minim al grafului? De ce?",
-                      answer);
+    writeSectionStart(file, options, "apm", "Arborele parțial de cost minim",
+                      listQuestionHeight(question) + (options.withAnswers ? 2 * rowHeight : 0));
+    writeListQuestion(file, options, question, answer);
     if (options.withAnswers && a.connected)
         writeTreeCount(file, a);
     writeSectionEnd(file);
+}
+
+// The answer key's run: the table, the groups of equal costs, the total, the final picture
+// and, when the run is short enough, a picture after each step.
+void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
+                       const GraphAnswers& a)
+{
+    const MstSteps& run = runOf(section, a);
+    startBlock(file, options, headingHeight + (run.count + 1) * 2 * rowHeight);
+    writeRunHeading(file, section, a);
+    if (!a.connected) {
+        writeHtml(file, "<p class=\"raspuns\">%s</p>\n",
+                  "Graful nu este conex: algoritmul nu poate construi un arbore parțial.");
+        return;
+    }
+    writeAnswerKeyTable(file, section, run);
+    endBlock(file);
+    startBlock(file, options, figureHeight("mare"));
+    writeAnswerKeyPicture(file, section, run);
+    if (section.texts == &primRunTexts && a.presentCount > 1)
+        writeParentVector(file, options, a);
+    if (run.count > 0 && run.count <= maxStepPictures) {
+        endBlock(file);
+        writeHtml(file, "<div>\n"); // the pictures of the steps break between pictures
+        writeStepPictures(file, run);
+    }
 }
 
 } // namespace
@@ -253,24 +342,14 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphA
 {
     writeExistenceQuestion(file, options, a);
     for (const RunSection& section : runSections) {
-        const MstSteps& run = runOf(section, a);
-        writeSectionStart(file, "apm", section.texts->title);
-        writeRunRule(file, section, a);
-        if (!options.withAnswers) {
-            writeWorksheetRun(file, section, a);
-        } else if (a.connected) {
-            writeAnswerKeyRun(file, section, run);
+        writeHtml(file, "<section class=\"apm\">\n");
+        if (options.withAnswers) {
+            writeAnswerKeyRun(file, options, section, a);
         } else {
-            writeHtml(file, "<p class=\"raspuns\">%s</p>\n",
-                      "Graful nu este conex: algoritmul nu poate construi un arbore parțial.");
-            writeSectionEnd(file);
-            continue;
+            writeWorksheetRun(file, options, section, a, paragraphHeight(runRule(section, a), 0));
+            if (section.texts == &primRunTexts && a.presentCount > 1)
+                writeParentVector(file, options, a);
         }
-        // The tree Prim's run has just built, before the pictures of its steps.
-        if (section.texts == &primRunTexts && a.presentCount > 1)
-            writeParentVector(file, options, a);
-        if (options.withAnswers && run.count > 0 && run.count <= maxStepPictures)
-            writeStepPictures(file, run);
         writeSectionEnd(file);
     }
 }

@@ -20,10 +20,11 @@ const int noEdgeEntry = -1;
 void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableClass,
                       int first, int last, bool filled, int (*entry)(int u, int v))
 {
-    writeHtml(file, "<table class=\"matrice %s\">\n<tr><th></th>", tableClass);
+    // The header row repeats on the next page when a matrix is cut by one.
+    writeHtml(file, "<table class=\"matrice %s\">\n<thead><tr><th></th>", tableClass);
     for (int j = first; j < last; j++)
         writeHtml(file, "<th>%d</th>", a.present[j]);
-    writeHtml(file, "</tr>\n");
+    writeHtml(file, "</tr></thead>\n<tbody>\n");
     for (int i = 0; i < a.presentCount; i++) {
         writeHtml(file, "<tr><th>%d</th>", a.present[i]);
         for (int j = first; j < last; j++) {
@@ -37,7 +38,7 @@ void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableC
         }
         writeHtml(file, "</tr>\n");
     }
-    writeHtml(file, "</table>\n");
+    writeHtml(file, "</tbody>\n</table>\n");
 }
 
 void writeMatrix(std::FILE* file, const GraphAnswers& a, const char* tableClass, int columns,
@@ -62,10 +63,41 @@ int costEntry(int u, int v)
     return graph.cost[u][v] > 0 ? graph.cost[u][v] : noEdgeEntry;
 }
 
+const char listsIntro[] = "Vecinii fiecărui vârf, în ordine crescătoare:";
+const char matrixIntro[] = "Completați matricea: 1 dacă vârfurile sunt adiacente, altfel 0.";
+const char costIntro[] = "∞: între cele două vârfuri nu există muchie; pe diagonală, 0.";
+
+// A matrix's rows, every block of columns, and the line under each block.
+int matrixHeight(const GraphAnswers& a, int columns)
+{
+    int blocks = (a.presentCount + columns - 1) / columns;
+    return blocks * ((a.presentCount + 1) * 55 + 30);
+}
+
+int adjacencyHeight(const SheetOptions& options, const GraphAnswers& a)
+{
+    return subheadingHeight + (options.withAnswers ? 0 : paragraphHeight(matrixIntro, 0)) +
+           matrixHeight(a, adjacencyColumns);
+}
+
+void writeAdjacencyMatrix(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    writeHtml(file, "<h3>%s</h3>\n", "Matricea de adiacență");
+    if (!options.withAnswers)
+        writeHtml(file, "<p>%s</p>\n", matrixIntro);
+    writeMatrix(file, a, options.withAnswers ? "adiacenta" : "adiacenta gol", adjacencyColumns,
+                options.withAnswers, adjacencyEntry);
+}
+
+int listsHeight(const GraphAnswers& a)
+{
+    return subheadingHeight + paragraphHeight(listsIntro, 0) +
+           a.presentCount * vertexListQuestionHeight(a, "99:");
+}
+
 void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
-    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de adiacență",
-              "Vecinii fiecărui vârf, în ordine crescătoare:");
+    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de adiacență", listsIntro);
     int neighbours[maxVertices];
     for (int i = 0; i < a.presentCount; i++) {
         int k = a.present[i];
@@ -74,8 +106,14 @@ void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const Gra
         appendVertexList(answer, neighbours, neighboursOf(k, neighbours), "niciun vecin");
         char question[16];
         std::snprintf(question, sizeof question, "%d:", k);
-        writeListQuestion(file, options, question, answer.text);
+        writeVertexListQuestion(file, options, a, question, answer.text);
     }
+}
+
+// The matrix and the lists of a graph of up to 12 vertices fit side by side.
+bool sideBySide(const GraphAnswers& a)
+{
+    return a.presentCount <= 12;
 }
 
 } // namespace
@@ -85,17 +123,27 @@ void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
 {
     if (a.presentCount == 0)
         return;
-    writeSectionStart(file, "reprezentare", "Reprezentarea grafului");
-    writeHtml(file, "<h3>%s</h3>\n", "Matricea de adiacență");
-    if (!options.withAnswers)
-        writeHtml(file, "<p>%s</p>\n",
-                  "Completați matricea: 1 dacă vârfurile sunt adiacente, altfel 0.");
-    writeMatrix(file, a, options.withAnswers ? "adiacenta" : "adiacenta gol", adjacencyColumns,
-                options.withAnswers, adjacencyEntry);
-    writeAdjacencyLists(file, options, a);
+    int matrix = adjacencyHeight(options, a), lists = listsHeight(a);
+    if (sideBySide(a)) {
+        writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului",
+                          matrix > lists ? matrix : lists);
+        writeHtml(file, "<div class=\"doua\">\n<div>\n");
+        writeAdjacencyMatrix(file, options, a);
+        writeHtml(file, "</div>\n<div>\n");
+        writeAdjacencyLists(file, options, a);
+        writeHtml(file, "</div>\n</div>\n");
+    } else {
+        writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului", matrix);
+        writeAdjacencyMatrix(file, options, a);
+        endBlock(file);
+        startBlock(file, options, lists);
+        writeAdjacencyLists(file, options, a);
+    }
     if (options.withAnswers) {
-        writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor",
-                  "∞: între cele două vârfuri nu există muchie; pe diagonală, 0.");
+        endBlock(file);
+        startBlock(file, options,
+                   subheadingHeight + paragraphHeight(costIntro, 0) + matrixHeight(a, costColumns));
+        writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor", costIntro);
         writeMatrix(file, a, "costuri", costColumns, true, costEntry);
     }
     writeSectionEnd(file);

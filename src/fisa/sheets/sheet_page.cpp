@@ -6,30 +6,38 @@
 #include "fisa/sheets/mst_section.h"
 #include "fisa/sheets/sheet_parts.h"
 
-// The sections follow one another, so the graph's picture and the first questions share the
-// first page; each spanning tree run starts on a new page, and so does every sheet after the
-// first. Every picture, and every row of a table, stays whole on one page. The lines to write
-// on are dotted, so that nothing but the pictures' frames draws a long solid line.
+// The sections follow one another in blocks that stay whole on a page (a heading with its
+// question, table or picture); a worksheet places its blocks itself, breaking before the block
+// that would not fit. Every sheet after the first of a page starts on a new printed page, and
+// every row of a table stays whole; a matrix cut by a page repeats its header row. The lines
+// to write on are dotted, so that nothing but the pictures' frames draws a long solid line.
 const char sheetStyle[] =
-    ".fisa+.fisa,section.apm{break-before:page}\n"
-    "h1{font-size:16pt}h2{font-size:14pt;margin:5mm 0 2mm}h3{font-size:12pt;margin:3mm 0 1mm}\n"
+    ".fisa+.fisa,.pagina-noua{break-before:page}\n"
+    ".bloc{break-inside:avoid}\n"
+    ".antet{font-size:9pt;text-align:right;margin:0 0 1mm}\n"
+    ".liber{margin-top:40mm;text-align:center}\n"
+    "h1{font-size:15pt;margin:0 0 2mm}h2{font-size:13pt;margin:4mm 0 1.5mm}"
+    "h3{font-size:11.5pt;margin:2.5mm 0 1mm}\n"
     "h1,h2,h3{break-after:avoid}\n"
     "p{margin:1mm 0}\n"
-    "figure{margin:0 0 5mm;break-inside:avoid}\n"
-    "figure>svg{display:block;width:100%;height:auto}\n"
+    "figure{margin:0 0 4mm;break-inside:avoid}\n"
+    "figure>svg{display:block;max-width:100%;height:auto}\n"
     "figcaption,.legenda{font-size:10pt;margin-top:1mm}\n"
     ".legenda svg{vertical-align:middle}\n"
-    ".pas-cu-pas figure{display:inline-block;width:48%;margin:0 1% 5mm 0;vertical-align:top}\n"
-    "table{border-collapse:collapse;margin-bottom:4mm;font-size:10pt}\n"
+    ".pas-cu-pas figure{display:inline-block;width:48%;margin:0 1% 4mm 0;vertical-align:top}\n"
+    ".pas-cu-pas figure>svg{width:100%}\n"
+    ".doua{display:flex;gap:6mm;align-items:flex-start}.doua>div{flex:1}\n"
+    ".alaturi{display:flex;gap:5mm;align-items:flex-start}\n"
+    "table{border-collapse:collapse;margin-bottom:3mm;font-size:10pt}\n"
     "th,td{border:1px solid #999;padding:0.5mm 2mm;text-align:left}\n"
-    "tr{break-inside:avoid}\n"
-    ".gol td{height:6mm}\n"
-    ".pasi.gol td{width:20mm;height:1.4em}.pasi.gol td:first-child{width:12mm}"
-    ".pasi.gol td:last-child{width:80mm}\n"
+    "tr,tbody{break-inside:avoid}\n"
+    ".gol td{height:5.5mm}\n"
+    ".pasi.gol td{width:18mm}.pasi.gol td:first-child{width:10mm}"
+    ".pasi.gol td:last-child{width:80mm}.alaturi .pasi.gol td:last-child{width:42mm}\n"
     ".grade td,.grade th{width:9mm;text-align:center}\n"
     ".matrice{font-size:8pt}.matrice td,.matrice th{padding:0 1mm;text-align:center}\n"
-    ".matrice.gol td{width:5mm;height:5mm}\n"
-    ".muchii{columns:4;margin:0 0 4mm;padding-left:6mm}\n"
+    ".matrice.gol td{width:4.5mm;height:4.5mm}\n"
+    ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}\n"
     ".raspuns{font-weight:bold}\n"
     ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}\n"
     ".linie.scurta{width:25mm}\n"
@@ -46,7 +54,10 @@ void writeNameLines(std::FILE* file)
 
 void writeGraphSection(std::FILE* file, const SheetOptions& options)
 {
+    const int title = 90, nameLines = 80;
     writeHtml(file, "<section class=\"graf\">\n");
+    startBlock(file, options, title + (options.variant != nullptr ? 70 : 0) +
+                                  (options.withAnswers ? 0 : nameLines) + figureHeight("mare"));
     if (options.variant != nullptr)
         writeHtml(file, "<h1>%s</h1>\n<p>%s%s</p>\n", options.variant, sheetTitle(options),
                   options.graphName);
@@ -55,7 +66,20 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options)
     if (!options.withAnswers)
         writeNameLines(file);
     writeGraphFigure(file, "mare", "Graful");
-    writeHtml(file, "</section>\n");
+    writeSectionEnd(file);
+}
+
+// A class set's worksheet ends on an even page, so that the next variant starts on a sheet
+// of its own when the set is printed on both sides.
+void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
+{
+    if (options.pages->page % 2 == 0)
+        return;
+    options.pages->used = 1 << 20; // the block cannot fit: it starts the next page
+    startBlock(file, options, 0);
+    writeHtml(file, "<p class=\"liber\">%s</p>\n",
+              "Pagină lăsată liberă, pentru tipărirea pe ambele fețe ale foii.");
+    endBlock(file);
 }
 
 } // namespace
@@ -66,8 +90,13 @@ const char* sheetTitle(const SheetOptions& options)
                                : "Fișă de lucru: graful din fișierul ";
 }
 
-void writeSheet(std::FILE* file, const SheetOptions& options, const GraphAnswers& answers)
+void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers)
 {
+    // A worksheet is laid out in pages; the answer key flows, each block kept whole.
+    PageLayout layout = {given.variant, 0, 0};
+    SheetOptions options = given;
+    if (!options.withAnswers)
+        options.pages = &layout;
     writeHtml(file, "<div class=\"fisa\">\n");
     writeGraphSection(file, options);
     writeDegreeSection(file, options, answers);
@@ -76,6 +105,8 @@ void writeSheet(std::FILE* file, const SheetOptions& options, const GraphAnswers
     writeTraversalSection(file, options, answers);
     writeCycleSection(file, options, answers);
     writeMstSections(file, options, answers);
+    if (options.pages != nullptr && options.variant != nullptr)
+        writeBlankPageToEven(file, options);
     writeHtml(file, "</div>\n");
 }
 

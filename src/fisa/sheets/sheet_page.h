@@ -6,10 +6,21 @@
 
 #include "algorithms/graph_answers.h"
 
+// Where a worksheet's printed pages break. The sheet is written as blocks of known height
+// (a heading with its question or table, a picture) and a block that would not fit on the
+// rest of the page starts the next one; so the program knows every page, and can head each
+// with the variant's number and make a variant's pages even for double-sided printing.
+struct PageLayout {
+    const char* runningHead; // at the top of every page ("Varianta 07"), or nullptr
+    int used;                // tenths of a millimetre used on the current page
+    int page;                // the current page, from 1; 0 before the first block
+};
+
 struct SheetOptions {
     bool withAnswers;      // the answer key; false: the worksheet, every answer left blank
     const char* graphName; // shown in the heading; any bytes, escaped on the way out
     const char* variant;   // nullptr, or the heading of one variant of a class set
+    PageLayout* pages = nullptr; // set by writeSheet for a worksheet: its pages as laid out
 };
 
 // The page's own style rules (A4, tables, pictures, lines to write on), after the print style

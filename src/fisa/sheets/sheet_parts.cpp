@@ -60,15 +60,44 @@ void writeListQuestion(std::FILE* file, const SheetOptions& options, const char*
     writeQuestionWithLine(file, options, question, answer, "<span class=\"linie lunga\"></span>");
 }
 
+namespace {
+
+bool shortListFits(const GraphAnswers& a)
+{
+    return a.presentCount <= 12;
+}
+
+} // namespace
+
+void writeVertexListQuestion(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
+                             const char* question, const char* answer)
+{
+    if (shortListFits(a))
+        writeQuestion(file, options, question, answer);
+    else
+        writeListQuestion(file, options, question, answer);
+}
+
+int vertexListQuestionHeight(const GraphAnswers& a, const char* question)
+{
+    return shortListFits(a) ? questionHeight(question) : listQuestionHeight(question);
+}
+
+int vertexTableHeight(const GraphAnswers& a)
+{
+    return (a.presentCount + 9) / 10 * 2 * rowHeight + 30;
+}
+
 void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
                       const char* valueHeading, const int* values)
 {
     const int perRow = 10;
     writeHtml(file, options.withAnswers ? "<table class=\"grade\">\n"
                                         : "<table class=\"grade gol\">\n");
+    // Each row of vertices stays on one page with the row of their values.
     for (int first = 0; first < a.presentCount; first += perRow) {
         int last = first + perRow < a.presentCount ? first + perRow : a.presentCount;
-        writeHtml(file, "<tr><th>%s</th>", "Vârful");
+        writeHtml(file, "<tbody>\n<tr><th>%s</th>", "Vârful");
         for (int i = first; i < last; i++)
             writeHtml(file, "<th>%d</th>", a.present[i]);
         writeHtml(file, "</tr>\n<tr><th>%s</th>", valueHeading);
@@ -78,18 +107,92 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphA
             else
                 writeHtml(file, "<td></td>");
         }
-        writeHtml(file, "</tr>\n");
+        writeHtml(file, "</tr>\n</tbody>\n");
     }
     writeHtml(file, "</table>\n");
 }
 
-void writeSectionStart(std::FILE* file, const char* sectionClass, const char* heading)
+namespace {
+
+// The printed height of an A4 page within its margins (267 mm, less 3 mm for what the
+// estimates miss), and the width of the text.
+const int pageHeight = 2640;
+const int textWidth = 1800;
+// The width of a letter of the text, on average over a Romanian sentence, and a line.
+const int letterWidth = 21;
+const int lineHeight = 51;
+const int paragraphMargin = 10;
+const int inlineLineWidth = 700; // the short line to write on
+const int runningHeadHeight = 60;
+
+int letters(const char* text)
 {
-    writeHtml(file, "<section class=\"%s\">\n<h2>%s</h2>\n", sectionClass, heading);
+    int count = 0;
+    for (const unsigned char* c = (const unsigned char*)text; *c != '\0'; c++)
+        count += (*c & 0xC0) != 0x80; // UTF-8 continuation bytes are no letter
+    return count;
+}
+
+} // namespace
+
+int paragraphHeight(const char* text, int extra)
+{
+    int width = letters(text) * letterWidth + extra;
+    int lines = (width + textWidth - 1) / textWidth;
+    return (lines < 1 ? 1 : lines) * lineHeight + paragraphMargin;
+}
+
+int questionHeight(const char* question)
+{
+    return paragraphHeight(question, inlineLineWidth);
+}
+
+int listQuestionHeight(const char* question)
+{
+    return paragraphHeight(question, 0) + blankLineHeight;
+}
+
+void startBlock(std::FILE* file, const SheetOptions& options, int height)
+{
+    PageLayout* pages = options.pages;
+    if (pages == nullptr) {
+        writeHtml(file, "<div class=\"bloc\">\n");
+        return;
+    }
+    if (pages->page == 0 || (pages->used + height > pageHeight && pages->used > runningHeadHeight)) {
+        // The sheet's first block needs no break: each sheet starts a page of its own.
+        writeHtml(file, pages->page == 0 ? "<div class=\"bloc\">\n"
+                                         : "<div class=\"bloc pagina-noua\">\n");
+        pages->page++;
+        pages->used = 0;
+        if (pages->runningHead != nullptr) {
+            char head[80];
+            std::snprintf(head, sizeof head, "%s · pagina %d", pages->runningHead, pages->page);
+            writeHtml(file, "<p class=\"antet\">%s</p>\n", head);
+            pages->used = runningHeadHeight;
+        }
+    } else {
+        writeHtml(file, "<div class=\"bloc\">\n");
+    }
+    pages->used += height;
+}
+
+void endBlock(std::FILE* file)
+{
+    writeHtml(file, "</div>\n");
+}
+
+void writeSectionStart(std::FILE* file, const SheetOptions& options, const char* sectionClass,
+                       const char* heading, int firstBlockHeight)
+{
+    writeHtml(file, "<section class=\"%s\">\n", sectionClass);
+    startBlock(file, options, headingHeight + firstBlockHeight);
+    writeHtml(file, "<h2>%s</h2>\n", heading);
 }
 
 void writeSectionEnd(std::FILE* file)
 {
+    endBlock(file);
     writeHtml(file, "</section>\n");
 }
 

@@ -33,13 +33,44 @@ void writeQuestion(std::FILE* file, const SheetOptions& options, const char* que
 void writeListQuestion(std::FILE* file, const SheetOptions& options, const char* question,
                        const char* answer);
 
+// A question whose answer is a list of vertices: the short line suffices for a list of a
+// graph of up to 12 vertices, a larger one gets the long line.
+void writeVertexListQuestion(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
+                             const char* question, const char* answer);
+int vertexListQuestionHeight(const GraphAnswers& a, const char* question);
+
+// The height of writeVertexTable's table.
+int vertexTableHeight(const GraphAnswers& a);
+
 // A number for every present vertex, in rows of ten vertices: their numbers, then the values
 // under the given heading (empty cells on the worksheet).
 void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
                       const char* valueHeading, const int* values);
 
-// A section of a sheet, with its heading.
-void writeSectionStart(std::FILE* file, const char* sectionClass, const char* heading);
+// Heights on paper, in tenths of a millimetre, as the sheet's style sets them out: what the
+// page layout adds up to place its blocks (a little more than Chromium prints, never less).
+const int headingHeight = 120;     // a section's heading
+const int subheadingHeight = 100;  // a heading within a section
+const int rowHeight = 68;          // a row of a table, 5.5 mm high inside its padding
+const int blankLineHeight = 70;    // a line to write on across the page
+
+// A paragraph of the text, with room for extra tenths of a millimetre of line after it.
+int paragraphHeight(const char* text, int extra);
+// A question with its inline line to write on, or with the long one under it.
+int questionHeight(const char* question);
+int listQuestionHeight(const char* question);
+
+// A block of the sheet that stays whole on one printed page: on a worksheet laid out in pages
+// it starts the next page when it does not fit on the rest of this one. Every block ends with
+// endBlock.
+void startBlock(std::FILE* file, const SheetOptions& options, int height);
+void endBlock(std::FILE* file);
+
+// A section of a sheet: its heading opens the section's first block, of the given height
+// without the heading.
+void writeSectionStart(std::FILE* file, const SheetOptions& options, const char* sectionClass,
+                       const char* heading, int firstBlockHeight);
+// Ends the section's last block and the section.
 void writeSectionEnd(std::FILE* file);
 
 // A line for the student to write on (markup).

@@ -8,7 +8,8 @@ void writeTraversalSection(std::FILE* file, const SheetOptions& options, const G
 {
     if (a.presentCount == 0)
         return;
-    writeSectionStart(file, "parcurgeri", "Parcurgeri");
+    const char bfQuestion[] = "Parcurgerea în lățime (BF):";
+    const char dfQuestion[] = "Parcurgerea în adâncime (DF):";
     AnswerText answer;
     clearAnswer(answer);
     appendAnswer(answer,
@@ -16,12 +17,15 @@ void writeTraversalSection(std::FILE* file, const SheetOptions& options, const G
                  "ordinea crescătoare a numerelor lor; parcurgerea în adâncime este cea recursivă. "
                  "O parcurgere trece numai prin vârfurile la care se poate ajunge din vârful %d.",
                  a.start, a.start);
+    writeSectionStart(file, options, "parcurgeri", "Parcurgeri",
+                      paragraphHeight(answer.text, 0) + vertexListQuestionHeight(a, bfQuestion) +
+                          vertexListQuestionHeight(a, dfQuestion));
     writeHtml(file, "<p>%s</p>\n", answer.text);
     clearAnswer(answer);
     appendVertexList(answer, a.bfsOrder, a.bfsCount, "");
-    writeListQuestion(file, options, "Parcurgerea în lățime (BF):", answer.text);
+    writeVertexListQuestion(file, options, a, bfQuestion, answer.text);
     clearAnswer(answer);
     appendVertexList(answer, a.dfsOrder, a.dfsCount, "");
-    writeListQuestion(file, options, "Parcurgerea în adâncime (DF):", answer.text);
+    writeVertexListQuestion(file, options, a, dfQuestion, answer.text);
     writeSectionEnd(file);
 }
