@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -280,6 +281,22 @@ std::string withoutVariantHeading(std::string sheet, const std::string& heading)
     return sheet.replace(at, close + 4 - at, "<h1>" + title + "</h1>");
 }
 
+// A variant's worksheet as its file alone gives it: the pages headed by the file's name, not
+// the variant's, and no blank page to end on an even page.
+std::string asAlone(std::string sheet, const std::string& heading, const std::string& name)
+{
+    std::string head = "<p class=\"antet\">" + heading + " · ";
+    for (size_t at = sheet.find(head); at != std::string::npos; at = sheet.find(head, at))
+        sheet.replace(at, head.size(), "<p class=\"antet\">" + name + " · ");
+    size_t blank = sheet.find("<p class=\"liber\">");
+    if (blank != std::string::npos) {
+        size_t start = sheet.rfind("<div class=\"bloc pagina-noua\">", blank);
+        size_t end = sheet.find("</div>\n", blank) + 7;
+        sheet.erase(start, end - start);
+    }
+    return withoutVariantHeading(sheet, heading);
+}
+
 std::map<std::string, std::string> contentsOf(const std::string& folder)
 {
     std::map<std::string, std::string> contents;
@@ -357,7 +374,7 @@ TEST(ClassSet, PagesHoldEveryVariantsSheetsAndAnswersInOrder)
         std::vector<std::string> key = sheetsOf(readBytes(stem + "-barem.html"));
         ASSERT_EQ(student.size(), 1u);
         ASSERT_EQ(key.size(), 1u);
-        EXPECT_EQ(difference(withoutVariantHeading(studentSheets[i - 1], heading), student[0]), "");
+        EXPECT_EQ(difference(asAlone(studentSheets[i - 1], heading, name), student[0]), "");
         std::string keySheet = keySheets[i - 1];
         size_t remakeAt = keySheet.find("<p class=\"refacere\">"); // after the last one only
         EXPECT_EQ(remakeAt != std::string::npos, i == 3);
@@ -596,42 +613,73 @@ TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
     }
 }
 
-// Both pages of a set printed by headless Chromium: every variant starts a printed page, so
-// the sheets can be handed out as they come from the printer.
-TEST(ClassSetPrinting, EveryVariantStartsAPrintedPage)
+// Both pages of a set printed by headless Chromium. The worksheets: every page headed by its
+// variant and its page within it, each variant on an even number of pages (so on sheets of
+// its own when printed on both sides), no more than 4 of them at the default sizes, 6 at the
+// largest. The answer keys: every variant starts a printed page.
+TEST(ClassSetPrinting, EachVariantOnSheetsOfItsOwnHeadedOnEveryPage)
 {
-    TempFolder folder;
-    ASSERT_EQ(runFisa({"--clasa", "3", "--samanta", "11", "clasa"}).exitCode, 0);
-    std::string here = fs::current_path().string();
-    for (const char* page : {"elevi", "barem"}) {
-        SCOPED_TRACE(page);
-        std::string pdf = std::string(page) + ".pdf";
-        ToolRun print = runCommand(
-            "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
-            "--no-first-run --disable-background-networking --disable-component-update "
-            "--disable-sync --no-pdf-header-footer --user-data-dir=" + quoted(here + "/chromium") +
-            " --print-to-pdf=" + quoted(here + "/" + pdf) + " " +
-            quoted("file://" + here + "/clasa/" + page + ".html"));
-        ASSERT_EQ(print.exitCode, 0) << print.err;
-        ToolRun info = runCommand("pdfinfo " + ::quoted(pdf));
-        size_t pagesAt = info.out.find("Pages:");
-        ASSERT_NE(pagesAt, std::string::npos) << info.err;
-        int pages = std::atoi(info.out.c_str() + pagesAt + 6);
-        EXPECT_GE(pages, 3);
+    struct Row {
+        std::vector<std::string> options;
+        int variants, mostPages;
+    };
+    const Row rows[] = {
+        {{"--clasa", "8", "--samanta", "11"}, 8, 4},
+        {{"--clasa", "3", "--varfuri", "12-12", "--samanta", "5"}, 3, 6},
+    };
+    for (const Row& row : rows) {
+        TempFolder folder;
+        std::string here = fs::current_path().string();
+        std::vector<std::string> arguments = row.options;
+        arguments.push_back("clasa");
+        ASSERT_EQ(runFisa(arguments).exitCode, 0);
+        for (const char* page : {"elevi", "barem"}) {
+            SCOPED_TRACE(std::string(page) + " " + row.options[row.options.size() - 3]);
+            std::string pdf = std::string(page) + ".pdf";
+            ToolRun print = runCommand(
+                "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
+                "--no-first-run --disable-background-networking --disable-component-update "
+                "--disable-sync --no-pdf-header-footer --user-data-dir=" +
+                quoted(here + "/chromium") + " --print-to-pdf=" + quoted(here + "/" + pdf) + " " +
+                quoted("file://" + here + "/clasa/" + page + ".html"));
+            ASSERT_EQ(print.exitCode, 0) << print.err;
+            ToolRun text = runCommand("pdftotext " + ::quoted(pdf) + " -");
+            std::vector<std::string> pages;
+            for (size_t at = 0, end; (end = text.out.find('\f', at)) != std::string::npos; at = end + 1)
+                pages.push_back(text.out.substr(at, end - at));
+            ASSERT_GE(pages.size(), 3u);
 
-        std::vector<int> starts; // the variants found at the top of a page, in page order
-        for (int p = 1; p <= pages; p++) {
-            ToolRun text = runCommand("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) +
-                                      " " + ::quoted(pdf) + " -");
-            std::string content = text.out;
-            size_t first = content.find_first_not_of(" \n\f");
-            int heading = countOf(content, "Varianta 0");
-            if (heading == 0)
-                continue;
-            EXPECT_EQ(heading, 1) << "page " << p;
-            EXPECT_EQ(content.compare(first, 10, "Varianta 0"), 0) << "page " << p << ": " << content.substr(0, 80);
-            starts.push_back(content[first + 10] - '0');
+            std::vector<int> starts;            // the variant of each page that starts one
+            std::map<int, int> pagesOfVariant;  // the worksheets' pages, as their heads count them
+            for (size_t p = 0; p < pages.size(); p++) {
+                const std::string& content = pages[p];
+                size_t first = content.find_first_not_of(" \n");
+                int variant = 0, within = 0;
+                bool headed = first != std::string::npos &&
+                              std::sscanf(content.c_str() + first, "Varianta %d · pagina %d",
+                                          &variant, &within) == 2;
+                if (std::string(page) == "elevi") {
+                    ASSERT_TRUE(headed) << "page " << p + 1 << ": " << content.substr(0, 80);
+                    EXPECT_EQ(within, pagesOfVariant[variant] + 1) << "page " << p + 1;
+                    pagesOfVariant[variant] = within;
+                    if (within == 1) {
+                        starts.push_back(variant);
+                        EXPECT_EQ(p % 2, 0u) << "variant " << variant; // an odd page
+                    }
+                } else if (countOf(content, "Varianta 0") > 0) {
+                    EXPECT_EQ(countOf(content, "Varianta 0"), 1) << "page " << p + 1;
+                    EXPECT_EQ(content.compare(first, 10, "Varianta 0"), 0) << "page " << p + 1;
+                    starts.push_back(content[first + 10] - '0');
+                }
+            }
+            std::vector<int> all;
+            for (int v = 1; v <= row.variants; v++)
+                all.push_back(v);
+            EXPECT_EQ(starts, all);
+            for (const auto& [variant, count] : pagesOfVariant) {
+                EXPECT_EQ(count % 2, 0) << "variant " << variant;
+                EXPECT_LE(count, row.mostPages) << "variant " << variant;
+            }
         }
-        EXPECT_EQ(starts, (std::vector<int>{1, 2, 3}));
     }
 }

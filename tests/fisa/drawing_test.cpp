@@ -3,6 +3,7 @@
 // an edge unexamined, and a graph at the very borders of the canvas.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,8 +22,10 @@ struct Point {
 };
 const Point centres[] = {{100, 100}, {400, 100}, {400, 400}, {100, 400}};
 
-// The picture leaves 16 pixels around the canvas: canvas point (x, y) is pixel (x + 16, y + 16).
-const int margin = 16;
+// The picture shows the part of the canvas around the drawing, one pixel a canvas pixel: canvas
+// point (x, y) is pixel (x - origin.x, y - origin.y), the origin the corner of its view box.
+Point origin;
+int viewWidth, viewHeight;
 
 int luma(Colour c)
 {
@@ -57,7 +60,7 @@ bool darkAround(const Picture& picture, int x, int y)
 // The pixel of a canvas point.
 Colour at(const Picture& picture, int x, int y)
 {
-    return pixelAt(picture, x + margin, y + margin);
+    return pixelAt(picture, x - origin.x, y - origin.y);
 }
 
 int countInCell(const Picture& picture, Point corner, int width, bool (*test)(Colour))
@@ -71,8 +74,14 @@ int countInCell(const Picture& picture, Point corner, int width, bool (*test)(Co
 
 Picture renderPicture(const std::string& svg)
 {
+    size_t box = svg.find("viewBox=\"");
+    EXPECT_NE(box, std::string::npos);
+    EXPECT_EQ(std::sscanf(svg.c_str() + box, "viewBox=\"%d %d %d %d\"", &origin.x, &origin.y,
+                          &viewWidth, &viewHeight),
+              4);
     writeBytes("kruskal.svg", svg);
-    ToolRun render = runCommand("rsvg-convert -o kruskal.png kruskal.svg");
+    ToolRun render = runCommand("rsvg-convert -w " + std::to_string(viewWidth) + " -h " +
+                                std::to_string(viewHeight) + " -o kruskal.png kruskal.svg");
     EXPECT_EQ(render.exitCode, 0) << render.err;
     ToolRun convert = runCommand("convert kruskal.png -depth 8 kruskal.ppm");
     EXPECT_EQ(convert.exitCode, 0) << convert.err;
@@ -94,16 +103,22 @@ TEST(FisaDrawing, RenderedFinalKruskalPicture)
 {
     TempFolder folder;
     Picture picture = renderFinalKruskalPicture();
-    ASSERT_EQ(picture.width, 826);
-    ASSERT_EQ(picture.height, 686);
+    // The drawing's part of the canvas: the circles, numbers and labels with 8 pixels of white.
+    ASSERT_EQ(picture.width, viewWidth);
+    ASSERT_EQ(picture.height, viewHeight);
+    EXPECT_EQ(origin.x, 100 - 12 - 8);
+    EXPECT_EQ(origin.y, 100 - 12 - 8);
+    EXPECT_EQ(origin.x + viewWidth, 400 + 12 + 8);
+    EXPECT_EQ(origin.y + viewHeight, 400 + 16 + 8); // the label of [3,4] at y = 400, 16 high
 
     // Each vertex: a circle of radius 12 around its centre, white inside.
     for (const Point& c : centres) {
         SCOPED_TRACE("vertex at " + std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_TRUE(darkAround(picture, c.x + margin + 12, c.y + margin));
-        EXPECT_TRUE(darkAround(picture, c.x + margin - 12, c.y + margin));
-        EXPECT_TRUE(darkAround(picture, c.x + margin, c.y + margin + 12));
-        EXPECT_TRUE(darkAround(picture, c.x + margin, c.y + margin - 12));
+        int x = c.x - origin.x, y = c.y - origin.y;
+        EXPECT_TRUE(darkAround(picture, x + 12, y));
+        EXPECT_TRUE(darkAround(picture, x - 12, y));
+        EXPECT_TRUE(darkAround(picture, x, y + 12));
+        EXPECT_TRUE(darkAround(picture, x, y - 12));
         EXPECT_TRUE(isWhite(at(picture, c.x + 10, c.y)));
         EXPECT_TRUE(isWhite(at(picture, c.x - 10, c.y)));
         EXPECT_TRUE(isWhite(at(picture, c.x, c.y + 10)));
@@ -154,12 +169,12 @@ TEST(FisaDrawing, NothingIsCutAtTheCanvasBorders)
         EXPECT_TRUE(isWhite(at(picture, x, 325 + 15)) || isRed(at(picture, x, 325 + 8))) << x;
     EXPECT_GE(countInCell(picture, {755 + 40, 325}, 8, isRed), 4);
     // The frame lies beyond every label and circle.
-    EXPECT_TRUE(darkAround(picture, 826 - 1, 300));
+    EXPECT_TRUE(darkAround(picture, viewWidth - 1, 300));
     EXPECT_TRUE(isWhite(at(picture, 755 + 50, 325 + 8)));
     EXPECT_TRUE(isWhite(at(picture, 755 + 14, 650 + 14)));
     EXPECT_TRUE(isWhite(at(picture, -14, -14)));
     // The circles at the corners are whole: their outline left of, right of, above and below.
-    EXPECT_TRUE(darkAround(picture, margin - 12, margin));
-    EXPECT_TRUE(darkAround(picture, margin + 755 + 12, margin + 650));
-    EXPECT_TRUE(darkAround(picture, margin + 755, margin + 650 + 12));
+    EXPECT_TRUE(darkAround(picture, -origin.x - 12, -origin.y));
+    EXPECT_TRUE(darkAround(picture, 755 - origin.x + 12, 650 - origin.y));
+    EXPECT_TRUE(darkAround(picture, 755 - origin.x, 650 - origin.y + 12));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,9 +44,9 @@ struct Frame {
     int left, top, right, bottom;
 };
 
-// The whole frames on a page, top to bottom: a dark top line, a bottom line as long as the
-// top at the picture's proportions (826 x 686) below it, and the two sides joining them. A
-// picture cut by a page break has no bottom on the one page and no top on the next.
+// The whole frames on a page, top to bottom: a dark top line at least 60 pixels long, the
+// first dark line as long under it, and the two sides joining them. A picture cut by a page
+// break has no bottom on the one page and no top on the next.
 std::vector<Frame> wholeFrames(const Picture& page)
 {
     std::vector<Frame> frames;
@@ -60,14 +61,12 @@ std::vector<Frame> wholeFrames(const Picture& page)
             while (x < page.width && dark(page, x, y))
                 x++;
             int right = x - 1;
-            if (right - left < 150)
+            if (right - left < 60)
                 continue;
-            int height = (right - left + 1) * 686 / 826;
-            int slack = std::max(3, height / 50);
-            for (int bottom = y + height - slack; bottom <= y + height + slack; bottom++) {
-                if (darkRow(page, bottom, left, right) && darkColumn(page, left + 1, y, bottom) &&
-                    darkColumn(page, right - 1, y, bottom)) {
-                    frames.push_back({left, y, right, bottom});
+            for (int bottom = y + 20; bottom < page.height; bottom++) {
+                if (darkRow(page, bottom, left, right) && !darkRow(page, bottom - 1, left, right)) {
+                    if (darkColumn(page, left + 1, y, bottom) && darkColumn(page, right - 1, y, bottom))
+                        frames.push_back({left, y, right, bottom});
                     break;
                 }
             }
@@ -177,16 +176,24 @@ TEST(FisaPrinting, ChosenAndRejectedEdgesDifferInGrey)
     std::vector<Picture> pages = renderPages("patrat.pdf", true);
     for (const Picture& page : pages)
         for (const Frame& frame : wholeFrames(page))
-            if (frame.right - frame.left > 600)
+            if (frame.right - frame.left > 200)
                 large.push_back({&page, frame});
     ASSERT_GE(large.size(), 2u);
     const Picture& page = *large[1].first;
     Frame frame = large[1].second;
-    // Canvas point (x, y) lies at (x + 16, y + 16) of the picture's 826 x 686.
-    double scale = (frame.right - frame.left + 1) / 826.0;
+    // The part of the canvas the pictures show: canvas point (x, y) lies at (x - left, y - top)
+    // of the view box, scaled to the printed frame.
+    std::string html = readBytes("patrat.html");
+    size_t box = html.find("mm\" viewBox=\"");
+    ASSERT_NE(box, std::string::npos);
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(html.c_str() + box, "mm\" viewBox=\"%d %d %d %d\"", &left, &top, &width,
+                          &height),
+              4);
+    double scale = (frame.right - frame.left + 1) / (double)width;
     auto darkAt = [&](double x, double y) {
-        return dark(page, frame.left + (int)((x + 16) * scale + 0.5),
-                    frame.top + (int)((y + 16) * scale + 0.5));
+        return dark(page, frame.left + (int)((x - left) * scale + 0.5),
+                    frame.top + (int)((y - top) * scale + 0.5));
     };
     // Chosen [1,2] along y = 100: dark all along, and at least 3 pixels thick.
     for (int x = 130; x <= 230; x += 2)

@@ -405,7 +405,7 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
         for (const std::string& part : row.absent)
             EXPECT_EQ(page.find(part), std::string::npos) << part;
         EXPECT_EQ(countOf(page, "<figure"), row.figures);
-        EXPECT_EQ(countOf(page, "viewBox=\"-16 -16 826 686\""), row.figures);
+        EXPECT_EQ(countOf(page, "mm\" viewBox=\""), row.figures); // drawings sized in millimetres
         std::regex emptyRow("<tr><td>[0-9]+</td>(<td></td>){3,4}</tr>"); // Prim's has no verdict
         EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), emptyRow),
                                 std::sregex_iterator()),

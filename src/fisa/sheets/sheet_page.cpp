@@ -92,8 +92,9 @@ const char* sheetTitle(const SheetOptions& options)
 
 void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers)
 {
-    // A worksheet is laid out in pages; the answer key flows, each block kept whole.
-    PageLayout layout = {given.variant, 0, 0};
+    // A worksheet is laid out in pages, each headed by the variant or the graph file, so that
+    // a loose page finds its student; the answer key flows, each block kept whole.
+    PageLayout layout = {given.variant != nullptr ? given.variant : given.graphName, 0, 0};
     SheetOptions options = given;
     if (!options.withAnswers)
         options.pages = &layout;
