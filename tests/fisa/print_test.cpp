@@ -75,7 +75,8 @@ std::vector<Frame> wholeFrames(const Picture& page)
     return frames;
 }
 
-// Prints a page with headless Chromium to PDF and checks that every printed page is A4;
+// Prints a page with headless Chromium to PDF, without the browser's own header and footer
+// lines (as the guide tells teachers to print), and checks that every printed page is A4;
 // returns the number of pages.
 int printToPdf(const std::string& page, const std::string& pdf)
 {
@@ -83,7 +84,7 @@ int printToPdf(const std::string& page, const std::string& pdf)
     ToolRun print = runCommand(
         "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
         "--no-first-run --disable-background-networking --disable-component-update "
-        "--disable-sync --user-data-dir=" + quoted(here + "/chromium") +
+        "--disable-sync --no-pdf-header-footer --user-data-dir=" + quoted(here + "/chromium") +
         " --print-to-pdf=" + quoted(here + "/" + pdf) + " " + quoted("file://" + here + "/" + page));
     EXPECT_EQ(print.exitCode, 0) << print.err;
     ToolRun info = runCommand("pdfinfo -f 1 -l 1000 " + quoted(pdf));
@@ -210,6 +211,62 @@ TEST(FisaPrinting, ChosenAndRejectedEdgesDifferInGrey)
     }
     EXPECT_GT(dashes, 30);
     EXPECT_GT(gaps, 20);
+}
+
+// The text of each printed page of a PDF, in order.
+std::vector<std::string> pageTexts(const std::string& pdf)
+{
+    ToolRun text = runCommand("pdftotext " + quoted(pdf) + " -");
+    EXPECT_EQ(text.exitCode, 0);
+    std::vector<std::string> pages;
+    for (size_t at = 0, end; (end = text.out.find('\f', at)) != std::string::npos; at = end + 1)
+        pages.push_back(text.out.substr(at, end - at));
+    return pages;
+}
+
+// The worksheets of the lesson graphs print on the pages their layout counted, each headed by
+// the graph file and its number; no page of either sheet ends with a heading, whose table or
+// question would then stand on the next page.
+TEST(FisaPrinting, WorksheetPagesAreTheLaidOutPagesAndHeadingsKeepTheirContent)
+{
+    const char* headings[] = {"Vârfuri, muchii și grade", "Reprezentarea grafului",
+                              "Matricea de adiacență", "Listele de adiacență",
+                              "Matricea costurilor", "Conexitate", "Parcurgeri", "Cicluri",
+                              "Arborele parțial de cost minim", "Vectorul de tați", "Pas cu pas",
+                              "Algoritmul lui Kruskal pentru determinarea A.P.M.",
+                              "Algoritmul lui Prim pentru determinarea A.P.M."};
+    struct Row {
+        const char* graph;
+        int worksheetPages; // as printed now: the page budget this layout keeps
+    };
+    for (Row row : {Row{"lucrat.in", 3}, Row{"zece.in", 4}}) {
+        SCOPED_TRACE(row.graph);
+        TempFolder folder;
+        writeBytes(row.graph, readBytes(examplePath(row.graph)));
+        ASSERT_EQ(runFisa({row.graph}).exitCode, 0);
+        std::string stem = std::string(row.graph).substr(0, std::string(row.graph).size() - 3);
+        for (const std::string& sheet : {stem + "-elev", stem + "-barem"}) {
+            printToPdf(sheet + ".html", sheet + ".pdf");
+            std::vector<std::string> pages = pageTexts(sheet + ".pdf");
+            for (size_t p = 0; p < pages.size(); p++) {
+                std::string text = pages[p];
+                while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+                    text.pop_back();
+                std::string last = text.substr(text.rfind('\n') + 1);
+                for (const char* heading : headings) {
+                    EXPECT_NE(last, heading) << sheet << ", page " << p + 1;
+                }
+                if (sheet == stem + "-elev") {
+                    std::string head = std::string(row.graph) + " · pagina " + std::to_string(p + 1);
+                    EXPECT_EQ(text.compare(text.find_first_not_of(" \n"), head.size(), head), 0)
+                        << "page " << p + 1 << ": " << text.substr(0, 60);
+                }
+            }
+            if (sheet == stem + "-elev") {
+                EXPECT_LE((int)pages.size(), row.worksheetPages);
+            }
+        }
+    }
 }
 
 // The limit lesson graph, the complete graph on 99 vertices: both pages print. The worksheet

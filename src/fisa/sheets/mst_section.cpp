@@ -223,9 +223,9 @@ void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSe
     int total = questionHeight(totalQuestion), picture = figureHeight("mediu");
     if (tableBesidePicture()) {
         // In the narrow columns the line to write on goes under the words, and the caption
-        // takes three lines.
+        // takes more than its line.
         total = 2 * questionHeight("");
-        picture += 100;
+        picture += captionHeight(section.worksheetCaption, figureWidth("mediu")) - 60;
         startBlock(file, options, headingHeight + ruleHeight +
                                       (table + total > picture ? table + total : picture));
         writeRunHeading(file, section, a);

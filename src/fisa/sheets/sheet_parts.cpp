@@ -97,7 +97,7 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphA
     // Each row of vertices stays on one page with the row of their values.
     for (int first = 0; first < a.presentCount; first += perRow) {
         int last = first + perRow < a.presentCount ? first + perRow : a.presentCount;
-        writeHtml(file, "<tbody>\n<tr><th>%s</th>", "Vârful");
+        writeHtml(file, "<tbody class=\"pereche\">\n<tr><th>%s</th>", "Vârful");
         for (int i = first; i < last; i++)
             writeHtml(file, "<th>%d</th>", a.present[i]);
         writeHtml(file, "</tr>\n<tr><th>%s</th>", valueHeading);
@@ -140,6 +140,13 @@ int paragraphHeight(const char* text, int extra)
     int width = letters(text) * letterWidth + extra;
     int lines = (width + textWidth - 1) / textWidth;
     return (lines < 1 ? 1 : lines) * lineHeight + paragraphMargin;
+}
+
+int captionHeight(const char* caption, int width)
+{
+    const int captionLetterWidth = 19, captionLineHeight = 45;
+    int lines = (letters(caption) * captionLetterWidth + width - 1) / width;
+    return (lines < 1 ? 1 : lines) * captionLineHeight;
 }
 
 int questionHeight(const char* question)

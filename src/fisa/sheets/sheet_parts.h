@@ -51,13 +51,15 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphA
 // page layout adds up to place its blocks (a little more than Chromium prints, never less).
 const int headingHeight = 120;     // a section's heading
 const int subheadingHeight = 100;  // a heading within a section
-const int rowHeight = 68;          // a row of a table, 5.5 mm high inside its padding
+const int rowHeight = 63;          // a row of a table, 4.8 mm high inside its padding
 const int blankLineHeight = 70;    // a line to write on across the page
 
 // A paragraph of the text, with room for extra tenths of a millimetre of line after it.
 int paragraphHeight(const char* text, int extra);
 // A question with its inline line to write on, or with the long one under it.
 int questionHeight(const char* question);
+// A picture's caption in the picture's width.
+int captionHeight(const char* caption, int width);
 int listQuestionHeight(const char* question);
 
 // A block of the sheet that stays whole on one printed page: on a worksheet laid out in pages
