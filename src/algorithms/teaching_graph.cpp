@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "algorithms/seeded_draws.h"
-#include "algorithms/teaching_rules.h"
 #include "canvas/clean_drawing.h"
 
 namespace {
@@ -104,16 +103,18 @@ int listCandidates(std::mt19937& random, const Draft& d, int terminal, Candidate
     return count;
 }
 
-// The other vertices get coreEdges edges among themselves: first a tree that joins them all,
-// then more edges in the candidates' order, none crossing another.
-bool joinCore(Draft& d, const Candidate* list, int count, int coreEdges)
+// The vertices other than the terminal one (0: none) get coreEdges edges among themselves:
+// first a tree that joins them all, then more edges in the candidates' order, none crossing
+// another.
+bool joinCore(Draft& d, const Candidate* list, int count, int coreEdges, int terminal)
 {
+    int treeSize = terminal != 0 ? d.p - 2 : d.p - 1;
     int label[mostTeachingVertices + 1];
     for (int k = 1; k <= d.p; k++)
         label[k] = k;
     bool taken[mostCandidates] = {};
     int treeEdges = 0;
-    for (int i = 0; i < count && treeEdges < d.p - 2; i++) {
+    for (int i = 0; i < count && treeEdges < treeSize; i++) {
         int u = list[i].u, v = list[i].v;
         if (label[u] == label[v] || crossesDraftEdge(d, u, v))
             continue;
@@ -126,7 +127,7 @@ bool joinCore(Draft& d, const Candidate* list, int count, int coreEdges)
         taken[i] = true;
         treeEdges++;
     }
-    if (treeEdges < d.p - 2)
+    if (treeEdges < treeSize)
         return false;
     for (int i = 0; i < count && d.edgeCount < coreEdges; i++) {
         if (!taken[i] && !crossesDraftEdge(d, list[i].u, list[i].v))
@@ -151,6 +152,57 @@ bool joinTerminal(Draft& d, int terminal)
     return true;
 }
 
+int draftEdgeIndex(const Draft& d, int u, int v)
+{
+    for (int i = 0; i < d.edgeCount; i++) {
+        if ((d.eu[i] == u && d.ev[i] == v) || (d.eu[i] == v && d.ev[i] == u))
+            return i;
+    }
+    return -1;
+}
+
+// Whether the segment u-v can join the draft in place of its edge at index skip: clear of
+// every other vertex, crossing no other edge.
+bool fitsInsteadOf(Draft& d, int u, int v, int skip)
+{
+    if (!clearOfVertices(d, u, v))
+        return false;
+    int su = d.eu[skip], sv = d.ev[skip];
+    d.eu[skip] = d.ev[skip] = u; // out of the way: it shares an end with u-v
+    bool crosses = crossesDraftEdge(d, u, v);
+    d.eu[skip] = su;
+    d.ev[skip] = sv;
+    return !crosses;
+}
+
+// Makes every degree even, the edges as many: while two vertices a and b have odd degrees, an
+// edge a-x moves to x-b, which evens both and leaves x as it was. False when no move was found.
+bool evenDegrees(std::mt19937& random, Draft& d)
+{
+    for (int tries = 0; tries < 40 * d.p; tries++) {
+        int degree[mostTeachingVertices + 1] = {}, odd[mostTeachingVertices], oddCount = 0;
+        for (int i = 0; i < d.edgeCount; i++) {
+            degree[d.eu[i]]++;
+            degree[d.ev[i]]++;
+        }
+        for (int k = 1; k <= d.p; k++) {
+            if (degree[k] % 2 != 0)
+                odd[oddCount++] = k;
+        }
+        if (oddCount == 0)
+            return true;
+        int a = odd[drawBelow(random, oddCount)], b = odd[drawBelow(random, oddCount)];
+        int x = drawBetween(random, 1, d.p);
+        int moved = draftEdgeIndex(d, a, x);
+        if (a == b || x == b || moved < 0 || draftEdgeIndex(d, x, b) >= 0 ||
+            !fitsInsteadOf(d, x, b, moved))
+            continue;
+        d.eu[moved] = std::min(x, b);
+        d.ev[moved] = std::max(x, b);
+    }
+    return false;
+}
+
 // Distinct costs from 1 to maxTeachingCost, in a random order, on the draft's edges.
 void putDraftInMemory(std::mt19937& random, const Draft& d)
 {
@@ -173,40 +225,95 @@ void putDraftInMemory(std::mt19937& random, const Draft& d)
     graph.edgeCount = d.edgeCount;
 }
 
-// One graph of p vertices drawn and put in memory; false when the draw broke down before that.
-bool drawOnce(std::mt19937& random, int p)
+// One graph of p vertices and m edges drawn and put in memory, with a terminal vertex or
+// every degree even when asked; false when the draw broke down before that.
+bool drawOnce(std::mt19937& random, int p, int m, bool withTerminal, bool evenOnly)
 {
     static Draft d;
     d.p = p;
-    // With a terminal vertex the others hold m - 1 edges without crossings: at most 3(p - 1) - 6.
-    int m = drawBetween(random, d.p + 2, std::min(2 * d.p - 1, 3 * d.p - 8));
     d.edgeCount = 0;
     if (!placeVertices(random, d))
         return false;
-    int terminal = drawBetween(random, 1, d.p);
+    int terminal = withTerminal ? drawBetween(random, 1, d.p) : 0;
     Candidate list[mostCandidates];
     int count = listCandidates(random, d, terminal, list);
-    if (!joinCore(d, list, count, m - 1) || !joinTerminal(d, terminal))
+    if (!joinCore(d, list, count, withTerminal ? m - 1 : m, terminal))
+        return false;
+    if (withTerminal && !joinTerminal(d, terminal))
+        return false;
+    if (evenOnly && !evenDegrees(random, d))
         return false;
     putDraftInMemory(random, d);
     return true;
 }
 
-} // namespace
-
-int drawTeachingGraph(std::mt19937& random, int minVertices, int maxVertices)
+// Draws graphs of the set's shape until one keeps every rule, has the answers of its kind,
+// rejects the shape's number of edges and differs from the variants before it; stores it.
+// Returns the graphs drawn, or 0 when none was found.
+int drawVariant(std::mt19937& random, const SetShape& shape, VariantKind kind,
+                TeachingGraph* variants, int index)
 {
-    if (maxVertices < fewestTeachingVertices || maxVertices > mostTeachingVertices ||
-        minVertices > maxVertices)
-        return 0;
-    // The size first, each equally likely, then graphs of that size until one keeps the rules:
-    // redrawing the size too would favour the sizes whose graphs keep them more often.
-    int p = drawBetween(random, std::max(minVertices, fewestTeachingVertices), maxVertices);
+    int p = shape.vertices;
     for (int draws = 1; draws <= drawLimit; draws++) {
-        if (drawOnce(random, p) && brokenTeachingRule(p, p) == rulesKept)
-            return draws;
+        bool withTerminal = kind == variantTerminal || (kind == variantAny && drawBelow(random, 2));
+        bool evenOnly = kind == variantEulerHamilton || kind == variantEuler;
+        if (!drawOnce(random, p, shape.edges, withTerminal, evenOnly) || brokenTeachingRule(p, p) != rulesKept ||
+            !hasVariantKind(kind))
+            continue;
+        if (kruskalRejections() != shape.rejected)
+            continue;
+        storeTeachingGraph(variants[index]);
+        bool repeated = false;
+        for (int j = 0; j < index && !repeated; j++)
+            repeated = sameEdgesAndCosts(variants[index], variants[j]);
+        if (repeated)
+            continue;
+        return draws;
     }
     return 0;
+}
+
+} // namespace
+
+bool edgeRange(int vertices, bool varied, int& fewest, int& most)
+{
+    // A graph with a terminal vertex keeps the others' m - 1 edges without crossings: at most
+    // 3(p - 1) - 6. A varied set needs graphs that are eulerian and hamiltonian at once (a
+    // cycle of chords beside the Hamilton cycle: at least p + 3 edges) and eulerian graphs
+    // that are not hamiltonian, which more than 2p - 4 edges almost never leave (none below 7
+    // vertices): measured over 5,000 draws of each size.
+    fewest = vertices + (varied ? 3 : 2);
+    most = varied ? 2 * vertices - 4 : std::min(2 * vertices - 1, 3 * vertices - 8);
+    bool sizeFits = vertices >= (varied ? fewestVariedVertices : fewestTeachingVertices) &&
+                    vertices <= mostTeachingVertices;
+    return sizeFits && fewest <= most;
+}
+
+namespace {
+
+int drawSetVertices(std::mt19937& random, int minVertices, int maxVertices, int edges, bool varied)
+{
+    int sizes[mostTeachingVertices + 1], count = 0;
+    for (int p = minVertices; p <= maxVertices; p++) {
+        int fewest, most;
+        if (edgeRange(p, varied, fewest, most) && (edges == 0 || (edges >= fewest && edges <= most)))
+            sizes[count++] = p;
+    }
+    return count == 0 ? 0 : sizes[drawBelow(random, count)];
+}
+
+} // namespace
+
+bool drawSetShape(std::mt19937& random, int minVertices, int maxVertices, int edges, bool varied,
+                  SetShape& shape)
+{
+    shape = {drawSetVertices(random, minVertices, maxVertices, edges, varied), edges, 0};
+    int fewest, most;
+    if (shape.vertices == 0 || !edgeRange(shape.vertices, varied, fewest, most))
+        return false;
+    if (shape.edges == 0)
+        shape.edges = drawBetween(random, fewest, most);
+    return true;
 }
 
 void storeTeachingGraph(TeachingGraph& stored)
@@ -251,22 +358,28 @@ bool sameEdgesAndCosts(const TeachingGraph& a, const TeachingGraph& b)
     return true;
 }
 
-long long drawClassSet(std::mt19937& random, int count, int minVertices, int maxVertices,
-                       TeachingGraph* variants)
+void drawVariantKinds(std::mt19937& random, int count, int* kinds)
 {
+    // A quarter each, in turn, then shuffled: every yes and every no of the three questions
+    // stands in at least a quarter of a set of 4 or more.
+    const int turn[] = {variantTerminal, variantEulerHamilton, variantEuler, variantHamilton};
+    for (int i = 0; i < count; i++)
+        kinds[i] = count >= variedSetSize ? turn[i % 4] : variantAny;
+    shuffleInts(random, kinds, count);
+}
+
+long long drawClassSet(std::mt19937& random, int count, SetShape& shape, TeachingGraph* variants)
+{
+    int kinds[mostSetVariants];
+    drawVariantKinds(random, count, kinds);
+    // Two or three rejected edges: the most frequent counts in every shape and kind.
+    shape.rejected = drawBetween(random, 2, 3);
     long long draws = 0;
     for (int i = 0; i < count; i++) {
-        bool repeated = true;
-        while (repeated) {
-            int taken = drawTeachingGraph(random, minVertices, maxVertices);
-            if (taken == 0)
-                return 0;
-            draws += taken;
-            storeTeachingGraph(variants[i]);
-            repeated = false;
-            for (int j = 0; j < i && !repeated; j++)
-                repeated = sameEdgesAndCosts(variants[i], variants[j]);
-        }
+        int taken = drawVariant(random, shape, (VariantKind)kinds[i], variants, i);
+        if (taken == 0)
+            return 0;
+        draws += taken;
     }
     return draws;
 }

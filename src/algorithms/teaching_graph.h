@@ -5,9 +5,11 @@
 
 #include <random>
 
+#include "algorithms/teaching_rules.h"
 #include "graph/graph_state.h"
 
 const int fewestTeachingVertices = 5; // a terminal vertex and p + 2 edges need 5 vertices
+const int fewestVariedVertices = 7;   // an eulerian graph that is not hamiltonian, p + 3 edges
 const int mostTeachingVertices = 12;
 const int mostTeachingEdges = 2 * mostTeachingVertices - 1;
 
@@ -20,10 +22,27 @@ struct TeachingGraph {
     Edge edges[mostTeachingEdges];             // in the edge list's order
 };
 
-// Draws graphs until one meets every rule with minVertices <= p <= maxVertices, and leaves it
-// in memory. Returns the number of graphs drawn, or 0 when the range holds no size from
-// fewestTeachingVertices to mostTeachingVertices or a million draws met none that kept the rules.
-int drawTeachingGraph(std::mt19937& random, int minVertices, int maxVertices);
+// What every variant of a class set shares, so that each student has as much to do: the
+// vertices, the edges, and the edges Kruskal's run rejects (so its steps too).
+struct SetShape {
+    int vertices;
+    int edges;
+    int rejected; // drawn by drawClassSet: 2 or 3
+};
+
+// A set of this many variants or more has its yes/no answers varied (VariantKind).
+const int variedSetSize = 4;
+const int mostSetVariants = 60;
+
+// The edges a graph of the given vertices may have in a class set, varied or not: false when
+// no graph of that size keeps the rules.
+bool edgeRange(int vertices, bool varied, int& fewest, int& most);
+
+// The shape of a set, drawn once for it: the vertices from minVertices to maxVertices, each
+// size that can have the given edges equally likely, then the edges unless given (edges 0);
+// the rejections come with the variants. False when no size fits.
+bool drawSetShape(std::mt19937& random, int minVertices, int maxVertices, int edges, bool varied,
+                  SetShape& shape);
 
 // Copies the graph in memory (at most mostTeachingVertices vertices, none removed) into stored.
 void storeTeachingGraph(TeachingGraph& stored);
@@ -34,7 +53,9 @@ void loadTeachingGraph(const TeachingGraph& stored);
 // The same vertex count and the same edges with the same costs; positions do not count.
 bool sameEdgesAndCosts(const TeachingGraph& a, const TeachingGraph& b);
 
-// Draws count graphs into variants[0 .. count - 1], no two with the same edges and costs.
-// Returns the number of graphs drawn in all, or 0 when a variant could not be drawn.
-long long drawClassSet(std::mt19937& random, int count, int minVertices, int maxVertices,
-                       TeachingGraph* variants);
+// Draws count graphs of the shape's vertices and edges into variants[0 .. count - 1], each
+// keeping every rule (algorithms/teaching_rules.h), all rejecting as many edges in Kruskal's
+// run (shape.rejected, drawn first), no two with the same edges and costs; a set of
+// variedSetSize or more spreads the kinds of answers over its variants. Returns the graphs
+// drawn in all, or 0 when a variant could not be drawn.
+long long drawClassSet(std::mt19937& random, int count, SetShape& shape, TeachingGraph* variants);

@@ -31,14 +31,48 @@ bool costsDistinctAndSmall()
     return true;
 }
 
-bool hasTerminalAndBranchingVertex()
+bool hasTerminalVertex()
 {
-    bool terminal = false, branching = false;
     for (int k = 1; k <= graph.vertexCount; k++) {
-        terminal = terminal || graph.degree[k] == 1;
-        branching = branching || graph.degree[k] >= 3;
+        if (graph.degree[k] == 1)
+            return true;
     }
-    return terminal && branching;
+    return false;
+}
+
+// Every degree even (the graph is connected).
+bool isEulerian()
+{
+    for (int k = 1; k <= graph.vertexCount; k++) {
+        if (graph.degree[k] % 2 != 0)
+            return false;
+    }
+    return true;
+}
+
+// Extends the path ending at vertex last, through placed vertices, to a Hamilton cycle
+// back to vertex 1.
+bool closesHamiltonCycle(int last, int placed, bool* used)
+{
+    int p = graph.vertexCount;
+    if (placed == p)
+        return graph.cost[last][1] > 0;
+    for (int k = 2; k <= p; k++) {
+        if (used[k] || graph.cost[last][k] == 0)
+            continue;
+        used[k] = true;
+        if (closesHamiltonCycle(k, placed + 1, used))
+            return true;
+        used[k] = false;
+    }
+    return false;
+}
+
+bool isHamiltonian()
+{
+    bool used[maxVertices + 1] = {};
+    used[1] = true;
+    return graph.vertexCount >= 3 && closesHamiltonCycle(1, 1, used);
 }
 
 int rejectedCount(const MstSteps& run)
@@ -72,8 +106,6 @@ TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
         return ruleSize;
     if (!costsDistinctAndSmall())
         return ruleCosts;
-    if (!hasTerminalAndBranchingVertex())
-        return ruleDegrees;
     if (!isConnected())
         return ruleConnected;
     if (drawingFault() != drawingClean)
@@ -85,4 +117,27 @@ TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
     if (sameChoiceOrder(kruskalRun, primRun))
         return rulePrimOrder;
     return rulesKept;
+}
+
+bool hasVariantKind(VariantKind kind)
+{
+    bool terminal = hasTerminalVertex();
+    switch (kind) {
+    case variantTerminal:
+        return terminal;
+    case variantEulerHamilton:
+        return !terminal && isEulerian() && isHamiltonian();
+    case variantEuler:
+        return !terminal && isEulerian() && !isHamiltonian();
+    case variantHamilton:
+        return !terminal && !isEulerian() && isHamiltonian();
+    default:
+        return true;
+    }
+}
+
+int kruskalRejections()
+{
+    kruskalSteps(kruskalRun);
+    return rejectedCount(kruskalRun);
 }

@@ -9,9 +9,9 @@ const int maxTeachingCost = 30; // costs are distinct, from 1 to this
 enum TeachingRule {
     rulesKept,
     ruleSize,       // p vertices numbered 1 .. p, none removed, minVertices <= p <= maxVertices;
-                    // p + 2 <= m <= 2p - 1 edges
+                    // p + 2 <= m <= 2p - 1 edges (so a vertex of degree 3 or more: the degrees
+                    // add up to 2m > 2p)
     ruleCosts,      // the costs distinct, from 1 to maxTeachingCost
-    ruleDegrees,    // a vertex of degree 1 and a vertex of degree 3 or more
     ruleConnected,
     ruleDrawing,    // a clean drawing (canvas/clean_drawing.h)
     ruleRejections, // Kruskal's run rejects at least 2 edges
@@ -20,3 +20,20 @@ enum TeachingRule {
 
 // The first rule the graph in memory breaks, or rulesKept.
 TeachingRule brokenTeachingRule(int minVertices, int maxVertices);
+
+// The yes/no answers a variant of a class set is drawn to have, so that they differ across
+// the set: a terminal vertex (then neither cycle can exist), or none and an Euler cycle, a
+// Hamilton cycle or both.
+enum VariantKind {
+    variantAny,
+    variantTerminal,       // a vertex of degree 1
+    variantEulerHamilton,  // no terminal vertex; eulerian and hamiltonian
+    variantEuler,          // no terminal vertex; eulerian, not hamiltonian
+    variantHamilton        // no terminal vertex; hamiltonian, not eulerian
+};
+
+// Whether the connected graph in memory (at most 12 vertices) has the answers of the kind.
+bool hasVariantKind(VariantKind kind);
+
+// Kruskal's rejected edges in the graph in memory.
+int kruskalRejections();

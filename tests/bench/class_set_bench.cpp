@@ -23,7 +23,9 @@ void DrawClassOfThirty(benchmark::State& state)
     std::uint32_t seed = 0;
     for (auto _ : state) {
         std::mt19937 random(++seed);
-        draws += drawClassSet(random, 30, 6, 9, variants);
+        SetShape shape;
+        if (drawSetShape(random, 6, 9, 0, true, shape))
+            draws += drawClassSet(random, 30, shape, variants);
         drawn += 30;
     }
     state.counters["draws_per_variant"] = (double)draws / (double)drawn;
@@ -42,7 +44,7 @@ void ClassSetOfThirty(benchmark::State& state)
         char folder[64];
         std::snprintf(folder, sizeof folder, "grafuri-bench-clasa-%u", ++seed);
         long long taken = 0;
-        if (makeClassSet({30, 6, 9, seed, 0, folder}, taken) != 0)
+        if (makeClassSet({30, 6, 9, 0, seed, 0, folder}, taken) != 0)
             state.SkipWithError("the class set was not written");
         draws += taken;
         drawn += 30;

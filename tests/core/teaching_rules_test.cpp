@@ -190,7 +190,6 @@ TEST(TeachingRules, EachRuleRefusesAGraphThatBreaksIt)
         {"a cost of 31", [] { setCost(1, 3, 31); }, 5, 12, ruleCosts},
         {"a cost of 0 on an edge kept", [] { graph.cost[1][3] = 0; }, 5, 12, ruleCosts},
         {"two edges of cost 4", [] { setCost(1, 2, 4); }, 5, 12, ruleCosts},
-        {"no terminal vertex", [] { addTestEdge(3, 6, 29); }, 5, 12, ruleDegrees},
         {"1-6 moved into the other half, now a K4",
          [] {
              removeEdge(1, 6);

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char usageStart[] =
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] [--prim-varf P] FOLDER\n";
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
+    " FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -203,8 +204,6 @@ std::string brokenRule(int minVertices, int maxVertices)
     std::vector<int> degree(p + 1);
     for (const Line& e : lines)
         degree[e.u]++, degree[e.v]++;
-    if (std::count(degree.begin() + 1, degree.end(), 1) == 0)
-        return "no terminal vertex";
     if (*std::max_element(degree.begin(), degree.end()) < 3)
         return "no vertex of degree 3 or more";
     int rejected;
@@ -307,8 +306,32 @@ std::map<std::string, std::string> contentsOf(const std::string& folder)
     return contents;
 }
 
+
+
+// Whether the graph in memory (vertices 1..p, p <= 12) has a cycle through every vertex: the
+// paths from vertex 1 over each set of vertices, by their last vertex.
+bool hasHamiltonCycle()
+{
+    int p = graph.vertexCount;
+    std::vector<std::vector<bool>> reach(1u << p, std::vector<bool>(p + 1, false));
+    reach[1][1] = true;
+    for (unsigned set = 1; set < (1u << p); set++)
+        for (int last = 1; last <= p; last++)
+            if (reach[set][last])
+                for (int next = 2; next <= p; next++)
+                    if (!(set & (1u << (next - 1))) && graph.cost[last][next] > 0)
+                        reach[set | (1u << (next - 1))][next] = true;
+    for (int last = 2; last <= p; last++)
+        if (reach[(1u << p) - 1][last] && graph.cost[last][1] > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
+// Every variant read back from its file keeps every rule; the variants of a set have the same
+// vertices, edges and Kruskal rejections, and in a set of 4 or more each yes and each no of
+// "has a terminal vertex", "eulerian" and "hamiltonian" stands in at least a quarter of them.
 TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
 {
     struct Row {
@@ -316,10 +339,13 @@ TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
         int count;
         const char* range; // nullptr: the default 6-9
         int minVertices, maxVertices;
+        const char* edges; // nullptr: drawn for the set
     };
     const Row rows[] = {
-        {"1", 30, nullptr, 6, 9},       {"2", 60, "4-12", 5, 12}, {"3", 12, "5-5", 5, 5},
-        {"4", 12, "4-5", 5, 5},          {"5", 12, "12-12", 12, 12}, {"4294967295", 20, "7-10", 7, 10},
+        {"1", 30, nullptr, 6, 9, nullptr},     {"2", 60, "5-12", 5, 12, nullptr},
+        {"3", 3, "5-5", 5, 5, nullptr},        {"4", 12, "7", 7, 7, nullptr},
+        {"5", 12, "12-12", 12, 12, nullptr},   {"4294967295", 20, "7-10", 7, 10, nullptr},
+        {"6", 30, "8-10", 8, 10, "13"},        {"7", 5, nullptr, 6, 9, "12"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("seed ") + row.seed);
@@ -327,28 +353,49 @@ TEST(ClassSet, EveryVariantKeepsEveryRuleReadBackFromItsFile)
         std::vector<std::string> arguments = {"--clasa", std::to_string(row.count), "--samanta", row.seed};
         if (row.range != nullptr)
             arguments.insert(arguments.end(), {"--varfuri", row.range});
+        if (row.edges != nullptr)
+            arguments.insert(arguments.end(), {"--muchii", row.edges});
         arguments.push_back("clasa");
         ToolRun run = runFisa(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "Folder: clasa\nVariante: " + std::to_string(row.count) + "\nSamanta: " + row.seed + "\n");
         EXPECT_EQ(filesIn("clasa"), setFiles(row.count));
 
-        std::set<std::vector<int>> seen;
-        std::set<int> sizes;
+        std::set<std::vector<int>> seen, shapes;
+        int terminal = 0, eulerian = 0, hamiltonian = 0;
         for (int i = 1; i <= row.count; i++) {
             std::string name = "clasa/" + variantName(i);
             SCOPED_TRACE(name);
             ASSERT_EQ(readSavedGraph(name.c_str()), readOk);
             EXPECT_EQ(brokenRule(row.minVertices, row.maxVertices), "");
+            std::vector<Line> lines = edgesOfGraph();
             std::vector<int> key = {graph.vertexCount};
-            for (const Line& e : edgesOfGraph())
+            for (const Line& e : lines)
                 key.insert(key.end(), {e.u, e.v, e.cost});
             EXPECT_TRUE(seen.insert(key).second) << "the same edges and costs as an earlier variant";
-            sizes.insert(graph.vertexCount);
+            int rejected;
+            kruskalChoices(lines, rejected);
+            shapes.insert({graph.vertexCount, (int)lines.size(), rejected});
+            if (row.edges != nullptr) {
+                EXPECT_EQ((int)lines.size(), std::atoi(row.edges));
+            }
+            bool even = true, leaf = false;
+            for (int k = 1; k <= graph.vertexCount; k++) {
+                even = even && graph.degree[k] % 2 == 0;
+                leaf = leaf || graph.degree[k] == 1;
+            }
+            terminal += leaf;
+            eulerian += even; // every variant is connected
+            hamiltonian += hasHamiltonCycle();
         }
-        // Every size of the range drawn (with these seeds and counts a uniform draw misses one
-        // with a chance below 1 in 300).
-        EXPECT_EQ((int)sizes.size(), row.maxVertices - row.minVertices + 1);
+        EXPECT_EQ(shapes.size(), 1u) << "vertices, edges and rejections differ between variants";
+        if (row.count >= 4) {
+            int quarter = (row.count + 3) / 4;
+            for (int yes : {terminal, eulerian, hamiltonian}) {
+                EXPECT_GE(yes, quarter) << terminal << " " << eulerian << " " << hamiltonian;
+                EXPECT_GE(row.count - yes, quarter) << terminal << " " << eulerian << " " << hamiltonian;
+            }
+        }
     }
 }
 
@@ -564,7 +611,9 @@ TEST(ClassSet, AFailedWriteLeavesNothingBehind)
 TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
 {
     const std::string count = ": trebuie un numar intreg de la 1 la 60";
-    const std::string range = "--varfuri cere A-B, doua numere cu 4 <= A <= B <= 12";
+    const std::string range = "--varfuri cere A-B, doua numere cu 5 <= A <= B <= 12, sau un singur numar";
+    const std::string variety = ": un set de 4 sau mai multe variante cere grafuri de cel putin 7 "
+                                "varfuri, ca raspunsurile da/nu sa difere de la o varianta la alta";
     const std::string seed = ": trebuie un numar intreg de la 0 la 4294967295";
     struct Row {
         std::vector<std::string> arguments;
@@ -585,17 +634,22 @@ TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
         {{"--clasa", "30", "--varfuri", "3-6", "clasa"}, range},
         {{"--clasa", "30", "--varfuri", "4-13", "clasa"}, range},
         {{"--clasa", "30", "--varfuri", "9-6", "clasa"}, range},
-        {{"--clasa", "30", "--varfuri", "6", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "4-5", "clasa"}, range},
+        {{"--clasa", "30", "--varfuri", "6", "clasa"}, "--varfuri 6-6" + variety},
+        {{"--clasa", "4", "--varfuri", "5-6", "clasa"}, "--varfuri 5-6" + variety},
+        {{"--clasa", "30", "--muchii", "6", "clasa"}, "--muchii \"6\": trebuie un numar intreg de la 7 la 23"},
+        {{"--clasa", "30", "--muchii", "24", "clasa"}, "--muchii \"24\": trebuie un numar intreg de la 7 la 23"},
+        {{"--clasa", "30", "--muchii", "19", "clasa"},
+         "--muchii 19: grafurile de 6-9 varfuri ale setului au intre 10 si 14 muchii"},
+        {{"--clasa", "3", "--varfuri", "5", "--muchii", "9", "clasa"},
+         "--muchii 9: grafurile de 5-5 varfuri ale setului au intre 7 si 7 muchii"},
+        {{"--clasa", "30", "--muchii", "12", "--muchii", "12", "clasa"}, "optiunea --muchii apare de doua ori"},
         {{"--clasa", "30", "--varfuri", "6-", "clasa"}, range},
         {{"--clasa", "30", "--varfuri", "6--9", "clasa"}, range},
         {{"--clasa", "30", "--varfuri", "clasa"}, range},
         {{"--clasa", "30", "--samanta", "-1", "clasa"}, "--samanta \"-1\"" + seed},
         {{"--clasa", "30", "--samanta", "4294967296", "clasa"}, "--samanta \"4294967296\"" + seed},
         {{"--clasa", "30", "--samanta", "0x10", "clasa"}, "--samanta \"0x10\"" + seed},
-        // No graph of 4 vertices keeps the rules, though the range allows 4.
-        {{"--clasa", "3", "--varfuri", "4-4", "clasa"},
-         "--varfuri: niciun graf de 4 varfuri nu are un varf terminal si cel putin 6 muchii; "
-         "alegeti cel putin 5 varfuri"},
     };
     TempFolder folder;
     for (const Row& row : rows) {

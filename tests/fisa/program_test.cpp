@@ -23,12 +23,16 @@ namespace {
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] [--prim-varf P] GRAF\n"
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] [--prim-varf P] FOLDER\n"
+    "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
+    " FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
     " cost minim, ca programul)\n"
-    "  N: variante, de la 1 la 60; A-B: varfurile fiecarui graf, de la 4 la 12 (implicit 6-9)\n"
+    "  N: variante, de la 1 la 60; A-B: varfurile grafurilor, de la 5 la 12 (de la 7 pentru 4"
+    " variante sau mai multe; implicit 6-9), sau un singur numar; toate variantele au acelasi"
+    " numar de varfuri\n"
+    "  M: muchiile fiecarui graf, de la 7 la 23 (implicit alese o data pentru tot setul)\n"
     "  S: samanta, de la 0 la 4294967295 (implicit din ceas); aceeasi samanta da din nou "
     "aceleasi fise\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";

@@ -122,14 +122,24 @@ struct SetPage {
     const GraphAnswers* answers; // answers[0 .. count - 1]
 };
 
+// --clasa, --varfuri, --muchii, --samanta and --prim-varf, each with its value.
+const int mostOptionWords = 10;
+
 // The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...
-int setOptions(const ClassSetRequest& request, char words[8][24])
+int setOptions(const ClassSetRequest& request, char words[mostOptionWords][24])
 {
     int count = 0;
     std::snprintf(words[count++], 24, "--clasa");
     std::snprintf(words[count++], 24, "%d", request.count);
     std::snprintf(words[count++], 24, "--varfuri");
-    std::snprintf(words[count++], 24, "%d-%d", request.minVertices, request.maxVertices);
+    if (request.minVertices == request.maxVertices)
+        std::snprintf(words[count++], 24, "%d", request.minVertices);
+    else
+        std::snprintf(words[count++], 24, "%d-%d", request.minVertices, request.maxVertices);
+    if (request.edges != 0) {
+        std::snprintf(words[count++], 24, "--muchii");
+        std::snprintf(words[count++], 24, "%d", request.edges);
+    }
     std::snprintf(words[count++], 24, "--samanta");
     std::snprintf(words[count++], 24, "%lu", (unsigned long)request.seed);
     if (request.primStart != 0) {
@@ -143,9 +153,9 @@ int setOptions(const ClassSetRequest& request, char words[8][24])
 // lost.
 void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
 {
-    char words[8][24];
+    char words[mostOptionWords][24];
     int count = setOptions(request, words);
-    char command[8 * 25 + 24] = "grafuri-fisa";
+    char command[mostOptionWords * 25 + 24] = "grafuri-fisa";
     for (int i = 0; i < count; i++) {
         std::strcat(command, " ");
         std::strcat(command, words[i]);
@@ -189,7 +199,7 @@ bool writeAnswers(std::FILE* file, const void* context)
     jsonLong(head, page.request->seed);
     jsonKey(head, "optiuni");
     jsonBeginArray(head);
-    char words[8][24];
+    char words[mostOptionWords][24];
     int wordCount = setOptions(*page.request, words);
     for (int i = 0; i < wordCount; i++)
         jsonString(head, words[i]);
@@ -356,8 +366,13 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
     if (!folderCanTakeSet(request.folder, state))
         return 1;
 
+    // The shape first, once for the set: the vertices, then the edges; then the variants.
     std::mt19937 random(request.seed);
-    draws = drawClassSet(random, request.count, request.minVertices, request.maxVertices, variants);
+    SetShape shape;
+    draws = drawSetShape(random, request.minVertices, request.maxVertices, request.edges,
+                         request.count >= variedSetSize, shape)
+                ? drawClassSet(random, request.count, shape, variants)
+                : 0;
     if (draws == 0) {
         reportProblem(request.folder, notDrawnText);
         return 1;

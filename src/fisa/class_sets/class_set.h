@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
-const int mostClassVariants = 60;
+#include "algorithms/teaching_graph.h"
+
+const int mostClassVariants = mostSetVariants;
 
 struct ClassSetRequest {
     int count;          // variants, 1 .. mostClassVariants
     int minVertices;    // smallestVertexRange .. mostTeachingVertices
     int maxVertices;
+    int edges;          // 0: drawn once for the set
     std::uint32_t seed; // of the std::mt19937 that draws every graph
     int primStart;      // 0: Prim's runs start at the cheapest edge; else at this vertex, which
                         // every variant has (at most minVertices)

@@ -11,21 +11,29 @@ namespace {
 
 const int defaultMinVertices = 6;
 const int defaultMaxVertices = 9;
-const int smallestRangeEnd = 4;
+const int smallestRangeEnd = fewestTeachingVertices;
+const int fewestSetEdges = fewestTeachingVertices + 2;
+const int mostSetEdges = 2 * mostTeachingVertices - 1;
 const long long largestSeed = 0xFFFFFFFFLL;
 
 struct ClassSetLine {
     ClassSetRequest request;
     bool countGiven;
     bool rangeGiven;
+    bool edgesGiven;
     bool seedGiven;
     bool primGiven;
 };
 
-// "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices.
+// "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices, or "P", the same as "P-P".
 bool parseRange(const char* word, int& low, int& high)
 {
     const char* dash = std::strchr(word, '-');
+    long long single;
+    if (dash == nullptr && parseBoundedNumber(word, smallestRangeEnd, mostTeachingVertices, single)) {
+        low = high = (int)single;
+        return true;
+    }
     if (dash == nullptr || dash == word || dash - word > 20)
         return false;
     char first[24] = {};
@@ -43,8 +51,8 @@ bool takeRange(int argc, char** argv, int& i, ClassSetRequest& request)
 {
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (value == nullptr || !parseRange(value, request.minVertices, request.maxVertices)) {
-        usageError("--varfuri cere A-B, doua numere cu %d <= A <= B <= %d", smallestRangeEnd,
-                   mostTeachingVertices);
+        usageError("--varfuri cere A-B, doua numere cu %d <= A <= B <= %d, sau un singur numar",
+                   smallestRangeEnd, mostTeachingVertices);
         return false;
     }
     i++;
@@ -58,6 +66,7 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
     long long number;
     bool repeated = (std::strcmp(word, "--clasa") == 0 && line.countGiven) ||
                     (std::strcmp(word, "--varfuri") == 0 && line.rangeGiven) ||
+                    (std::strcmp(word, "--muchii") == 0 && line.edgesGiven) ||
                     (std::strcmp(word, "--samanta") == 0 && line.seedGiven) ||
                     (std::strcmp(word, "--prim-varf") == 0 && line.primGiven);
     if (repeated) {
@@ -73,6 +82,11 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
         if (!takeRange(argc, argv, i, line.request))
             return false;
         line.rangeGiven = true;
+    } else if (std::strcmp(word, "--muchii") == 0) {
+        if (!takeNumberOption(argc, argv, i, fewestSetEdges, mostSetEdges, number))
+            return false;
+        line.request.edges = (int)number;
+        line.edgesGiven = true;
     } else if (std::strcmp(word, "--samanta") == 0) {
         if (!takeNumberOption(argc, argv, i, 0, largestSeed, number))
             return false;
@@ -93,7 +107,8 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
 // Each option once, with its value in the next word; exactly one folder.
 bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
 {
-    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, nullptr}, false, false, false, false};
+    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, nullptr}, false, false, false,
+            false, false};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -127,6 +142,31 @@ std::uint32_t seedFromClock()
     return (std::uint32_t)ticks;
 }
 
+// Whether some size of the range can make the set: a graph of 5 vertices cannot have its yes/no
+// answers varied, and the edges given must suit one of the sizes. Else the usage error says why.
+bool setSizesFit(const ClassSetRequest& request)
+{
+    bool varied = request.count >= variedSetSize;
+    int fewestEdges = 0, mostEdges = 0;
+    for (int p = request.minVertices; p <= request.maxVertices; p++) {
+        int fewest, most;
+        if (!edgeRange(p, varied, fewest, most))
+            continue;
+        if (request.edges == 0 || (request.edges >= fewest && request.edges <= most))
+            return true;
+        fewestEdges = fewestEdges == 0 ? fewest : fewestEdges;
+        mostEdges = most;
+    }
+    if (fewestEdges == 0)
+        usageError("--varfuri %d-%d: un set de %d sau mai multe variante cere grafuri de cel "
+                   "putin %d varfuri, ca raspunsurile da/nu sa difere de la o varianta la alta",
+                   request.minVertices, request.maxVertices, variedSetSize, fewestVariedVertices);
+    else
+        usageError("--muchii %d: grafurile de %d-%d varfuri ale setului au intre %d si %d muchii",
+                   request.edges, request.minVertices, request.maxVertices, fewestEdges, mostEdges);
+    return false;
+}
+
 } // namespace
 
 int runClassSet(int argc, char** argv)
@@ -135,10 +175,8 @@ int runClassSet(int argc, char** argv)
     if (!readClassSetLine(argc, argv, line))
         return 2;
     ClassSetRequest& request = line.request;
-    if (request.maxVertices < fewestTeachingVertices)
-        return usageError("--varfuri: niciun graf de %d varfuri nu are un varf terminal si cel "
-                          "putin %d muchii; alegeti cel putin %d varfuri",
-                          request.maxVertices, request.maxVertices + 2, fewestTeachingVertices);
+    if (!setSizesFit(request))
+        return 2;
     if (request.primStart > request.minVertices)
         return usageError("--prim-varf %d: fiecare graf al setului trebuie sa aiba varful; "
                           "alegeti cel mult %d (cel mai mic numar de varfuri)",
@@ -157,10 +195,14 @@ int runClassSet(int argc, char** argv)
 void writeClassSetLimits(std::FILE* out)
 {
     std::fprintf(out,
-                 "  N: variante, de la 1 la %d; A-B: varfurile fiecarui graf, de la %d la %d "
-                 "(implicit %d-%d)\n"
+                 "  N: variante, de la 1 la %d; A-B: varfurile grafurilor, de la %d la %d (de la "
+                 "%d pentru %d variante sau mai multe; implicit %d-%d), sau un singur numar; toate "
+                 "variantele au acelasi numar de varfuri\n"
+                 "  M: muchiile fiecarui graf, de la %d la %d (implicit alese o data pentru tot "
+                 "setul)\n"
                  "  S: samanta, de la 0 la %lld (implicit din ceas); aceeasi samanta da din nou "
                  "aceleasi fise\n",
-                 mostClassVariants, smallestRangeEnd, mostTeachingVertices, defaultMinVertices,
-                 defaultMaxVertices, largestSeed);
+                 mostClassVariants, smallestRangeEnd, mostTeachingVertices, fewestVariedVertices,
+                 variedSetSize, defaultMinVertices, defaultMaxVertices, fewestSetEdges,
+                 mostSetEdges, largestSeed);
 }

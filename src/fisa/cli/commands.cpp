@@ -14,7 +14,7 @@ const FisaCommand commands[] = {
     {nullptr, "[--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]", writeSheetLimits,
      runSheets},
     {"--json", "--json [--start K] [--prim-varf P] GRAF", nullptr, runJson},
-    {"--clasa", "--clasa N [--varfuri A-B] [--samanta S] [--prim-varf P] FOLDER", writeClassSetLimits,
+    {"--clasa", "--clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] FOLDER", writeClassSetLimits,
      runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},
 };
