@@ -6,7 +6,9 @@ vertices, with many equal costs.
 Usage: answers_oracle.py GRAFURI_FISA [ROUNDS]
 """
 import itertools
+import html
 import json
+import re
 import os
 import random
 import subprocess
@@ -216,5 +218,52 @@ def main():
     assert all(count >= 10 for count in kinds.values()), kinds
 
 
+def read_graph_file(path):
+    """A graph file as networkx reads it: n, m, then m lines u v cost (positions ignored)."""
+    words = open(path).read().split()
+    n, m = int(words[0]), int(words[1])
+    graph = nx.Graph()
+    graph.add_nodes_from(range(1, n + 1))
+    for i in range(m):
+        u, v, cost = (int(w) for w in words[2 + 3 * i: 5 + 3 * i])
+        graph.add_edge(u, v, weight=cost)
+    return graph
+
+
+def check_class_set(fisa):
+    """Every variant's answers in barem.json agree with networkx, and the summary table that
+    opens barem.html gives each variant's answers in short form, in order."""
+    with tempfile.TemporaryDirectory() as folder:
+        run = subprocess.run([fisa, "--clasa", "12", "--samanta", "31", os.path.join(folder, "c")],
+                             capture_output=True, text=True)
+        assert run.returncode == 0, run.stderr
+        keys = json.load(open(os.path.join(folder, "c", "barem.json")))
+        page = open(os.path.join(folder, "c", "barem.html"), encoding="utf-8").read()
+        summary = page[page.index('<section class="rezumat-clasa">'):page.index("</section>")]
+        rows = re.findall(r"<tr>((?:<td>[^<]*</td>){9})</tr>", summary)
+        assert len(rows) == 12, len(rows)
+        for number, (answers, row) in enumerate(zip(keys["variante"], rows), start=1):
+            graph = read_graph_file(os.path.join(folder, "c", f"varianta-{number:02d}.in"))
+            check(answers, graph)
+            cells = [html.unescape(c) for c in re.findall(r"<td>([^<]*)</td>", row)]
+            nodes = sorted(graph)
+            chosen = [s["muchia"] for s in answers["kruskal"] if s["aleasa"]]
+            rejected = [s["muchia"] for s in answers["kruskal"] if not s["aleasa"]]
+            expected = [
+                f"{number:02d}",
+                ", ".join(f"{k}:{graph.degree(k)}" for k in nodes),
+                ", ".join(map(str, answers["parcurgere_bf"])),
+                ", ".join(map(str, answers["parcurgere_df"])),
+                "da" if eulerian(graph) else "nu",
+                "da" if hamiltonian(graph) else "nu",
+                f"{answers['cost_apm']}: " + " ".join(f"[{u},{v}]" for u, v in chosen),
+                " ".join(f"[{u},{v}]" for u, v in rejected) or "niciuna",
+                " ".join(str(answers["tati"][str(k)]) for k in nodes),
+            ]
+            assert cells == expected, (number, cells, expected)
+    print("answers oracle: a class set of 12 agrees with networkx, and its summary with its answers")
+
+
 if __name__ == "__main__":
     main()
+    check_class_set(os.path.abspath(sys.argv[1]))

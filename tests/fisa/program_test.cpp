@@ -386,13 +386,16 @@ TEST(FisaPage, AnswersOnlyInTheAnswerKeyAndStepPicturesOnlyForShortRuns)
         {"lesson graph, worksheet", readBytes(examplePath("zece.in")), false,
          {"<th>Gradul</th><td></td>", "<th>Tatăl</th><td></td>"},
          {"La pasul", "class=\"aleasa\"", "class=\"respinsa\"", "Pas cu pas", "<td>da</td>",
-          "Matricea costurilor"},
+          "Matricea costurilor", "Rezumatul răspunsurilor"},
          3, 17 + 9},
         // 10 Kruskal steps and 9 Prim steps, each with its small picture.
         {"lesson graph, answer key", readBytes(examplePath("zece.in")), true,
          {"La pasul 7 NU s-a ales muchia [1,2] de cost 4: ar închide ciclul 1-5-2-1",
           "Costul total al A.P.M. este 30",
-          "Matricea costurilor"},
+          "Matricea costurilor",
+          // the summary before the sections: the tree in short, Kruskal's choices in order
+          "<tr><th>Costul A.P.M.</th><td>30 (4 arbori de acest cost)</td></tr>",
+          "<tr><th>Kruskal: muchiile respinse</th><td>[1,2]</td></tr>"},
          {}, 1 + 11 + 10, 0},
     };
     for (const Row& row : rows) {

@@ -17,6 +17,7 @@
 #include "fisa/output/page_head.h"
 #include "fisa/sheets/answers_json.h"
 #include "fisa/sheets/sheet_page.h"
+#include "fisa/sheets/summary_section.h"
 #include "graph/graph_files.h"
 
 namespace {
@@ -174,6 +175,8 @@ bool writeSheets(std::FILE* file, const void* context)
     std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Fișe de lucru",
                   count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
     writePageHead(file, title, "", sheetStyle);
+    if (page.withAnswers) // first the line of every variant, then every key in full
+        writeClassSummary(file, page.answers, count);
     for (int i = 0; i < count; i++) {
         char name[32], heading[32];
         variantFileName(i + 1, count, name, sizeof name);

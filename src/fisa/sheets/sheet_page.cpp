@@ -5,6 +5,7 @@
 #include "fisa/output/svg_drawing.h"
 #include "fisa/sheets/mst_section.h"
 #include "fisa/sheets/sheet_parts.h"
+#include "fisa/sheets/summary_section.h"
 
 // The sections follow one another in blocks that stay whole on a page (a heading with its
 // question, table or picture); a worksheet places its blocks itself, breaking before the block
@@ -13,6 +14,9 @@
 // to write on are dotted, so that nothing but the pictures' frames draws a long solid line.
 const char sheetStyle[] =
     ".fisa+.fisa,.pagina-noua{break-before:page}\n"
+    "section.rezumat,section.rezumat-clasa{break-after:page}\n"
+    ".rezumat{font-size:9pt}.rezumat th{width:60mm}.rezumat-clasa .rezumat th{width:auto}\n"
+    ".rezumat-clasa tr{break-inside:avoid}\n"
     ".bloc{break-inside:avoid}\n"
     ".antet{font-size:9pt;text-align:right;margin:0 0 1mm}\n"
     ".liber{margin-top:40mm;text-align:center}\n"
@@ -100,6 +104,8 @@ void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& 
         options.pages = &layout;
     writeHtml(file, "<div class=\"fisa\">\n");
     writeGraphSection(file, options);
+    if (options.withAnswers)
+        writeAnswerSummary(file, options, answers);
     writeDegreeSection(file, options, answers);
     writeRepresentationSection(file, options, answers);
     writeConnectivitySection(file, options, answers);
