@@ -21,9 +21,13 @@ void refuse(HWND mainWindow, const char* text, const char* caption)
     showBox(mainWindow, text, caption);
 }
 
+// A place below the canvas (y > canvasBottom) is no free zone either: a graph file keeps
+// positions up to y = 650 only, so a vertex put lower would be saved into a file that no
+// reading accepts. The window's client area ends above it; only a press message sent by
+// another program can arrive there.
 bool isFreeZone(int x, int y)
 {
-    return findVertexAt(x, y) == 0 && x <= canvasMaxX && !isNearEdge(x, y);
+    return findVertexAt(x, y) == 0 && x <= canvasMaxX && y <= canvasBottom && !isNearEdge(x, y);
 }
 
 // First press of a two-press action: chooses the vertex hit (drawn red from now on), or

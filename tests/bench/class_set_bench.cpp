@@ -12,6 +12,7 @@
 
 #include "algorithms/teaching_graph.h"
 #include "fisa/class_sets/class_set.h"
+#include "fisa/sheets/sheet_page.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void ClassSetOfThirty(benchmark::State& state)
         char folder[64];
         std::snprintf(folder, sizeof folder, "grafuri-bench-clasa-%u", ++seed);
         long long taken = 0;
-        if (makeClassSet({30, 6, 9, 0, seed, 0, folder}, taken) != 0)
+        if (makeClassSet({30, 6, 9, 0, seed, 0, allSections, folder}, taken) != 0)
             state.SkipWithError("the class set was not written");
         draws += taken;
         drawn += 30;

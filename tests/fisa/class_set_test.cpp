@@ -26,7 +26,7 @@ namespace {
 
 const char usageStart[] =
     "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
-    " FOLDER\n";
+    " [--sectiuni L] FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -466,6 +466,24 @@ TEST(ClassSet, PrimFromAVertexInEveryVariant)
               "grafuri-fisa: --prim-varf 6: fiecare graf al setului trebuie sa aiba varful; "
               "alegeti cel mult 5 (cel mai mic numar de varfuri)");
     EXPECT_FALSE(fs::exists("alt"));
+}
+
+// The sections chosen for a set: on every variant's sheets, and among the options that make
+// the set again.
+TEST(ClassSet, ChosenSectionsInEveryVariantAndInTheRemakeLine)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--clasa", "2", "--samanta", "5", "--sectiuni", "prim,grade", "clasa"}).exitCode, 0);
+    for (const char* page : {"clasa/elevi.html", "clasa/barem.html"}) {
+        std::string text = readBytes(page);
+        EXPECT_EQ(countOf(text, "Algoritmul lui Prim"), 2) << page;
+        EXPECT_EQ(countOf(text, "Vârfuri, muchii și grade"), 2) << page;
+        EXPECT_EQ(countOf(text, "Algoritmul lui Kruskal"), 0) << page;
+        EXPECT_EQ(countOf(text, "Reprezentarea grafului"), 0) << page;
+    }
+    EXPECT_NE(readBytes("clasa/barem.json").find("\"--sectiuni\",\"grade,prim\""), std::string::npos);
+    EXPECT_NE(readBytes("clasa/barem.html").find("--samanta 5 --sectiuni grade,prim FOLDER"),
+              std::string::npos);
 }
 
 TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)

@@ -21,14 +21,17 @@ namespace {
 
 // The usage of every command, then the bounds of their values.
 const char usageText[] =
-    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] GRAF [FISA.html]\n"
+    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] GRAF"
+    " [FISA.html]\n"
     "           grafuri-fisa --json [--start K] [--prim-varf P] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
-    " FOLDER\n"
+    " [--sectiuni L] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
     " cost minim, ca programul)\n"
+    "  L: sectiunile fiselor, despartite prin virgule, din grade,reprezentare,conexitate,"
+    "parcurgeri,cicluri,kruskal,prim (implicit toate)\n"
     "  N: variante, de la 1 la 60; A-B: varfurile grafurilor, de la 5 la 12 (de la 7 pentru 4"
     " variante sau mai multe; implicit 6-9), sau un singur numar; toate variantele au acelasi"
     " numar de varfuri\n"
@@ -504,4 +507,46 @@ TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
     EXPECT_EQ(run.err, std::string("grafuri-fisa: lectie.html: ") + notWritten + "\n");
     EXPECT_EQ(readBytes("lectie.html"), "old page");
     EXPECT_EQ(folderContents(), before);
+}
+
+// The teacher's choice of sections: those named, in the sheet's order, on both sheets; the
+// question whether the tree exists with either run; a bad list is a usage error, and the JSON
+// keeps every answer.
+TEST(FisaPage, ChosenSectionsOnlyOnBothSheets)
+{
+    TempFolder folder;
+    writeBytes("graf.txt", readBytes(examplePath("zece.in")));
+    ASSERT_EQ(runFisa({"--sectiuni", "kruskal,grade", "graf.txt"}).exitCode, 0);
+    const char* kept[] = {"Vârfuri, muchii și grade", "Arborele parțial de cost minim",
+                          "Algoritmul lui Kruskal"};
+    const char* left[] = {"Reprezentarea grafului", "Conexitate", "Parcurgeri", "<h2>Cicluri",
+                          "Algoritmul lui Prim", "<h3>Vectorul de tați"};
+    for (const char* sheet : {"graf-barem.html", "graf-elev.html"}) {
+        SCOPED_TRACE(sheet);
+        std::string page = readBytes(sheet);
+        for (const char* part : kept)
+            EXPECT_NE(page.find(part), std::string::npos) << part;
+        for (const char* part : left)
+            EXPECT_EQ(page.find(part), std::string::npos) << part;
+        EXPECT_LT(page.find("Vârfuri, muchii și grade"), page.find("Algoritmul lui Kruskal"));
+    }
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::string list = "--sectiuni cere numele sectiunilor, despartite prin virgule: "
+                             "grade,reprezentare,conexitate,parcurgeri,cicluri,kruskal,prim";
+    const Row rows[] = {
+        {{"--sectiuni", "grade,arbori", "graf.txt"}, list},
+        {{"--sectiuni", "", "graf.txt"}, list},
+        {{"--sectiuni", "grade,", "graf.txt"}, list},
+        {{"graf.txt", "--sectiuni"}, list},
+        {{"--json", "--sectiuni", "grade", "graf.txt"}, "--json scrie toate raspunsurile: fara --sectiuni"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments[1]);
+        ToolRun run = runFisa(row.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "grafuri-fisa: " + row.reason);
+    }
 }

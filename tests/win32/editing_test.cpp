@@ -112,6 +112,9 @@ TEST_F(EditingTest, AddVertex)
          {{freeZone, cap, true}}, addPrompt, nothingAdded},
         {"x = 755 is on the canvas", idAddVertex, {{755, 500}}, {}, addPrompt, added(6, 755, 500)},
         {"x = 756 is not", idAddVertex, {{756, 500}}, {{freeZone, cap, true}}, addPrompt, nothingAdded},
+        // Below y = 650 a vertex would be saved where no graph file may hold it.
+        {"y = 650 is on the canvas", idAddVertex, {{500, 650}}, {}, addPrompt, added(6, 500, 650)},
+        {"y = 651 is not", idAddVertex, {{500, 651}}, {{freeZone, cap, true}}, addPrompt, nothingAdded},
         {"within 24 px of a vertex", idAddVertex, {{120, 110}}, {{freeZone, cap, true}}, addPrompt,
          nothingAdded},
         {"in the zone of an edge", idAddVertex, {{200, 110}}, {{freeZone, cap, true}}, addPrompt,
@@ -234,6 +237,8 @@ TEST_F(EditingTest, MoveVertex)
         {"the zone of its own edge", idMoveVertex, {{100, 100}, {200, 110}}, {{freeZone, cap, true}},
          newPlacePrompt, at(1, 100, 100)},
         {"beyond x = 755", idMoveVertex, {{600, 500}, {756, 500}}, {{freeZone, cap, true}},
+         newPlacePrompt, at(4, 600, 500)},
+        {"below y = 650", idMoveVertex, {{600, 500}, {600, 651}}, {{freeZone, cap, true}},
          newPlacePrompt, at(4, 600, 500)},
     });
 }

@@ -123,29 +123,34 @@ struct SetPage {
     const GraphAnswers* answers; // answers[0 .. count - 1]
 };
 
-// --clasa, --varfuri, --muchii, --samanta and --prim-varf, each with its value.
-const int mostOptionWords = 10;
+// --clasa, --varfuri, --muchii, --samanta, --prim-varf and --sectiuni, each with its value.
+const int mostOptionWords = 12;
+const int optionWordSize = 80; // the longest: every section's name
 
 // The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...
-int setOptions(const ClassSetRequest& request, char words[mostOptionWords][24])
+int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optionWordSize])
 {
     int count = 0;
-    std::snprintf(words[count++], 24, "--clasa");
-    std::snprintf(words[count++], 24, "%d", request.count);
-    std::snprintf(words[count++], 24, "--varfuri");
+    std::snprintf(words[count++], optionWordSize, "--clasa");
+    std::snprintf(words[count++], optionWordSize, "%d", request.count);
+    std::snprintf(words[count++], optionWordSize, "--varfuri");
     if (request.minVertices == request.maxVertices)
-        std::snprintf(words[count++], 24, "%d", request.minVertices);
+        std::snprintf(words[count++], optionWordSize, "%d", request.minVertices);
     else
-        std::snprintf(words[count++], 24, "%d-%d", request.minVertices, request.maxVertices);
+        std::snprintf(words[count++], optionWordSize, "%d-%d", request.minVertices, request.maxVertices);
     if (request.edges != 0) {
-        std::snprintf(words[count++], 24, "--muchii");
-        std::snprintf(words[count++], 24, "%d", request.edges);
+        std::snprintf(words[count++], optionWordSize, "--muchii");
+        std::snprintf(words[count++], optionWordSize, "%d", request.edges);
     }
-    std::snprintf(words[count++], 24, "--samanta");
-    std::snprintf(words[count++], 24, "%lu", (unsigned long)request.seed);
+    std::snprintf(words[count++], optionWordSize, "--samanta");
+    std::snprintf(words[count++], optionWordSize, "%lu", (unsigned long)request.seed);
     if (request.primStart != 0) {
-        std::snprintf(words[count++], 24, "--prim-varf");
-        std::snprintf(words[count++], 24, "%d", request.primStart);
+        std::snprintf(words[count++], optionWordSize, "--prim-varf");
+        std::snprintf(words[count++], optionWordSize, "%d", request.primStart);
+    }
+    if (request.sections != allSections) {
+        std::snprintf(words[count++], optionWordSize, "--sectiuni");
+        sheetSectionNames(request.sections, words[count++], optionWordSize);
     }
     return count;
 }
@@ -154,9 +159,9 @@ int setOptions(const ClassSetRequest& request, char words[mostOptionWords][24])
 // lost.
 void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
 {
-    char words[mostOptionWords][24];
+    char words[mostOptionWords][optionWordSize];
     int count = setOptions(request, words);
-    char command[mostOptionWords * 25 + 24] = "grafuri-fisa";
+    char command[mostOptionWords * (optionWordSize + 1) + 24] = "grafuri-fisa";
     for (int i = 0; i < count; i++) {
         std::strcat(command, " ");
         std::strcat(command, words[i]);
@@ -182,7 +187,7 @@ bool writeSheets(std::FILE* file, const void* context)
         variantFileName(i + 1, count, name, sizeof name);
         variantHeading(i + 1, count, heading, sizeof heading);
         loadTeachingGraph(variants[i]); // the pictures draw the graph in memory
-        writeSheet(file, {page.withAnswers, name, heading}, page.answers[i]);
+        writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
     }
     if (page.withAnswers) // after the last variant: each variant starts a printed page
         writeRemakeLine(file, *page.request);
@@ -202,7 +207,7 @@ bool writeAnswers(std::FILE* file, const void* context)
     jsonLong(head, page.request->seed);
     jsonKey(head, "optiuni");
     jsonBeginArray(head);
-    char words[mostOptionWords][24];
+    char words[mostOptionWords][optionWordSize];
     int wordCount = setOptions(*page.request, words);
     for (int i = 0; i < wordCount; i++)
         jsonString(head, words[i]);

@@ -16,6 +16,7 @@ struct ClassSetRequest {
     std::uint32_t seed; // of the std::mt19937 that draws every graph
     int primStart;      // 0: Prim's runs start at the cheapest edge; else at this vertex, which
                         // every variant has (at most minVertices)
+    unsigned sections;  // of the sheets (SheetSection bits)
     const char* folder; // created, or used when empty; UTF-8
 };
 

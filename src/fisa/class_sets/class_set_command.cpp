@@ -6,6 +6,8 @@
 #include "algorithms/teaching_graph.h"
 #include "fisa/class_sets/class_set.h"
 #include "fisa/cli/arguments.h"
+#include "fisa/sheets/sheet_page.h"
+#include "fisa/sheets/sheets_command.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ struct ClassSetLine {
     bool edgesGiven;
     bool seedGiven;
     bool primGiven;
+    bool sectionsGiven;
 };
 
 // "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices, or "P", the same as "P-P".
@@ -68,7 +71,8 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
                     (std::strcmp(word, "--varfuri") == 0 && line.rangeGiven) ||
                     (std::strcmp(word, "--muchii") == 0 && line.edgesGiven) ||
                     (std::strcmp(word, "--samanta") == 0 && line.seedGiven) ||
-                    (std::strcmp(word, "--prim-varf") == 0 && line.primGiven);
+                    (std::strcmp(word, "--prim-varf") == 0 && line.primGiven) ||
+                    (std::strcmp(word, "--sectiuni") == 0 && line.sectionsGiven);
     if (repeated) {
         usageError("optiunea %s apare de doua ori", word);
         return false;
@@ -97,6 +101,10 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
             return false;
         line.request.primStart = (int)number;
         line.primGiven = true;
+    } else if (std::strcmp(word, "--sectiuni") == 0) {
+        if (!takeSectionsOption(argc, argv, i, line.request.sections))
+            return false;
+        line.sectionsGiven = true;
     } else {
         usageError("optiunea %s nu este cunoscuta pentru --clasa", word);
         return false;
@@ -107,8 +115,8 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
 // Each option once, with its value in the next word; exactly one folder.
 bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
 {
-    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, nullptr}, false, false, false,
-            false, false};
+    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, allSections, nullptr},
+            false, false, false, false, false, false};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {

@@ -342,6 +342,9 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphA
 {
     writeExistenceQuestion(file, options, a);
     for (const RunSection& section : runSections) {
+        unsigned bit = section.texts == &kruskalRunTexts ? sectionKruskal : sectionPrim;
+        if ((options.sections & bit) == 0)
+            continue;
         writeHtml(file, "<section class=\"apm\">\n");
         if (options.withAnswers) {
             writeAnswerKeyRun(file, options, section, a);

@@ -1,5 +1,7 @@
 #include "fisa/sheets/sheet_page.h"
 
+#include <cstring>
+
 #include "fisa/output/html_writer.h"
 #include "fisa/output/page_head.h"
 #include "fisa/output/svg_drawing.h"
@@ -88,6 +90,48 @@ void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
 
 } // namespace
 
+namespace {
+
+const char* const sectionNames[] = {"grade",   "reprezentare", "conexitate", "parcurgeri",
+                                    "cicluri", "kruskal",      "prim"};
+const int sectionCount = 7;
+
+} // namespace
+
+const char allSectionNames[] = "grade,reprezentare,conexitate,parcurgeri,cicluri,kruskal,prim";
+
+bool parseSheetSections(const char* list, unsigned& sections)
+{
+    sections = 0;
+    const char* name = list;
+    while (true) {
+        const char* end = std::strchr(name, ',');
+        size_t length = end != nullptr ? (size_t)(end - name) : std::strlen(name);
+        int found = -1;
+        for (int i = 0; i < sectionCount; i++) {
+            if (std::strlen(sectionNames[i]) == length && std::strncmp(name, sectionNames[i], length) == 0)
+                found = i;
+        }
+        if (found < 0)
+            return false;
+        sections |= 1u << found;
+        if (end == nullptr)
+            return true;
+        name = end + 1;
+    }
+}
+
+void sheetSectionNames(unsigned sections, char* names, int size)
+{
+    int used = 0;
+    names[0] = '\0';
+    for (int i = 0; i < sectionCount && used < size; i++) {
+        if (sections & (1u << i))
+            used += std::snprintf(names + used, (size_t)(size - used), used == 0 ? "%s" : ",%s",
+                                  sectionNames[i]);
+    }
+}
+
 const char* sheetTitle(const SheetOptions& options)
 {
     return options.withAnswers ? "Rezolvare: graful din fișierul "
@@ -106,12 +150,19 @@ void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& 
     writeGraphSection(file, options);
     if (options.withAnswers)
         writeAnswerSummary(file, options, answers);
-    writeDegreeSection(file, options, answers);
-    writeRepresentationSection(file, options, answers);
-    writeConnectivitySection(file, options, answers);
-    writeTraversalSection(file, options, answers);
-    writeCycleSection(file, options, answers);
-    writeMstSections(file, options, answers);
+    unsigned chosen = options.sections;
+    if (chosen & sectionDegrees)
+        writeDegreeSection(file, options, answers);
+    if (chosen & sectionRepresentation)
+        writeRepresentationSection(file, options, answers);
+    if (chosen & sectionConnectivity)
+        writeConnectivitySection(file, options, answers);
+    if (chosen & sectionTraversals)
+        writeTraversalSection(file, options, answers);
+    if (chosen & sectionCycles)
+        writeCycleSection(file, options, answers);
+    if (chosen & (sectionKruskal | sectionPrim))
+        writeMstSections(file, options, answers);
     if (options.pages != nullptr && options.variant != nullptr)
         writeBlankPageToEven(file, options);
     writeHtml(file, "</div>\n");

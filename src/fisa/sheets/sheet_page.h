@@ -16,10 +16,32 @@ struct PageLayout {
     int page;                // the current page, from 1; 0 before the first block
 };
 
+// The sections a teacher may choose, as bits: the graph's picture and the questions' heading
+// come on every sheet; the existence of the tree comes with either run.
+enum SheetSection {
+    sectionDegrees = 1,
+    sectionRepresentation = 2,
+    sectionConnectivity = 4,
+    sectionTraversals = 8,
+    sectionCycles = 16,
+    sectionKruskal = 32,
+    sectionPrim = 64,
+    allSections = 127
+};
+
+// "grade,reprezentare,conexitate,parcurgeri,cicluri,kruskal,prim", or some of them in any
+// order: their bits in sections; false for an empty list or an unknown name.
+bool parseSheetSections(const char* list, unsigned& sections);
+// The names of the chosen sections, in the sheet's order, joined by commas.
+void sheetSectionNames(unsigned sections, char* names, int size);
+// Every section's name, for the usage.
+extern const char allSectionNames[];
+
 struct SheetOptions {
     bool withAnswers;      // the answer key; false: the worksheet, every answer left blank
     const char* graphName; // shown in the heading; any bytes, escaped on the way out
     const char* variant;   // nullptr, or the heading of one variant of a class set
+    unsigned sections = allSections;
     PageLayout* pages = nullptr; // set by writeSheet for a worksheet: its pages as laid out
 };
 

@@ -28,9 +28,26 @@ struct CommandLine {
     bool json;            // write the answers as JSON instead
     int start;            // 0: the smallest present vertex
     int primStart;        // 0: Prim's run starts at the cheapest edge, as the window's
+    unsigned sections;    // of the sheets (SheetSection bits)
     const char* graphFile;
     const char* pageFile; // nullptr: beside the graph file
 };
+
+} // namespace
+
+bool takeSectionsOption(int argc, char** argv, int& i, unsigned& sections)
+{
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (value == nullptr || !parseSheetSections(value, sections)) {
+        usageError("--sectiuni cere numele sectiunilor, despartite prin virgule: %s",
+                   allSectionNames);
+        return false;
+    }
+    i++;
+    return true;
+}
+
+namespace {
 
 // An option word; false, the usage error reported, for one that is not understood here or a
 // bad value. A repeated option is taken again, the last value counting.
@@ -52,6 +69,9 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
         if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
             return false;
         line.primStart = (int)start;
+    } else if (std::strcmp(word, "--sectiuni") == 0) {
+        if (!takeSectionsOption(argc, argv, i, line.sections))
+            return false;
     } else {
         usageError("optiunea %s nu este cunoscuta aici", word);
         return false;
@@ -62,7 +82,7 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
 // Options may stand anywhere; the first other word names the graph file, the second the page.
 bool readWords(int argc, char** argv, CommandLine& line)
 {
-    line = {false, false, false, 0, 0, nullptr, nullptr};
+    line = {false, false, false, 0, 0, allSections, nullptr, nullptr};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -116,6 +136,10 @@ bool readJsonLine(int argc, char** argv, CommandLine& line)
         usageError("--json scrie pe iesirea standard: \"%s\" este in plus", line.pageFile);
         return false;
     }
+    if (line.sections != allSections) {
+        usageError("--json scrie toate raspunsurile: fara --sectiuni");
+        return false;
+    }
     return true;
 }
 
@@ -157,7 +181,7 @@ bool writeSheetFile(const CommandLine& line, const GraphAnswers& answers, bool w
         reportProblem(pageFile, sameFileText);
         return false;
     }
-    SheetPage page = {{withAnswers, baseName(line.graphFile), nullptr}, &answers};
+    SheetPage page = {{withAnswers, baseName(line.graphFile), nullptr, line.sections}, &answers};
     WriteProblem problem = writeOk;
     if (!writeFileSafely(pageFile, writeSheetPage, &page, &problem)) {
         reportProblem(pageFile, problem == writeNotAFile ? notAFileText : notWrittenText);
@@ -211,4 +235,6 @@ void writeSheetLimits(std::FILE* out)
     std::fprintf(out, "  P: varful din care porneste algoritmul lui Prim, de la 1 la %d (implicit"
                       " de la muchia de cost minim, ca programul)\n",
                  maxVertices);
+    std::fprintf(out, "  L: sectiunile fiselor, despartite prin virgule, din %s (implicit toate)\n",
+                 allSectionNames);
 }

@@ -17,3 +17,7 @@ int runJson(int argc, char** argv);
 
 // The bounds of K.
 void writeSheetLimits(std::FILE* out);
+
+// The value of --sectiuni after argv[i], into sections (SheetSection bits), i moved past it;
+// false, the usage error reported, for a missing or bad list.
+bool takeSectionsOption(int argc, char** argv, int& i, unsigned& sections);
