@@ -361,6 +361,36 @@ TEST(TaskCheckFolder, AFolderWithoutGraphFilesAndAnUnwritableReportExitOne)
     EXPECT_EQ(folderState(), before);
 }
 
+// A task's comments in the report as the teacher wrote them, whether Notepad saved the file
+// as UTF-8 or in the Windows code page ("ANSI": ă â î ş ţ as single bytes).
+TEST(TaskCheckFolder, CommentsReadRightInUtf8AndInTheWindowsCodePage)
+{
+    struct Row {
+        const char* name;
+        std::string task;
+    };
+    const Row rows[] = {
+        {"UTF-8", "# Graf cu vârfuri, fără cicluri: ţară, şcoală, Ăla, Îl, Ș, ț\nconex = da\n"},
+        {"Windows code page 1250",
+         "# Graf cu v\xE2rfuri, f\xE3r\xE3 cicluri: \xFE" "ar\xE3, \xBA" "coal\xE3, \xC3la, \xCEl, "
+         "\xAA, \xFE\nconex = da\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        fs::create_directory("dosar");
+        writeBytes("sarcina.txt", row.task);
+        writeBytes("dosar/ana.in", workedExample);
+        ASSERT_EQ(runFisa({"--verifica", "sarcina.txt", "dosar"}).exitCode, 0);
+        std::string report = readBytes("dosar/rezultate.html");
+        // The code page's ş and ţ carry a cedilla where UTF-8 text has the comma below.
+        std::string expected = std::string(row.name) == "UTF-8"
+                                   ? "Graf cu vârfuri, fără cicluri: ţară, şcoală, Ăla, Îl, Ș, ț"
+                                   : "Graf cu vârfuri, fără cicluri: ţară, şcoală, Ăla, Îl, Ş, ţ";
+        EXPECT_NE(report.find("<p>" + expected + "</p>"), std::string::npos) << report.substr(0, 900);
+    }
+}
+
 // The report on paper: A4, the table's header on every page, every row whole with its last
 // column, and the marks printed as signs, so black and white loses nothing.
 TEST(TaskCheckFolder, TheReportPrintsOnA4WithMarksAndWords)

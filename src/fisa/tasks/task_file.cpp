@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fisa/output/html_writer.h"
+
 namespace {
 
 const char operatorList[] = "(=, !=, <, <=, >, >=)";
@@ -308,9 +310,74 @@ void parseCondition(Parser& parser, Line& line)
     parser.task->conditions[parser.task->count++] = condition;
 }
 
-// The comment's text joins the description while no condition came before it.
+// The characters of the Windows code page 1250 (what Notepad saves as "ANSI" on a Romanian
+// Windows) from byte 0x80 on; 0x3F, a question mark, for the bytes it leaves unused.
+const unsigned short windowsCodePage[128] = {
+    0x20AC, 0x003F, 0x201A, 0x003F, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x003F, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x003F, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x003F, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+bool isUtf8Text(const char* text, size_t length)
+{
+    for (size_t i = 0; i < length;) {
+        if ((unsigned char)text[i] < 0x80) {
+            i++;
+            continue;
+        }
+        int sequence = utf8SequenceLength((const unsigned char*)text + i);
+        if (sequence == 0 || i + (size_t)sequence > length)
+            return false;
+        i += (size_t)sequence;
+    }
+    return true;
+}
+
+// A comment that is not UTF-8 was saved in the Windows code page: its letters as UTF-8, within
+// size bytes of out. Returns the length written.
+size_t windowsTextAsUtf8(const char* text, size_t length, char* out, size_t size)
+{
+    size_t used = 0;
+    for (size_t i = 0; i < length && used + 4 < size; i++) {
+        unsigned char byte = (unsigned char)text[i];
+        unsigned code = byte < 0x80 ? byte : windowsCodePage[byte - 0x80];
+        if (code < 0x80) {
+            out[used++] = (char)code;
+        } else if (code < 0x800) {
+            out[used++] = (char)(0xC0 | (code >> 6));
+            out[used++] = (char)(0x80 | (code & 0x3F));
+        } else {
+            out[used++] = (char)(0xE0 | (code >> 12));
+            out[used++] = (char)(0x80 | ((code >> 6) & 0x3F));
+            out[used++] = (char)(0x80 | (code & 0x3F));
+        }
+    }
+    return used;
+}
+
+// The comment's text joins the description while no condition came before it; a comment in
+// the Windows code page joins it as UTF-8, as the report is written.
 void addToDescription(Parser& parser, const char* text, size_t length)
 {
+    static char converted[3 * taskDescriptionSize];
+    if (!isUtf8Text(text, length)) {
+        length = windowsTextAsUtf8(text, length < taskDescriptionSize ? length : taskDescriptionSize,
+                                   converted, sizeof converted);
+        text = converted;
+    }
     while (length > 0 && isBlank(text[0])) {
         text++;
         length--;
