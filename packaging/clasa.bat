@@ -1,9 +1,9 @@
 @echo off
-rem Un set de fise pentru o clasa, fara linia de comanda: cere numarul de elevi si numele
-rem folderului, scrie cu grafuri-fisa.exe cate un graf diferit pentru fiecare elev (fisele in
-rem elevi.html, rezolvarile in barem.html) si deschide folderul. Raspunsurile se pot da si la
-rem pornire: clasa.bat NUMAR FOLDER [SAMANTA]. Cu GRAFURI_FARA_EXPLORER definit, folderul nu
-rem se deschide (pentru teste).
+rem Un set de fise pentru o clasa, fara linia de comanda: cere numarul de elevi, numarul de
+rem varfuri si numele folderului, scrie cu grafuri-fisa.exe cate un graf diferit pentru fiecare
+rem elev (fisele in elevi.html, rezolvarile in barem.html) si deschide folderul. Raspunsurile se
+rem pot da si la pornire: clasa.bat NUMAR FOLDER [SAMANTA [VARFURI]]. Cu GRAFURI_FARA_EXPLORER
+rem definit, folderul nu se deschide (pentru teste).
 setlocal
 set "FISA=%~dp0grafuri-fisa.exe"
 set "BAZA=%USERPROFILE%\Documents"
@@ -12,6 +12,7 @@ set "BAZA=%BAZA%\Seturi de fise"
 set "NUMAR=%~1"
 set "FOLDER=%~2"
 set "SAMANTA=%~3"
+set "VARFURI=%~4"
 set "INCERCARI=0"
 echo Set de fise pentru o clasa: fiecare elev primeste un alt graf.
 echo Folderele se scriu in "%BAZA%".
@@ -25,6 +26,8 @@ if %INCERCARI% GTR 5 goto renunta
 set "NUMAR="
 set /p "NUMAR=Cati elevi are clasa (de la 1 la 60)? "
 if not defined NUMAR goto intrebari
+set "VARFURI="
+set /p "VARFURI=Cate varfuri sa aiba fiecare graf (de la 7 la 12, sau de exemplu 7-9; Enter pentru 7-9)? "
 set "FOLDER="
 set /p "FOLDER=Numele folderului nou (de exemplu 11A): "
 if not defined FOLDER goto intrebari
@@ -33,11 +36,10 @@ set /p "SAMANTA=Samanta unui set facut inainte (Enter pentru un set nou): "
 echo.
 
 :scrie
-if defined SAMANTA (
-  "%FISA%" --clasa "%NUMAR%" --samanta "%SAMANTA%" "%BAZA%\%FOLDER%"
-) else (
-  "%FISA%" --clasa "%NUMAR%" "%BAZA%\%FOLDER%"
-)
+set "OPTIUNI="
+if defined VARFURI set OPTIUNI=--varfuri "%VARFURI%"
+if defined SAMANTA set OPTIUNI=%OPTIUNI% --samanta "%SAMANTA%"
+"%FISA%" --clasa "%NUMAR%" %OPTIUNI% "%BAZA%\%FOLDER%"
 if errorlevel 1 (
   echo.
   echo Setul nu a fost facut. Incercati din nou.

@@ -36,10 +36,18 @@ listed=$(cd "$sets/11A-ștefan" && ls | tr '\n' ' ')
 expected="barem.html barem.json elevi.html varianta-01.in varianta-02.in varianta-03.in "
 [ "$listed" = "$expected" ] || { echo "written: $listed"; exit 1; }
 
+# The vertices given as the fourth answer: every graph of the set has them.
+printed=$(wine cmd /c "set USERPROFILE=$profile&& clasa.bat 4 11C 7 8" </dev/null | tr -d '\r')
+grep -q '^Samanta: 7$' <<<"$printed" || { echo "$printed"; exit 1; }
+for variant in "$sets"/11C/varianta-0*.in; do
+  [ "$(head -n 1 "$variant" | tr -d '\r')" = 8 ] || { echo "$variant: $(head -n 1 "$variant")"; exit 1; }
+done
+
 status=0
 printed=$(wine cmd /c "set USERPROFILE=$profile&& clasa.bat 0 11B" </dev/null | tr -d '\r') ||
   status=$?
 [ "$status" -eq 1 ] || { echo "exit code for a refused count: $status"; echo "$printed"; exit 1; }
 [ "$(grep -o 'Cati elevi are clasa' <<<"$printed" | wc -l)" -eq 5 ] || { echo "$printed"; exit 1; }
 [ ! -e "$sets/11B" ]
-echo "clasa.bat under Wine: a set written from the answers given, a refused count given up"
+echo "clasa.bat under Wine: sets written from the answers given (the vertices too), a refused" \
+     "count given up"
