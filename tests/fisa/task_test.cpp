@@ -122,6 +122,13 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         {"triangle and isolated", triangleAndIsolated, "arbore = da", conditionNotMet, "nu"},
         {"k4", k4, "arbore = da", conditionNotMet, "nu"},
         {"single vertex", [] { makeGraph(1, {}); }, "arbore = da", conditionMet, "da"},
+        // The present vertices count: a path of 4 with vertex 5 removed is a tree.
+        {"path, vertex 5 removed",
+         [] {
+             makeGraph(5, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}});
+             removeTestVertex(5);
+         },
+         "arbore = da", conditionMet, "da"},
         {"empty", empty, "arbore = nu", conditionMet, "nu"},
         {"two edges", twoEdges, "padure = da", conditionMet, "da"},
         {"triangle and isolated", triangleAndIsolated, "padure = da", conditionNotMet, "nu"},
