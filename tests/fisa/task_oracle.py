@@ -31,7 +31,7 @@ COMPARE = {
 }
 YES_NO_KEYS = {"conex", "eulerian", "hamiltonian", "arbore", "padure", "muchie",
                "numerotare_continua"}
-ARGUMENT_KEYS = ["grad", "muchie", "distanta", "varfuri_grad", "componenta"]
+ARGUMENT_KEYS = ["grad", "muchie", "distanta", "varfuri_grad", "componenta", "cicluri"]
 
 
 def random_graph(rng, seed):
@@ -78,6 +78,20 @@ def has_hamilton_cycle(graph):
         if all(graph.has_edge(a, b) for a, b in zip(cycle, cycle[1:])):
             return True
     return False
+
+
+def cycles_of_length(graph, k):
+    """The elementary cycles of k vertices, by brute force: each set of k vertices, each
+    ordering of it from its smallest vertex, both directions counted once."""
+    found = 0
+    for chosen in itertools.combinations(sorted(graph.nodes), k):
+        first, rest = chosen[0], chosen[1:]
+        for order in itertools.permutations(rest):
+            if order[0] > order[-1]:
+                continue  # the same cycle the other way round
+            cycle = (first,) + order + (first,)
+            found += all(graph.has_edge(a, b) for a, b in zip(cycle, cycle[1:]))
+    return found
 
 
 def oracle_values(graph):
@@ -146,6 +160,11 @@ def argument_values(graph, n, rng):
             values[f"distanta {u} {v}"] = f"nu exista lant intre {u} si {v}"
     d = rng.randint(0, 5)
     values[f"varfuri_grad {d}"] = sum(1 for _, degree in graph.degree() if degree == d)
+    k = rng.randint(3, 6)
+    if graph.number_of_nodes() > MAX_HAMILTON:
+        values[f"cicluri {k}"] = f"nu se calculeaza peste {MAX_HAMILTON} de varfuri"
+    else:
+        values[f"cicluri {k}"] = cycles_of_length(graph, k)
     return values
 
 
@@ -176,9 +195,9 @@ class Coverage:
 def make_condition(key, op, value, rng):
     """The condition's text and its expected result line."""
     yes_no = key.split(" ")[0] in YES_NO_KEYS
-    if isinstance(value, str):  # no value: never met (refused for hamiltonian)
+    if isinstance(value, str):  # no value: never met (refused for hamiltonian and cicluri)
         asked = rng.choice(["da", "nu"]) if yes_no else str(rng.randint(0, 30))
-        outcome = "refuzata" if key == "hamiltonian" else "neindeplinita"
+        outcome = "refuzata" if key.split(" ")[0] in ("hamiltonian", "cicluri") else "neindeplinita"
     elif isinstance(value, bool):
         asked_bool = rng.random() < 0.5
         asked = "da" if asked_bool else "nu"

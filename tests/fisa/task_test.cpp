@@ -112,6 +112,17 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         {"k4", k4, "hamiltonian = da", conditionMet, "da"},
         {"bowtie", bowtie, "hamiltonian = da", conditionNotMet, "nu"},
         {"cycle of 20", [] { makeCycle(20); }, "hamiltonian = da", conditionMet, "da"},
+        // Elementary cycles of a length: K4 has 4 triangles and 3 cycles of 4; the bowtie's two
+        // triangles share a vertex, so no longer cycle passes it; counted up to 20 vertices.
+        {"k4", k4, "cicluri 3 = 4", conditionMet, "4"},
+        {"k4", k4, "cicluri 4 = 3", conditionMet, "3"},
+        {"bowtie", bowtie, "cicluri 3 = 2", conditionMet, "2"},
+        {"bowtie", bowtie, "cicluri 5 > 0", conditionNotMet, "0"},
+        {"path", path4, "cicluri 3 = 0", conditionMet, "0"},
+        {"cycle of 20", [] { makeCycle(20); }, "cicluri 20 = 1", conditionMet, "1"},
+        {"cycle of 20", [] { makeCycle(20); }, "cicluri 19 = 0", conditionMet, "0"},
+        {"cycle of 21", [] { makeCycle(21); }, "cicluri 3 = 0", conditionRefused,
+         "nu se calculeaza peste 20 de varfuri"},
         {"cycle of 21", [] { makeCycle(21); }, "hamiltonian = da", conditionRefused,
          "nu se calculeaza peste 20 de varfuri"},
         {"cycle of 21", [] { makeCycle(21); }, "hamiltonian != da", conditionRefused,
@@ -299,6 +310,8 @@ TEST(TaskFile, RefusesABadLineWithItsNumberAndReason)
         {"grad 100 = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
         {"grad x = 2", "dupa \"grad\" urmeaza numarul unui varf, de la 1 la 99"},
         {"componenta = 2", "dupa \"componenta\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"cicluri 2 = 1", "dupa \"cicluri\" urmeaza lungimea ciclurilor, de la 3 la 20"},
+        {"cicluri 21 = 0", "dupa \"cicluri\" urmeaza lungimea ciclurilor, de la 3 la 20"},
         {"muchie 1 = da", "dupa \"muchie\" urmeaza doua varfuri diferite, de la 1 la 99 "
                           "(de exemplu muchie 1 2 = da)"},
         {"muchie 2 2 = da", "dupa \"muchie\" urmeaza doua varfuri diferite"},

@@ -1,5 +1,6 @@
 #include "fisa/tasks/task_conditions.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +24,7 @@ const KeyInfo keys[] = {
     {"cost_apm", false, noArguments},         {"grad", false, oneVertex},
     {"muchie", true, twoVertices},            {"distanta", false, twoVertices},
     {"numerotare_continua", true, noArguments}, {"varfuri_grad", false, oneDegree},
-    {"componenta", false, oneVertex},
+    {"componenta", false, oneVertex},         {"cicluri", false, oneLength},
 };
 
 // Romanian letters with diacritics and the letter each is read as: UTF-8 pairs first, then
@@ -195,6 +196,15 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
             count += answers.degree[answers.present[i]] == condition.vertex;
         return known(condition, count);
     }
+    case keyCycles: {
+        long long count = countCycles(condition.vertex);
+        if (count == -1)
+            return {conditionRefused, valueTooManyVertices, 0};
+        if (count < 0)
+            return {conditionRefused, valueNoMemory, 0};
+        // Counts above the largest int compare as it: no task writes a larger number.
+        return known(condition, count > INT_MAX ? INT_MAX : (int)count);
+    }
     case keyNumbering: {
         int p = answers.presentCount;
         return known(condition, p == 0 || answers.present[p - 1] == p);
@@ -269,6 +279,9 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         break;
     case valueTooManyVertices:
         std::snprintf(text, size, "nu se calculeaza peste %d de varfuri", maxHamiltonVertices);
+        break;
+    case valueNoMemory:
+        std::snprintf(text, size, "memorie insuficienta pentru numarare");
         break;
     default:
         if (isYesNoKey(condition.key))

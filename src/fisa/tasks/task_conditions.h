@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "algorithms/cycle_count.h"
 #include "algorithms/graph_answers.h"
 
 // What a condition asks about. Some keys take numbers after them (taskKeyArguments): "grad K",
@@ -34,6 +35,8 @@ enum TaskKey {
     keyNumbering,   // numerotare_continua (da/nu): the present vertices are exactly 1 .. p
     keyDegreeCount, // varfuri_grad K: present vertices of degree K
     keyComponentOf, // componenta K: the vertices of the component of vertex K
+    keyCycles,      // cicluri K: elementary cycles of length K, counted up to 20 present
+                    // vertices
     taskKeyCount    // the number of keys, not a key
 };
 
@@ -42,7 +45,8 @@ enum KeyArguments {
     noArguments,
     oneVertex,   // grad K, componenta K: K from 1 to maxVertices
     twoVertices, // muchie U V, distanta U V: two different vertices
-    oneDegree    // varfuri_grad K: K from 0 to maxVertices - 1
+    oneDegree,   // varfuri_grad K: K from 0 to maxVertices - 1
+    oneLength    // cicluri K: K from 3 to maxCountedCycleVertices
 };
 
 enum TaskOperator { opEqual, opNotEqual, opLess, opLessEqual, opGreater, opGreaterEqual,
@@ -84,7 +88,8 @@ enum ValueKind {
     valueNotConnected,   // cost_apm of a graph that is not connected: not met
     valueNoSuchVertex,   // grad K of a vertex the graph does not have: not met
     valueTooManyVertices, // hamiltonian above maxHamiltonVertices present vertices: refused
-    valueNoChain          // distanta U V with no chain from U to V: not met
+    valueNoChain,         // distanta U V with no chain from U to V: not met
+    valueNoMemory         // cicluri K when the memory for counting could not be had: refused
 };
 
 struct ConditionResult {

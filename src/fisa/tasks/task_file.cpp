@@ -176,6 +176,14 @@ bool readKeyArguments(Parser& parser, Line& line, TaskCondition& condition)
                       "1 2 %s)",
                       key, maxVertices, key, isYesNoKey(condition.key) ? "= da" : "<= 3");
         break;
+    case oneLength:
+        if (readNumberIn(line, 3, maxCountedCycleVertices, condition.vertex))
+            return true;
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"%s\" urmeaza lungimea ciclurilor, de la 3 la %d (de exemplu %s 4 "
+                      "= 1)",
+                      key, maxCountedCycleVertices, key);
+        break;
     default: // oneDegree
         if (readNumberIn(line, 0, maxVertices - 1, condition.vertex))
             return true;

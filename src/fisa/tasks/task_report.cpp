@@ -31,10 +31,11 @@ bool allMet(const TaskReport& report, const FileCheck& check)
     return check.problem == nullptr && check.metCount == report.task->count;
 }
 
+// Whether a condition may be refused: a Hamilton cycle or a count of cycles asked.
 bool asksHamiltonian(const Task& task)
 {
     for (int i = 0; i < task.count; i++) {
-        if (task.conditions[i].key == keyHamiltonian)
+        if (task.conditions[i].key == keyHamiltonian || task.conditions[i].key == keyCycles)
             return true;
     }
     return false;
@@ -117,8 +118,8 @@ void writeTable(std::FILE* file, const TaskReport& report)
                                marks[conditionMet], marks[conditionNotMet]);
     if (asksHamiltonian(*report.task))
         length += std::snprintf(legend + length, sizeof legend - (size_t)length,
-                                "; %s condiția este refuzată (ciclul hamiltonian nu se caută în "
-                                "grafuri cu peste %d de vârfuri)",
+                                "; %s condiția este refuzată (ciclurile nu se caută în grafuri "
+                                "cu peste %d de vârfuri)",
                                 marks[conditionRefused], maxHamiltonVertices);
     std::snprintf(legend + length, sizeof legend - (size_t)length,
                   ". Lângă semn: valoarea din graful elevului.");
