@@ -16,6 +16,9 @@ const int placingTries = 200;
 
 const int mostCandidates = mostTeachingVertices * (mostTeachingVertices - 1) / 2;
 
+// The answers of the graph drawn last, to check its kind and its rejections.
+GraphAnswers answers;
+
 struct Candidate {
     int u, v;
     long long key; // the squared length times a random factor from 1 to 4: short edges first
@@ -257,10 +260,11 @@ int drawVariant(std::mt19937& random, const SetShape& shape, VariantKind kind,
     for (int draws = 1; draws <= drawLimit; draws++) {
         bool withTerminal = kind == variantTerminal || (kind == variantAny && drawBelow(random, 2));
         bool evenOnly = kind == variantEulerHamilton || kind == variantEuler;
-        if (!drawOnce(random, p, shape.edges, withTerminal, evenOnly) || brokenTeachingRule(p, p) != rulesKept ||
-            !hasVariantKind(kind))
+        if (!drawOnce(random, p, shape.edges, withTerminal, evenOnly) ||
+            brokenTeachingRule(p, p) != rulesKept)
             continue;
-        if (kruskalRejections() != shape.rejected)
+        computeGraphAnswers(answers, 0);
+        if (!hasVariantKind(kind, answers) || rejectedCount(answers.kruskal) != shape.rejected)
             continue;
         storeTeachingGraph(variants[index]);
         bool repeated = false;

@@ -31,57 +31,6 @@ bool costsDistinctAndSmall()
     return true;
 }
 
-bool hasTerminalVertex()
-{
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (graph.degree[k] == 1)
-            return true;
-    }
-    return false;
-}
-
-// Every degree even (the graph is connected).
-bool isEulerian()
-{
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (graph.degree[k] % 2 != 0)
-            return false;
-    }
-    return true;
-}
-
-// Extends the path ending at vertex last, through placed vertices, to a Hamilton cycle
-// back to vertex 1.
-bool closesHamiltonCycle(int last, int placed, bool* used)
-{
-    int p = graph.vertexCount;
-    if (placed == p)
-        return graph.cost[last][1] > 0;
-    for (int k = 2; k <= p; k++) {
-        if (used[k] || graph.cost[last][k] == 0)
-            continue;
-        used[k] = true;
-        if (closesHamiltonCycle(k, placed + 1, used))
-            return true;
-        used[k] = false;
-    }
-    return false;
-}
-
-bool isHamiltonian()
-{
-    bool used[maxVertices + 1] = {};
-    used[1] = true;
-    return graph.vertexCount >= 3 && closesHamiltonCycle(1, 1, used);
-}
-
-int rejectedCount(const MstSteps& run)
-{
-    int rejected = 0;
-    for (int i = 0; i < run.count; i++)
-        rejected += run.steps[i].verdict == markRejected;
-    return rejected;
-}
 
 // Kruskal's chosen edges in the order chosen, against Prim's (which chooses only).
 bool sameChoiceOrder(const MstSteps& kruskal, const MstSteps& prim)
@@ -119,25 +68,27 @@ TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
     return rulesKept;
 }
 
-bool hasVariantKind(VariantKind kind)
+bool hasVariantKind(VariantKind kind, GraphAnswers& answers)
 {
-    bool terminal = hasTerminalVertex();
+    bool terminal = answers.terminalCount > 0;
     switch (kind) {
     case variantTerminal:
         return terminal;
     case variantEulerHamilton:
-        return !terminal && isEulerian() && isHamiltonian();
+        return !terminal && answers.eulerian && answerHamilton(answers) == hamiltonYes;
     case variantEuler:
-        return !terminal && isEulerian() && !isHamiltonian();
+        return !terminal && answers.eulerian && answerHamilton(answers) == hamiltonNo;
     case variantHamilton:
-        return !terminal && !isEulerian() && isHamiltonian();
+        return !terminal && !answers.eulerian && answerHamilton(answers) == hamiltonYes;
     default:
         return true;
     }
 }
 
-int kruskalRejections()
+int rejectedCount(const MstSteps& run)
 {
-    kruskalSteps(kruskalRun);
-    return rejectedCount(kruskalRun);
+    int rejected = 0;
+    for (int i = 0; i < run.count; i++)
+        rejected += run.steps[i].verdict == markRejected;
+    return rejected;
 }

@@ -3,6 +3,8 @@
 // Kruskal's and Prim's algorithms that show what each does, and a clean drawing.
 #pragma once
 
+#include "algorithms/graph_answers.h"
+
 const int maxTeachingCost = 30; // costs are distinct, from 1 to this
 
 // The rules, in the order they are checked.
@@ -32,8 +34,9 @@ enum VariantKind {
     variantHamilton        // no terminal vertex; hamiltonian, not eulerian
 };
 
-// Whether the connected graph in memory (at most 12 vertices) has the answers of the kind.
-bool hasVariantKind(VariantKind kind);
+// Whether the connected graph whose answers are given (computeGraphAnswers; at most 12
+// vertices) has the answers of the kind.
+bool hasVariantKind(VariantKind kind, GraphAnswers& answers);
 
-// Kruskal's rejected edges in the graph in memory.
-int kruskalRejections();
+// The edges a run rejects.
+int rejectedCount(const MstSteps& run);

@@ -175,7 +175,35 @@ void writeAnswerKeyPicture(std::FILE* file, const RunSection& section, const Mst
     clearMarks();
 }
 
-void writeRunHeading(std::FILE* file, const RunSection& section, const GraphAnswers& a);
+// The rule a run follows, stated under its heading on both sheets, so that the student knows
+// which of the right tables the key holds.
+const char* runRule(const RunSection& section, const GraphAnswers& a)
+{
+    static char text[400];
+    if (section.texts == &kruskalRunTexts)
+        std::snprintf(text, sizeof text,
+                      "Muchiile se cercetează în ordinea crescătoare a costurilor; o muchie se "
+                      "alege dacă nu închide un ciclu cu muchiile alese. Muchiile de cost egal "
+                      "pot fi cercetate în orice ordine: fiecare ordine a lor este corectă.");
+    else if (a.primStart == 0)
+        std::snprintf(text, sizeof text,
+                      "Arborele pornește, ca în programul Grafuri, de la muchia de cost minim a "
+                      "grafului; la fiecare pas se alege muchia de cost minim care are exact un "
+                      "capăt în arbore. La costuri egale se ia prima muchie din lista muchiilor "
+                      "([1,2], [1,3], ..., [2,3], ...).");
+    else
+        std::snprintf(text, sizeof text,
+                      "Arborele pornește din vârful %d; la fiecare pas se alege muchia de cost "
+                      "minim care are exact un capăt în arbore. La costuri egale se ia prima "
+                      "muchie din lista muchiilor ([1,2], [1,3], ..., [2,3], ...).",
+                      a.primStart);
+    return text;
+}
+
+void writeRunHeading(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+{
+    writeHtml(file, "<h2>%s</h2>\n<p>%s</p>\n", section.texts->title, runRule(section, a));
+}
 
 // The worksheet's table has as many rows as the run could need, whatever the graph: every
 // edge for Kruskal's (each may be examined), p - 1 for Prim's (one chosen edge a step). Rows
@@ -246,36 +274,6 @@ void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSe
     }
 }
 
-// The rule a run follows, stated under its heading on both sheets, so that the student knows
-// which of the right tables the key holds.
-const char* runRule(const RunSection& section, const GraphAnswers& a)
-{
-    static char text[400];
-    if (section.texts == &kruskalRunTexts)
-        std::snprintf(text, sizeof text,
-                      "Muchiile se cercetează în ordinea crescătoare a costurilor; o muchie se "
-                      "alege dacă nu închide un ciclu cu muchiile alese. Muchiile de cost egal "
-                      "pot fi cercetate în orice ordine: fiecare ordine a lor este corectă.");
-    else if (a.primStart == 0)
-        std::snprintf(text, sizeof text,
-                      "Arborele pornește, ca în programul Grafuri, de la muchia de cost minim a "
-                      "grafului; la fiecare pas se alege muchia de cost minim care are exact un "
-                      "capăt în arbore. La costuri egale se ia prima muchie din lista muchiilor "
-                      "([1,2], [1,3], ..., [2,3], ...).");
-    else
-        std::snprintf(text, sizeof text,
-                      "Arborele pornește din vârful %d; la fiecare pas se alege muchia de cost "
-                      "minim care are exact un capăt în arbore. La costuri egale se ia prima "
-                      "muchie din lista muchiilor ([1,2], [1,3], ..., [2,3], ...).",
-                      a.primStart);
-    return text;
-}
-
-void writeRunHeading(std::FILE* file, const RunSection& section, const GraphAnswers& a)
-{
-    writeHtml(file, "<h2>%s</h2>\n<p>%s</p>\n", section.texts->title, runRule(section, a));
-}
-
 // The father of every vertex in the tree Prim's algorithm builds, hung from its root.
 void writeParentVector(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
@@ -331,7 +329,9 @@ void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSe
         writeParentVector(file, options, a);
     if (run.count > 0 && run.count <= maxStepPictures) {
         endBlock(file);
-        writeHtml(file, "<div>\n"); // the pictures of the steps break between pictures
+        // The pictures of the steps break between pictures: a plain division, which the
+        // section's end closes as its last block.
+        writeHtml(file, "<div>\n");
         writeStepPictures(file, run);
     }
 }

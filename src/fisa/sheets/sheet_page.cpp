@@ -81,16 +81,11 @@ void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
 {
     if (options.pages->page % 2 == 0)
         return;
-    options.pages->used = 1 << 20; // the block cannot fit: it starts the next page
-    startBlock(file, options, 0);
+    startBlockOnNextPage(file, options);
     writeHtml(file, "<p class=\"liber\">%s</p>\n",
               "Pagină lăsată liberă, pentru tipărirea pe ambele fețe ale foii.");
     endBlock(file);
 }
-
-} // namespace
-
-namespace {
 
 const char* const sectionNames[] = {"grade",   "reprezentare", "conexitate", "parcurgeri",
                                     "cicluri", "kruskal",      "prim"};

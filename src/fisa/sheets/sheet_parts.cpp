@@ -184,6 +184,13 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
     pages->used += height;
 }
 
+void startBlockOnNextPage(std::FILE* file, const SheetOptions& options)
+{
+    if (options.pages != nullptr)
+        options.pages->used = pageHeight + 1;
+    startBlock(file, options, 0);
+}
+
 void endBlock(std::FILE* file)
 {
     writeHtml(file, "</div>\n");

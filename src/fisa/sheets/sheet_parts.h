@@ -66,6 +66,8 @@ int listQuestionHeight(const char* question);
 // it starts the next page when it does not fit on the rest of this one. Every block ends with
 // endBlock.
 void startBlock(std::FILE* file, const SheetOptions& options, int height);
+// A block that starts the next page of a laid-out worksheet whatever room is left.
+void startBlockOnNextPage(std::FILE* file, const SheetOptions& options);
 void endBlock(std::FILE* file);
 
 // A section of a sheet: its heading opens the section's first block, of the given height
