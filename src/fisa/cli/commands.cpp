@@ -11,10 +11,13 @@ namespace {
 
 // The default command first; a command's flag may stand anywhere among the words.
 const FisaCommand commands[] = {
-    {nullptr, "[--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] GRAF [FISA.html]",
+    {nullptr,
+     "[--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] [--de-la X --la Y] "
+     "[--varf V] [--radacina R] GRAF [FISA.html]",
      writeSheetLimits,
      runSheets},
-    {"--json", "--json [--start K] [--prim-varf P] GRAF", nullptr, runJson},
+    {"--json", "--json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V] [--radacina R] GRAF",
+     nullptr, runJson},
     {"--clasa",
      "--clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] [--sectiuni L] FOLDER",
      writeClassSetLimits,

@@ -1,12 +1,18 @@
 #include "fisa/cli/graph_input.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "files/file_names.h"
 #include "graph/graph_files.h"
 
 const char folderNotFileText[] = "Acesta este un folder, nu un fisier!";
 const char notRegularFileText[] = "Nu este un fisier obisnuit!";
 
-const char* readGraphFile(const char* fileName)
+namespace {
+
+// Why the name cannot be read as a file at all, or nullptr.
+const char* nameProblem(const char* fileName)
 {
     // The reader of "Citire" would call all three "Acest fisier nu exista!". A pipe or a
     // socket is refused here, and again by the reader if the name changed meanwhile.
@@ -18,8 +24,59 @@ const char* readGraphFile(const char* fileName)
     case nameUnreadableFile:
         return "Fisierul nu poate fi citit!";
     default:
-        break;
+        return nullptr;
     }
-    ReadProblem problem = readSavedGraph(fileName);
-    return problem == readOk ? nullptr : readProblemText(problem);
+}
+
+} // namespace
+
+const char* readGraphFile(const char* fileName)
+{
+    const char* problem = nameProblem(fileName);
+    if (problem != nullptr)
+        return problem;
+    ReadProblem read = readSavedGraph(fileName);
+    return read == readOk ? nullptr : readProblemText(read);
+}
+
+const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool& described)
+{
+    described = false;
+    const char* problem = nameProblem(fileName);
+    if (problem != nullptr)
+        return problem;
+    std::FILE* file = openFile(fileName, "rb");
+    if (file == nullptr)
+        return readProblemText(readCannotOpen);
+    std::unique_ptr<char[]> text(new char[maxDescriptionBytes + 2]);
+    size_t length = std::fread(text.get(), 1, maxDescriptionBytes + 1, file);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return readProblemText(readCannotOpen);
+    text[length] = '\0';
+    if (!isTypedDescription(text.get())) {
+        typed.kind = graphUndirected;
+        typed.hasCosts = true;
+        return readGraphFile(fileName);
+    }
+    described = true;
+    static char reason[sizeof(TypedProblem::reason) + 20];
+    if (length > (size_t)maxDescriptionBytes) {
+        std::snprintf(reason, sizeof reason, "descrierea are mai mult de %ld de octeti",
+                      maxDescriptionBytes);
+        return reason;
+    }
+    TypedProblem typedProblem;
+    if (!readTypedGraph(text.get(), typed, typedProblem)) {
+        if (typedProblem.line > 0)
+            std::snprintf(reason, sizeof reason, "linia %d: %s", typedProblem.line,
+                          typedProblem.reason);
+        else
+            std::snprintf(reason, sizeof reason, "%s", typedProblem.reason);
+        return reason;
+    }
+    if (typed.kind == graphUndirected)
+        loadUndirectedGraph(typed);
+    return nullptr;
 }

@@ -117,6 +117,8 @@ void writeIntMember(JsonWriter& json, const char* key, int value)
 void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
 {
     jsonBeginObject(json);
+    jsonKey(json, "tip");
+    jsonString(json, "neorientat");
     jsonKey(json, "varfuri");
     writeIntList(json, a.present, a.presentCount);
     writeEdges(json, a);

@@ -1,9 +1,15 @@
 // The answers of the answer key as one JSON object, for checking tools and for the tests.
 #pragma once
 
+#include "algorithms/directed_answers.h"
 #include "algorithms/graph_answers.h"
+#include "algorithms/tree_answers.h"
 #include "fisa/output/json_writer.h"
 
 // Writes the object of the answers about one graph; its Hamilton answer must have been asked.
 // Reads the graph in memory (the one the answers are about) for the adjacency lists and matrix.
 void writeAnswersJson(JsonWriter& json, const GraphAnswers& answers);
+
+// The objects of the answers about a directed graph and about a rooted tree.
+void writeDirectedJson(JsonWriter& json, const DirectedAnswers& answers);
+void writeTreeJson(JsonWriter& json, const TreeAnswers& answers);

@@ -11,6 +11,7 @@
 #include "fisa/cli/problems.h"
 #include "fisa/sheets/answers_json.h"
 #include "fisa/sheets/sheet_page.h"
+#include "fisa/sheets/typed_sheets.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ const char noVertexText[] = "Graful nu are niciun varf; fisele cer un graf cu mu
 const char noEdgeText[] = "Graful nu are nicio muchie; fisele cer un graf cu muchii.";
 const char notWrittenText[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFileText[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
+const char noArcText[] = "Graful nu are niciun arc; fisele cer un graf cu arce.";
+const char badPathText[] = "Drumul se cere intre doua varfuri diferite ale grafului!";
+const char badTreeVertexText[] = "Varful cerut nu exista in arbore!";
 
 struct CommandLine {
     bool answerKey;       // write the answer key
@@ -29,6 +33,9 @@ struct CommandLine {
     int start;            // 0: the smallest present vertex
     int primStart;        // 0: Prim's run starts at the cheapest edge, as the window's
     unsigned sections;    // of the sheets (SheetSection bits)
+    int from, to;         // a directed graph's path question; 0: the sheet chooses
+    int vertex;           // a tree's vertex asked about; 0: the sheet chooses
+    int newRoot;          // a tree's other root; 0: the sheet chooses
     const char* graphFile;
     const char* pageFile; // nullptr: beside the graph file
 };
@@ -48,6 +55,20 @@ bool takeSectionsOption(int argc, char** argv, int& i, unsigned& sections)
 }
 
 namespace {
+
+// Where a vertex option of directed graphs and trees is kept, or nullptr for another word.
+int* typedVertexOption(CommandLine& line, const char* word)
+{
+    if (std::strcmp(word, "--de-la") == 0)
+        return &line.from;
+    if (std::strcmp(word, "--la") == 0)
+        return &line.to;
+    if (std::strcmp(word, "--varf") == 0)
+        return &line.vertex;
+    if (std::strcmp(word, "--radacina") == 0)
+        return &line.newRoot;
+    return nullptr;
+}
 
 // An option word; false, the usage error reported, for one that is not understood here or a
 // bad value. A repeated option is taken again, the last value counting.
@@ -69,6 +90,10 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
         if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
             return false;
         line.primStart = (int)start;
+    } else if (typedVertexOption(line, word) != nullptr) {
+        if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
+            return false;
+        *typedVertexOption(line, word) = (int)start;
     } else if (std::strcmp(word, "--sectiuni") == 0) {
         if (!takeSectionsOption(argc, argv, i, line.sections))
             return false;
@@ -82,7 +107,7 @@ bool takeOption(CommandLine& line, int argc, char** argv, int& i)
 // Options may stand anywhere; the first other word names the graph file, the second the page.
 bool readWords(int argc, char** argv, CommandLine& line)
 {
-    line = {false, false, false, 0, 0, allSections, nullptr, nullptr};
+    line = {false, false, false, 0, 0, allSections, 0, 0, 0, 0, nullptr, nullptr};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -143,14 +168,34 @@ bool readJsonLine(int argc, char** argv, CommandLine& line)
     return true;
 }
 
-// The graph in memory and its answers, or the reason why not on standard error (exit code 1).
-bool readGraphAndAnswer(const CommandLine& line, GraphAnswers& answers)
+// A graph read and answered: an undirected graph (in memory too) with its answers, or a
+// directed graph or a tree with the answers of its kind and its picture's layout.
+struct AnsweredGraph {
+    TypedGraph typed;
+    bool described;          // typed as a description, not a saved graph file
+    GraphAnswers undirected;
+    DirectedAnswers directed;
+    TreeAnswers tree;
+    TypedLayout layout;
+};
+
+// An option given for a kind of graph it does not apply to, or nullptr.
+const char* misplacedOption(const CommandLine& line, GraphKind kind)
 {
-    const char* problem = readGraphFile(line.graphFile);
-    if (problem != nullptr) {
-        reportProblem(line.graphFile, problem);
-        return false;
-    }
+    if (kind != graphDirected && (line.from != 0 || line.to != 0))
+        return "--de-la si --la sunt pentru grafuri orientate";
+    if (kind != graphTree && (line.vertex != 0 || line.newRoot != 0))
+        return "--varf si --radacina sunt pentru arbori";
+    if (kind != graphUndirected && (line.primStart != 0 || line.sections != allSections))
+        return "--prim-varf si --sectiuni sunt pentru grafuri neorientate";
+    if (kind == graphTree && line.start != 0)
+        return "--start este pentru grafuri: un arbore se parcurge din radacina";
+    return nullptr;
+}
+
+// The undirected graph in memory and its answers; false, the reason reported, when not.
+bool answerUndirected(const CommandLine& line, GraphAnswers& answers)
+{
     if (!computeGraphAnswers(answers, line.start)) {
         reportProblem(line.graphFile, badStartText);
         return false;
@@ -163,8 +208,49 @@ bool readGraphAndAnswer(const CommandLine& line, GraphAnswers& answers)
     return true;
 }
 
+bool answerTyped(const CommandLine& line, AnsweredGraph& read)
+{
+    const TypedGraph& typed = read.typed;
+    if (line.start > typed.vertexCount) {
+        reportProblem(line.graphFile, badStartText);
+        return false;
+    }
+    if (typed.kind == graphDirected &&
+        !computeDirectedAnswers(read.directed, typed, line.start, line.from, line.to)) {
+        reportProblem(line.graphFile, badPathText);
+        return false;
+    }
+    if (typed.kind == graphTree &&
+        !computeTreeAnswers(read.tree, typed, line.vertex, line.newRoot)) {
+        reportProblem(line.graphFile, badTreeVertexText);
+        return false;
+    }
+    layOutTypedGraph(typed, read.layout);
+    return true;
+}
+
+// Reads the graph file and answers it. Returns 0, or the exit code after the reason is
+// reported on standard error: 2 for a refused description or an option of another kind of
+// graph, 1 otherwise.
+int readAndAnswer(const CommandLine& line, AnsweredGraph& read)
+{
+    const char* problem = readGraphOrDescription(line.graphFile, read.typed, read.described);
+    if (problem != nullptr) {
+        reportProblem(line.graphFile, problem);
+        return read.described ? 2 : 1;
+    }
+    problem = misplacedOption(line, read.typed.kind);
+    if (problem != nullptr) {
+        reportProblem(line.graphFile, problem);
+        return 2;
+    }
+    bool answered = read.typed.kind == graphUndirected ? answerUndirected(line, read.undirected)
+                                                       : answerTyped(line, read);
+    return answered ? 0 : 1;
+}
+
 // Writes one sheet to pageFile, or beside the graph file with the given suffix.
-bool writeSheetFile(const CommandLine& line, const GraphAnswers& answers, bool withAnswers,
+bool writeSheetFile(const CommandLine& line, const AnsweredGraph& read, bool withAnswers,
                     const char* suffix)
 {
     char defaultName[maxTargetNameLength + 1];
@@ -181,9 +267,17 @@ bool writeSheetFile(const CommandLine& line, const GraphAnswers& answers, bool w
         reportProblem(pageFile, sameFileText);
         return false;
     }
-    SheetPage page = {{withAnswers, baseName(line.graphFile), nullptr, line.sections}, &answers};
+    SheetOptions options = {withAnswers, baseName(line.graphFile), nullptr, line.sections};
+    if (read.described && !read.typed.hasCosts) // an exam's graph: no costs, no trees of them
+        options.sections &= ~(unsigned)(sectionKruskal | sectionPrim);
+    SheetPage page = {options, &read.undirected};
+    TypedSheetPage typedPage = {options, &read.typed, &read.layout,
+                                read.typed.kind == graphDirected ? &read.directed : nullptr,
+                                read.typed.kind == graphTree ? &read.tree : nullptr};
+    bool undirected = read.typed.kind == graphUndirected;
     WriteProblem problem = writeOk;
-    if (!writeFileSafely(pageFile, writeSheetPage, &page, &problem)) {
+    if (!writeFileSafely(pageFile, undirected ? writeSheetPage : writeTypedSheetPage,
+                         undirected ? (const void*)&page : (const void*)&typedPage, &problem)) {
         reportProblem(pageFile, problem == writeNotAFile ? notAFileText : notWrittenText);
         return false;
     }
@@ -198,18 +292,26 @@ int runSheets(int argc, char** argv)
     CommandLine line;
     if (!readSheetsLine(argc, argv, line))
         return 2;
-    std::unique_ptr<GraphAnswers> answers(new GraphAnswers);
-    if (!readGraphAndAnswer(line, *answers))
-        return 1;
-    if (answers->edgeCount == 0) { // every question of the sheets is about edges
-        reportProblem(line.graphFile, answers->presentCount == 0 ? noVertexText : noEdgeText);
-        return 1;
+    std::unique_ptr<AnsweredGraph> read(new AnsweredGraph);
+    int failed = readAndAnswer(line, *read);
+    if (failed != 0)
+        return failed;
+    const GraphAnswers& answers = read->undirected;
+    // Every question of the sheets is about edges or arcs; a tree of one vertex still has
+    // its root, leaves and levels.
+    if (read->typed.kind != graphTree &&
+        (read->typed.kind == graphUndirected ? answers.edgeCount : read->directed.arcCount) == 0) {
+        bool noVertex = read->typed.kind == graphUndirected && answers.presentCount == 0;
+        reportProblem(line.graphFile, noVertex                                 ? noVertexText
+                                      : read->typed.kind == graphDirected ? noArcText
+                                                                          : noEdgeText);
+        return read->described ? 2 : 1;
     }
     bool written = true;
     if (line.answerKey)
-        written = writeSheetFile(line, *answers, true, "-barem.html");
+        written = writeSheetFile(line, *read, true, "-barem.html");
     if (line.worksheet)
-        written = writeSheetFile(line, *answers, false, "-elev.html") && written;
+        written = writeSheetFile(line, *read, false, "-elev.html") && written;
     return written ? 0 : 1;
 }
 
@@ -218,12 +320,18 @@ int runJson(int argc, char** argv)
     CommandLine line;
     if (!readJsonLine(argc, argv, line))
         return 2;
-    std::unique_ptr<GraphAnswers> answers(new GraphAnswers);
-    if (!readGraphAndAnswer(line, *answers))
-        return 1;
+    std::unique_ptr<AnsweredGraph> read(new AnsweredGraph);
+    int failed = readAndAnswer(line, *read);
+    if (failed != 0)
+        return failed;
     JsonWriter json;
     jsonStart(json, stdout);
-    writeAnswersJson(json, *answers);
+    if (read->typed.kind == graphDirected)
+        writeDirectedJson(json, read->directed);
+    else if (read->typed.kind == graphTree)
+        writeTreeJson(json, read->tree);
+    else
+        writeAnswersJson(json, read->undirected);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
@@ -237,4 +345,10 @@ void writeSheetLimits(std::FILE* out)
                  maxVertices);
     std::fprintf(out, "  L: sectiunile fiselor, despartite prin virgule, din %s (implicit toate)\n",
                  allSectionNames);
+    std::fprintf(out, "  GRAF: un fisier salvat de grafuri sau o descriere scrisa ca la examen,"
+                      " care incepe cu neorientat N, orientat N sau arbore N\n");
+    std::fprintf(out, "  X, Y: intre ce varfuri se cere un drum, intr-un graf orientat (implicit"
+                      " le alege fisa)\n");
+    std::fprintf(out, "  V, R: varful despre care se intreaba si noua radacina, intr-un arbore"
+                      " (implicit le alege fisa)\n");
 }

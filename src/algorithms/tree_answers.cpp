@@ -1,0 +1,119 @@
+#include "algorithms/tree_answers.h"
+
+#include <cstring>
+
+namespace {
+
+// Levels top-down: a vertex's level is one more than its father's.
+int levelOf(const TreeAnswers& t, int k)
+{
+    int level = 0;
+    for (int up = t.father[k]; up != 0; up = t.father[up])
+        level++;
+    return level;
+}
+
+// The chain from the root down to k, root first; returns its vertex count.
+int chainTo(const TreeAnswers& t, int k, int* chain)
+{
+    int count = t.level[k] + 1;
+    for (int i = count - 1, up = k; i >= 0; i--, up = t.father[up])
+        chain[i] = up;
+    return count;
+}
+
+// Among the deepest vertices, the chain that comes first read as a sequence of numbers.
+void answerLongestChain(TreeAnswers& t)
+{
+    t.chainCount = 0;
+    for (int k = 1; k <= t.vertexCount; k++) {
+        if (t.level[k] != t.height)
+            continue;
+        int chain[maxVertices];
+        int count = chainTo(t, k, chain);
+        bool earlier = t.chainCount == 0;
+        for (int i = 0; i < count && !earlier; i++) {
+            if (chain[i] != t.chain[i]) {
+                earlier = chain[i] < t.chain[i];
+                break;
+            }
+        }
+        if (earlier) {
+            std::memcpy(t.chain, chain, sizeof(int) * (size_t)count);
+            t.chainCount = count;
+        }
+    }
+}
+
+bool isDescendant(const TreeAnswers& t, int k, int of)
+{
+    for (int up = t.father[k]; up != 0; up = t.father[up]) {
+        if (up == of)
+            return true;
+    }
+    return false;
+}
+
+void answerVertex(TreeAnswers& t, int k)
+{
+    t.vertex = k;
+    for (int up = t.father[k]; up != 0; up = t.father[up])
+        t.ascendants[t.ascendantCount++] = up;
+    for (int j = 1; j <= t.vertexCount; j++) {
+        if (isDescendant(t, j, k))
+            t.descendants[t.descendantCount++] = j;
+        if (j != k && t.father[k] != 0 && t.father[j] == t.father[k])
+            t.brothers[t.brotherCount++] = j;
+    }
+}
+
+// Turning the chain from the old root to the new one around gives the new fathers.
+void answerNewRoot(TreeAnswers& t, int r)
+{
+    t.newRoot = r;
+    std::memcpy(t.newFather, t.father, sizeof t.newFather);
+    int previous = 0;
+    for (int k = r; k != 0;) {
+        int up = t.father[k];
+        t.newFather[k] = previous;
+        previous = k;
+        k = up;
+    }
+}
+
+int chosenVertex(const TreeAnswers& t)
+{
+    for (int k = 1; k <= t.vertexCount; k++) {
+        if (k != t.root && t.sonCount[k] > 0)
+            return k;
+    }
+    return t.leafCount > 0 && t.leaves[0] != t.root ? t.leaves[0] : t.root;
+}
+
+} // namespace
+
+bool computeTreeAnswers(TreeAnswers& t, const TypedGraph& typed, int vertex, int newRoot)
+{
+    int n = typed.vertexCount;
+    if (vertex < 0 || vertex > n || newRoot < 0 || newRoot > n)
+        return false;
+    std::memset(&t, 0, sizeof t);
+    t.vertexCount = n;
+    t.root = typed.root;
+    std::memcpy(t.father, typed.father, sizeof t.father);
+    for (int k = 1; k <= n; k++) {
+        if (t.father[k] != 0)
+            t.sons[t.father[k]][t.sonCount[t.father[k]]++] = k;
+        t.level[k] = levelOf(t, k);
+        if (t.level[k] > t.height)
+            t.height = t.level[k];
+    }
+    for (int k = 1; k <= n; k++) {
+        if (t.sonCount[k] == 0)
+            t.leaves[t.leafCount++] = k;
+    }
+    answerLongestChain(t);
+    answerVertex(t, vertex != 0 ? vertex : chosenVertex(t));
+    answerNewRoot(t, newRoot != 0 ? newRoot : t.chain[t.chainCount - 1]);
+    return true;
+}

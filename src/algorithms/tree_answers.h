@@ -1,0 +1,37 @@
+// Every answer about one rooted tree that grafuri-fisa gives: its father vector, root,
+// leaves, the sons of every vertex, levels and height, the longest chain from the root, the
+// ascendants, descendants and brothers of a vertex, and the father vector when another
+// vertex becomes the root. Computed once into one value. Logic only.
+#pragma once
+
+#include "graph/typed_graph.h"
+
+struct TreeAnswers {
+    int vertexCount;                    // n: the vertices are 1 .. n
+    int father[vertexSlots];            // 0 for the root
+    int root;
+    int leafCount;                      // leaves[0 .. leafCount - 1]: the vertices without
+    int leaves[maxVertices];            // sons, increasing (the root too when it is alone)
+    int sonCount[vertexSlots];          // sons[k][0 .. sonCount[k] - 1]: increasing
+    int sons[vertexSlots][maxVertices];
+    int level[vertexSlots];             // the root on level 0
+    int height;                         // the largest level
+    int chainCount;                     // chain[0 .. chainCount - 1]: the longest elementary
+    int chain[maxVertices];             // chain from the root, the first in increasing order
+    int vertex;                         // the vertex the ascendants, descendants and brothers
+                                        // are asked of
+    int ascendantCount;                 // its father first, the root last
+    int ascendants[maxVertices];
+    int descendantCount;                // increasing
+    int descendants[maxVertices];
+    int brotherCount;                   // the other sons of its father, increasing
+    int brothers[maxVertices];
+    int newRoot;                        // the vertex that becomes the root
+    int newFather[vertexSlots];         // the father vector then
+};
+
+// vertex, newRoot: vertices of the tree, or 0 to let the answers choose (the vertex: the
+// smallest that is neither the root nor a leaf, else the smallest leaf; the new root: the
+// last vertex of the longest chain, else the root itself in a tree of one vertex). False,
+// computing nothing, for a vertex not in the tree.
+bool computeTreeAnswers(TreeAnswers& answers, const TypedGraph& typed, int vertex, int newRoot);

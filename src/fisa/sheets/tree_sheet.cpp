@@ -1,0 +1,188 @@
+// The sections of a rooted tree's sheets: the father vector, the root and the leaves, the
+// sons and the matrix, the levels, the relatives of one vertex, the longest chain from the
+// root and the father vector for another root.
+#include "fisa/sheets/typed_sheets.h"
+
+#include "fisa/output/html_writer.h"
+
+namespace {
+
+void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
+                       const char* answer)
+{
+    if (n <= 12)
+        writeQuestion(file, options, question, answer);
+    else
+        writeListQuestion(file, options, question, answer);
+}
+
+int vertexAnswerHeight(int n, const char* question)
+{
+    return n <= 12 ? questionHeight(question) : listQuestionHeight(question);
+}
+
+void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    const char intro[] = "Vectorul de tați: sub fiecare vârf, tatăl lui; sub rădăcină, 0.";
+    const char root[] = "Rădăcina arborelui:";
+    const char leaves[] = "Frunzele (vârfurile fără fii):";
+    writeSectionStart(file, options, "tati", "Vectorul de tați",
+                      paragraphHeight(intro, 0) + vertexValuesHeight(n, 1) +
+                          questionHeight(root) + vertexAnswerHeight(n, leaves));
+    writeHtml(file, "<p>%s</p>\n", intro);
+    const char* const headings[] = {"Tatăl"};
+    const int* const values[] = {t.father};
+    writeVertexValues(file, options, n, 1, headings, values);
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "%d", t.root);
+    writeQuestion(file, options, root, answer.text);
+    clearAnswer(answer);
+    appendVertexList(answer, t.leaves, t.leafCount, "");
+    writeVertexAnswer(file, options, n, leaves, answer.text);
+    writeSectionEnd(file);
+}
+
+void listSons(const void* answers, int k, AnswerText& text)
+{
+    const TreeAnswers& t = *(const TreeAnswers*)answers;
+    appendVertexList(text, t.sons[k], t.sonCount[k], "niciun fiu");
+}
+
+void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    const char intro[] = "Fiii fiecărui vârf (listele de descendenți direcți), în ordine "
+                         "crescătoare:";
+    writeSectionStart(file, options, "reprezentare", "Fii și matricea de adiacență",
+                      paragraphHeight(intro, 0) + vertexListsHeight(n));
+    writeHtml(file, "<p>%s</p>\n", intro);
+    writeVertexLists(file, options, n, listSons, &t);
+    const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
+                               "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
+                               "(unul este tatăl celuilalt), altfel 0.";
+    endBlock(file);
+    startBlock(file, options, paragraphHeight(matrixIntro, 0) + zeroOneMatrixHeight(n));
+    writeHtml(file, "<p>%s</p>\n", matrixIntro);
+    unsigned char matrix[vertexSlots][vertexSlots] = {};
+    for (int k = 1; k <= n; k++) {
+        if (t.father[k] != 0)
+            matrix[k][t.father[k]] = matrix[t.father[k]][k] = 1;
+    }
+    writeZeroOneMatrix(file, options, n, matrix);
+    writeSectionEnd(file);
+}
+
+void writeLevels(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    const char intro[] = "Rădăcina se află pe nivelul 0, fiii ei pe nivelul 1 și așa mai "
+                         "departe; înălțimea arborelui este cel mai mare nivel.";
+    const char height[] = "Înălțimea arborelui:";
+    writeSectionStart(file, options, "niveluri", "Niveluri",
+                      paragraphHeight(intro, 0) + vertexValuesHeight(n, 1) +
+                          questionHeight(height));
+    writeHtml(file, "<p>%s</p>\n", intro);
+    const char* const headings[] = {"Nivelul"};
+    const int* const values[] = {t.level};
+    writeVertexValues(file, options, n, 1, headings, values);
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "%d", t.height);
+    writeQuestion(file, options, height, answer.text);
+    // One line per level on the key; as many lines as the height asks on the worksheet would
+    // tell it, so the worksheet gives one line across the page for them all.
+    const char perLevel[] = "Vârfurile fiecărui nivel:";
+    endBlock(file);
+    startBlock(file, options, paragraphHeight(perLevel, 0) + (t.height + 1) * 55 + 30);
+    clearAnswer(answer);
+    for (int level = 0; level <= t.height; level++) {
+        appendAnswer(answer, level == 0 ? "nivelul %d: " : "; nivelul %d: ", level);
+        int count = 0;
+        for (int k = 1; k <= n; k++) {
+            if (t.level[k] == level)
+                appendAnswer(answer, count++ == 0 ? "%d" : ", %d", k);
+        }
+    }
+    writeListQuestion(file, options, perLevel, answer.text);
+    writeSectionEnd(file);
+}
+
+void writeRelatives(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    AnswerText ascendants, descendants, brothers;
+    clearAnswer(ascendants);
+    appendAnswer(ascendants, "Ascendenții vârfului %d (de la tatăl lui până la rădăcină):",
+                 t.vertex);
+    clearAnswer(descendants);
+    appendAnswer(descendants, "Descendenții vârfului %d (toți, nu numai fiii), în ordine "
+                              "crescătoare:", t.vertex);
+    clearAnswer(brothers);
+    appendAnswer(brothers, "Frații vârfului %d (ceilalți fii ai tatălui său):", t.vertex);
+    writeSectionStart(file, options, "rude", "Ascendenți, descendenți, frați",
+                      vertexAnswerHeight(n, ascendants.text) +
+                          vertexAnswerHeight(n, descendants.text) +
+                          vertexAnswerHeight(n, brothers.text));
+    AnswerText answer;
+    clearAnswer(answer);
+    appendVertexList(answer, t.ascendants, t.ascendantCount, "niciunul: este rădăcina");
+    writeVertexAnswer(file, options, n, ascendants.text, answer.text);
+    clearAnswer(answer);
+    appendVertexList(answer, t.descendants, t.descendantCount, "niciunul: este o frunză");
+    writeVertexAnswer(file, options, n, descendants.text, answer.text);
+    clearAnswer(answer);
+    appendVertexList(answer, t.brothers, t.brotherCount, "niciunul");
+    writeVertexAnswer(file, options, n, brothers.text, answer.text);
+    writeSectionEnd(file);
+}
+
+void writeLongestChain(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const char question[] = "Un lanț elementar de lungime maximă care pornește din rădăcină "
+                            "(lungimea lui și vârfurile lui):";
+    writeSectionStart(file, options, "lant", "Cel mai lung lanț din rădăcină",
+                      listQuestionHeight(question));
+    int deepest = 0;
+    for (int k = 1; k <= t.vertexCount; k++)
+        deepest += t.level[k] == t.height;
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "lungimea %d (înălțimea arborelui): ", t.height);
+    answer.length = appendDashedVertices(answer.text, sizeof answer.text, answer.length, t.chain,
+                                         t.chainCount);
+    if (deepest > 1)
+        appendAnswer(answer, "; sunt %d astfel de lanțuri, câte unul până la fiecare vârf de pe "
+                             "nivelul %d, și oricare este corect", deepest, t.height);
+    writeListQuestion(file, options, question, answer.text);
+    writeSectionEnd(file);
+}
+
+void writeNewRoot(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    AnswerText intro;
+    clearAnswer(intro);
+    appendAnswer(intro, "Vectorul de tați al aceluiași arbore când rădăcina devine vârful %d:",
+                 t.newRoot);
+    writeSectionStart(file, options, "radacina-noua", "Altă rădăcină",
+                      paragraphHeight(intro.text, 0) + vertexValuesHeight(n, 1));
+    writeHtml(file, "<p>%s</p>\n", intro.text);
+    const char* const headings[] = {"Tatăl"};
+    const int* const values[] = {t.newFather};
+    writeVertexValues(file, options, n, 1, headings, values);
+    writeSectionEnd(file);
+}
+
+} // namespace
+
+void writeTreeSections(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    writeFathers(file, options, t);
+    writeSonsAndMatrix(file, options, t);
+    writeLevels(file, options, t);
+    writeRelatives(file, options, t);
+    writeLongestChain(file, options, t);
+    writeNewRoot(file, options, t);
+}

@@ -1,0 +1,46 @@
+// The answer key and the worksheet of a directed graph or of a rooted tree typed as the exam
+// writes them: the picture, then sections of questions, laid out in blocks as the sheets of
+// undirected graphs are.
+#pragma once
+
+#include <cstdio>
+
+#include "algorithms/directed_answers.h"
+#include "algorithms/tree_answers.h"
+#include "canvas/typed_layout.h"
+#include "fisa/sheets/sheet_parts.h"
+
+// What a page of one typed sheet holds, for writeTypedSheetPage: the graph, its picture's
+// layout and the answers of its kind (the other left nullptr).
+struct TypedSheetPage {
+    SheetOptions options;
+    const TypedGraph* typed;
+    const TypedLayout* layout;
+    const DirectedAnswers* directed;
+    const TreeAnswers* tree;
+};
+
+// A whole page of one sheet; the context is a TypedSheetPage. False when a write failed.
+bool writeTypedSheetPage(std::FILE* file, const void* page);
+
+// Shared by both kinds: a table of numbers per vertex 1 .. n in rows of ten vertices, under
+// the given headings (empty cells on the worksheet), and its height.
+void writeVertexValues(std::FILE* file, const SheetOptions& options, int n, int rows,
+                       const char* const* headings, const int* const* values);
+int vertexValuesHeight(int n, int rows);
+
+// A list per vertex ("3: 1, 5, 7"), one line each; and its height.
+void writeVertexLists(std::FILE* file, const SheetOptions& options, int n,
+                      void (*list)(const void* answers, int k, AnswerText& text),
+                      const void* answers);
+int vertexListsHeight(int n);
+
+// A matrix of 0 and 1 over the vertices 1 .. n, in blocks of columns that fit the page; and
+// its height.
+void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
+                        const unsigned char (*matrix)[vertexSlots]);
+int zeroOneMatrixHeight(int n);
+
+// The sections of each kind.
+void writeDirectedSections(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a);
+void writeTreeSections(std::FILE* file, const SheetOptions& options, const TreeAnswers& t);
