@@ -328,6 +328,7 @@ bool computeGraphAnswers(GraphAnswers& a, int start)
     findEulerCycle(a);
     runSpanningTrees(a);
     a.primStart = 0;
+    a.withCosts = true;
     findParents(a);
     keepHamiltonNeighbours(a);
     a.hamiltonian = hamiltonNotAsked;

@@ -24,6 +24,8 @@ struct GraphAnswers {
     int degree[vertexSlots];       // of every present vertex; 0 for the others
     int edgeCount;                 // m
     Edge edges[maxEdges];          // edges[0 .. m - 1]: the edge list, in its order
+    bool withCosts;                // false for a graph typed without costs (each edge of
+                                   // cost 1 in memory): then no cost is shown or asked
     int totalCost;                 // of all edges
     int maxDegree;                 // over the present vertices; 0 when there is none
     int minDegree;

@@ -80,12 +80,12 @@ Token nextToken(Scanner& s)
             t.kind = tokenNumber;
             t.value = negative ? -value : value;
             t.length = (int)(s.at - t.text);
-            // A number glued to letters (5a, 2x3) is a word that cannot be read.
-            if (!isLetter(*s.at))
+            // A number glued to letters or a point (5a, 2x3, 1.5) cannot be read.
+            if (!isLetter(*s.at) && *s.at != '.')
                 return t;
         }
         if (isLetter(c) || t.kind == tokenNumber) {
-            while (isLetter(*s.at) || isDigit(*s.at))
+            while (isLetter(*s.at) || isDigit(*s.at) || (t.kind == tokenNumber && *s.at == '.'))
                 s.at++;
             t.kind = t.kind == tokenNumber ? tokenBad : tokenWord;
             t.length = (int)(s.at - t.text);

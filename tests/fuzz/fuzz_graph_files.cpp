@@ -1,5 +1,6 @@
 // libFuzzer target for the graph file readers. Every input is read both as a saved file
-// ("Citire") over a non-empty graph and as the initial file at start-up. Either the reader
+// ("Citire") over a non-empty graph and as the initial file at start-up, and as a typed
+// description, whose accepted graphs must be ones the exam allows and get their answers. Either the reader
 // refuses it and the state is byte for byte what it was, or it accepts it: then every
 // invariant holds, and saving and reading again gives the same graph and the same text.
 // A UTF-8 byte order mark in front of an input changes nothing; in the saved text of an
@@ -13,7 +14,10 @@
 
 #include <unistd.h>
 
+#include "algorithms/directed_answers.h"
+#include "algorithms/tree_answers.h"
 #include "graph/graph_files.h"
+#include "graph/typed_graph.h"
 #include "graph/graph_state.h"
 #include "support/graph_builder.h"
 #include "support/invariants.h"
@@ -151,6 +155,47 @@ void checkByteOrderMark(const uint8_t* data, size_t size, ReadProblem problem,
         fail("a byte order mark changed the graph read");
 }
 
+// A description is refused with a reason, or read as a graph without loops or repeated arcs,
+// a tree as one root with n - 1 edges from father to son; its answers are then computed.
+void checkDescription(const uint8_t* data, size_t size)
+{
+    static TypedGraph typed;
+    static DirectedAnswers directed;
+    static TreeAnswers tree;
+    std::string text((const char*)data, size);
+    TypedProblem problem;
+    if (!readTypedGraph(text.c_str(), typed, problem)) {
+        if (problem.reason[0] == '\0' || problem.line < 0)
+            fail("a description refused without a reason");
+        return;
+    }
+    int n = typed.vertexCount;
+    if (n < 1 || n > maxVertices || typed.arcCount < 0 || typed.arcCount > maxArcs)
+        fail("a description read with a count out of range");
+    static unsigned char seen[vertexSlots][vertexSlots];
+    std::memset(seen, 0, sizeof seen);
+    for (int i = 0; i < typed.arcCount; i++) {
+        const Edge& e = typed.arcs[i];
+        if (e.u < 1 || e.u > n || e.v < 1 || e.v > n || e.u == e.v || seen[e.u][e.v])
+            fail("a description read with a bad arc");
+        seen[e.u][e.v] = 1;
+        if (typed.kind != graphDirected)
+            seen[e.v][e.u] = 1;
+    }
+    if (typed.kind == graphTree) {
+        int roots = 0;
+        for (int k = 1; k <= n; k++)
+            roots += typed.father[k] == 0;
+        if (roots != 1 || typed.father[typed.root] != 0 || typed.arcCount != n - 1)
+            fail("a tree read with a bad father vector");
+        if (!computeTreeAnswers(tree, typed, 0, 0) || tree.chainCount != tree.height + 1)
+            fail("a tree's answers are wrong");
+    } else if (typed.kind == graphDirected) {
+        if (!computeDirectedAnswers(directed, typed, 0, 0, 0))
+            fail("a directed graph's answers are refused");
+    }
+}
+
 char workFolder[64];
 
 void removeWorkFolder()
@@ -193,5 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loadInitialGraph();
     if (!same(empty, take()))
         checkAccepted(data, size);
+
+    checkDescription(data, size);
     return 0;
 }

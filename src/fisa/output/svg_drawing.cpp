@@ -177,7 +177,7 @@ PictureBox drawingBox()
     return box;
 }
 
-void writeGraphSvg(std::FILE* file, int scale)
+void writeGraphSvg(std::FILE* file, int scale, bool withCosts)
 {
     PictureBox box = drawingBox();
     int width = box.right - box.left, height = box.bottom - box.top;
@@ -199,7 +199,8 @@ void writeGraphSvg(std::FILE* file, int scale)
     // Lines first, then the labels on them, then the vertices over the lines' ends: no line
     // hides a label, on screen or on paper.
     forEachEdge(file, writeEdgeLine);
-    forEachEdge(file, writeEdgeLabel);
+    if (withCosts)
+        forEachEdge(file, writeEdgeLabel);
     for (int k = 1; k <= graph.vertexCount; k++) {
         if (!graph.removed[k])
             writeVertex(file, k);
@@ -220,10 +221,11 @@ int figureHeight(const char* figureClass)
     return (box.bottom - box.top) * pictureScale(figureClass) / 10 + caption + margin;
 }
 
-void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption)
+void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption,
+                      bool withCosts)
 {
     writeHtml(file, "<figure class=\"%s\">\n", figureClass);
-    writeGraphSvg(file, pictureScale(figureClass));
+    writeGraphSvg(file, pictureScale(figureClass), withCosts);
     bool chosen = hasEdgeMarked(markChosen);
     bool rejected = hasEdgeMarked(markRejected);
     if (chosen || rejected)

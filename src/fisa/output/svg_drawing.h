@@ -24,7 +24,8 @@ PictureBox drawingBox();
 // Writes one <svg> element drawing the graph state with its current edge marks, cropped to
 // drawingBox(), scale hundredths of a millimetre a pixel wide on paper. The element carries its
 // own style, so it also renders alone.
-void writeGraphSvg(std::FILE* file, int scale);
+// Without costs, the edges carry no labels.
+void writeGraphSvg(std::FILE* file, int scale, bool withCosts = true);
 
 // The printed width and height, in tenths of a millimetre, of a picture of the given class of
 // the graph in memory, without marks; the height with its caption.
@@ -34,4 +35,5 @@ int figureHeight(const char* figureClass);
 // The drawing inside a <figure> of the given class ("mare", "mediu" or "mic": the scale of
 // the picture), with a caption (plain text, no markup).
 // A picture with marked edges gets a legend of the two kinds of line under it.
-void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption);
+void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption,
+                      bool withCosts = true);

@@ -21,7 +21,7 @@ void writeEdges(JsonWriter& json, const GraphAnswers& a)
     jsonBeginArray(json);
     for (int k = 0; k < a.edgeCount; k++) {
         const int edge[] = {a.edges[k].u, a.edges[k].v, a.edges[k].cost};
-        writeIntList(json, edge, 3);
+        writeIntList(json, edge, a.withCosts ? 3 : 2);
     }
     jsonEndArray(json);
 }
@@ -75,12 +75,12 @@ void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
 }
 
 // The steps of one run, as the answer key's table lists them; empty when not connected.
-void writeRun(JsonWriter& json, const char* key, const MstSteps& run)
+void writeRun(JsonWriter& json, const char* key, const MstSteps& run, bool withCosts)
 {
     jsonKey(json, key);
     jsonBeginArray(json);
     char text[stepTextSize];
-    for (int i = 0; i < run.count; i++) {
+    for (int i = 0; withCosts && i < run.count; i++) {
         const MstStep& s = run.steps[i];
         formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
         jsonBeginObject(json);
@@ -153,26 +153,27 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
         writeIntList(json, a.hamiltonCycle, a.presentCount + 1);
     else
         jsonNull(json);
-    writeRun(json, "kruskal", a.kruskal);
+    // A graph without costs has no minimum spanning tree to ask about: empty runs, no cost.
+    writeRun(json, "kruskal", a.kruskal, a.withCosts);
     jsonKey(json, "prim_varf"); // where Prim's run starts: null for the cheapest edge
     if (a.primStart == 0)
         jsonNull(json);
     else
         jsonInt(json, a.primStart);
-    writeRun(json, "prim", a.prim);
+    writeRun(json, "prim", a.prim, a.withCosts);
     jsonKey(json, "cost_apm");
-    if (a.connected)
+    if (a.connected && a.withCosts)
         jsonInt(json, a.treeCost);
     else
         jsonNull(json);
     jsonKey(json, "numar_apm"); // how many minimum spanning trees; null beyond a long long
-    if (a.treeCount < 0)
+    if (a.treeCount < 0 || !a.withCosts)
         jsonNull(json);
     else
         jsonLong(json, a.treeCount);
     jsonKey(json, "tati");
     jsonBeginObject(json);
-    for (int i = 0; a.connected && i < a.presentCount; i++) {
+    for (int i = 0; a.connected && a.withCosts && i < a.presentCount; i++) {
         jsonIntKey(json, a.present[i]);
         jsonInt(json, a.parent[a.present[i]]);
     }

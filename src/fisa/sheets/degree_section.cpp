@@ -12,14 +12,16 @@ void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnsw
 {
     if (a.edgeCount == 0)
         return;
-    const char intro[] = "Muchiile și costurile lor:";
+    const char* intro = a.withCosts ? "Muchiile și costurile lor:" : "Muchiile:";
     endBlock(file);
     startBlock(file, options, paragraphHeight(intro, 0) + (a.edgeCount + 3) / 4 * 54 + 30);
     writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", intro);
     for (int k = 0; k < a.edgeCount; k++) {
         AnswerText edge;
         clearAnswer(edge);
-        appendAnswer(edge, "[%d,%d] cost %d", a.edges[k].u, a.edges[k].v, a.edges[k].cost);
+        appendAnswer(edge, "[%d,%d]", a.edges[k].u, a.edges[k].v);
+        if (a.withCosts)
+            appendAnswer(edge, " cost %d", a.edges[k].cost);
         writeHtml(file, "<li>%s</li>\n", edge.text);
     }
     writeHtml(file, "</ul>\n");

@@ -139,7 +139,7 @@ void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
         startBlock(file, options, lists);
         writeAdjacencyLists(file, options, a);
     }
-    if (options.withAnswers) {
+    if (options.withAnswers && a.withCosts) {
         endBlock(file);
         startBlock(file, options,
                    subheadingHeight + paragraphHeight(costIntro, 0) + matrixHeight(a, costColumns));

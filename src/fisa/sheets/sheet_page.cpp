@@ -58,7 +58,7 @@ void writeNameLines(std::FILE* file)
     writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n", "Clasa:");
 }
 
-void writeGraphSection(std::FILE* file, const SheetOptions& options)
+void writeGraphSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     const int title = 90, nameLines = 80;
     writeHtml(file, "<section class=\"graf\">\n");
@@ -71,7 +71,7 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options)
         writeHtml(file, "<h1>%s%s</h1>\n", sheetTitle(options), options.graphName);
     if (!options.withAnswers)
         writeNameLines(file);
-    writeGraphFigure(file, "mare", "Graful");
+    writeGraphFigure(file, "mare", "Graful", a.withCosts);
     writeSectionEnd(file);
 }
 
@@ -142,7 +142,7 @@ void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& 
     if (!options.withAnswers)
         options.pages = &layout;
     writeHtml(file, "<div class=\"fisa\">\n");
-    writeGraphSection(file, options);
+    writeGraphSection(file, options, answers);
     if (options.withAnswers)
         writeAnswerSummary(file, options, answers);
     unsigned chosen = options.sections;
@@ -156,7 +156,7 @@ void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& 
         writeTraversalSection(file, options, answers);
     if (chosen & sectionCycles)
         writeCycleSection(file, options, answers);
-    if (chosen & (sectionKruskal | sectionPrim))
+    if ((chosen & (sectionKruskal | sectionPrim)) && answers.withCosts)
         writeMstSections(file, options, answers);
     if (options.pages != nullptr && options.variant != nullptr)
         writeBlankPageToEven(file, options);

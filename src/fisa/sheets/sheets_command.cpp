@@ -246,6 +246,7 @@ int readAndAnswer(const CommandLine& line, AnsweredGraph& read)
     }
     bool answered = read.typed.kind == graphUndirected ? answerUndirected(line, read.undirected)
                                                        : answerTyped(line, read);
+    read.undirected.withCosts = read.typed.hasCosts;
     return answered ? 0 : 1;
 }
 
@@ -268,8 +269,6 @@ bool writeSheetFile(const CommandLine& line, const AnsweredGraph& read, bool wit
         return false;
     }
     SheetOptions options = {withAnswers, baseName(line.graphFile), nullptr, line.sections};
-    if (read.described && !read.typed.hasCosts) // an exam's graph: no costs, no trees of them
-        options.sections &= ~(unsigned)(sectionKruskal | sectionPrim);
     SheetPage page = {options, &read.undirected};
     TypedSheetPage typedPage = {options, &read.typed, &read.layout,
                                 read.typed.kind == graphDirected ? &read.directed : nullptr,

@@ -109,7 +109,7 @@ void writeAnswerSummary(std::FILE* file, const SheetOptions& options, const Grap
     writeRow(file, "Parcurgerea DF", answer);
     writeWordRow(file, "Eulerian", a.eulerian ? "da" : "nu");
     writeWordRow(file, "Hamiltonian", hamiltonShort(a));
-    if (a.connected && a.presentCount > 1)
+    if (a.connected && a.presentCount > 1 && a.withCosts)
         writeTreeRows(file, a);
     writeHtml(file, "</table>\n");
     writeSectionEnd(file);
