@@ -1,7 +1,7 @@
 # The Windows package, made from the i686 build by CPack: grafuri-VERSION-win32.zip holding one
 # folder grafuri/ with the two programs (stripped), the sample graph that grafuri.exe opens at
 # start, the short guide CITESTE.txt, the illustrated guide ghid.html and, in exemple/, the
-# lesson graphs and the empty graph.
+# lesson graphs, the empty graph, example tasks and graphs typed as the exam writes them.
 set(package_folder grafuri)
 set(package_name grafuri-${PROJECT_VERSION}-win32)
 
@@ -17,13 +17,16 @@ install(FILES examples/RuriDU.in ${CMAKE_BINARY_DIR}/CITESTE.txt ${GRAFURI_GUIDE
 install(FILES ${lesson_files} DESTINATION ${package_folder}/exemple)
 list(TRANSFORM GRAFURI_TASK_EXAMPLES PREPEND examples/sarcini/ OUTPUT_VARIABLE task_files)
 install(FILES ${task_files} DESTINATION ${package_folder}/exemple/sarcini)
+list(TRANSFORM GRAFURI_DESCRIPTIONS PREPEND examples/descrieri/ OUTPUT_VARIABLE description_files)
+install(FILES ${description_files} DESTINATION ${package_folder}/exemple/descrieri)
 list(TRANSFORM GRAFURI_BATCH_FILES PREPEND packaging/ OUTPUT_VARIABLE batch_files)
 install(FILES ${batch_files} DESTINATION ${package_folder})
 
 # Every file beside the programs, by its path in grafuri/, for the package test.
 list(TRANSFORM GRAFURI_LESSON_GRAPHS PREPEND exemple/ OUTPUT_VARIABLE packaged_files)
 list(TRANSFORM GRAFURI_TASK_EXAMPLES PREPEND exemple/sarcini/ OUTPUT_VARIABLE packaged_tasks)
-list(APPEND packaged_files ${packaged_tasks} ${GRAFURI_BATCH_FILES})
+list(TRANSFORM GRAFURI_DESCRIPTIONS PREPEND exemple/descrieri/ OUTPUT_VARIABLE packaged_descriptions)
+list(APPEND packaged_files ${packaged_tasks} ${packaged_descriptions} ${GRAFURI_BATCH_FILES})
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME grafuri)
@@ -41,7 +44,7 @@ add_custom_command(OUTPUT ${package_zip}
   COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
           -B ${CMAKE_BINARY_DIR}/package_test
   DEPENDS grafuri grafuri-fisa ${GRAFURI_GUIDE} ${CMAKE_BINARY_DIR}/CITESTE.txt
-          examples/RuriDU.in ${lesson_files} ${task_files} ${batch_files}
+          examples/RuriDU.in ${lesson_files} ${task_files} ${description_files} ${batch_files}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Package: ${package_name}.zip"
   VERBATIM)

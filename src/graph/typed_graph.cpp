@@ -154,6 +154,11 @@ const char* vertexWord(GraphKind kind)
     return kind == graphDirected ? "arcul" : "muchia";
 }
 
+const char* pluralWord(GraphKind kind)
+{
+    return kind == graphDirected ? "arce" : "muchii";
+}
+
 // Adds one typed edge or arc, or says why it is not allowed.
 bool addArc(TypedGraph& typed, unsigned char (*seen)[vertexSlots], const long long* values,
             int count, int line, TypedProblem& problem)
@@ -172,8 +177,13 @@ bool addArc(TypedGraph& typed, unsigned char (*seen)[vertexSlots], const long lo
         return false;
     }
     bool withCost = count == 3;
+    if (withCost && typed.kind == graphTree) {
+        fail(problem, line, "muchiile unui arbore se scriu fara costuri");
+        return false;
+    }
     if (typed.arcCount > 0 && withCost != typed.hasCosts) {
-        fail(problem, line, "unele muchii au cost, altele nu: scrieti costul la toate sau la niciuna");
+        fail(problem, line, "unele %s au cost, altele nu: scrieti costul la toate sau la niciunul",
+             pluralWord(typed.kind));
         return false;
     }
     typed.hasCosts = withCost;
@@ -209,7 +219,7 @@ bool flushRun(TypedGraph& typed, unsigned char (*seen)[vertexSlots], LooseRun& r
     else if (run.count != 0) {
         fail(problem, run.line, "numerele nu formeaza perechi: scrieti doua varfuri (si, daca"
                                 " vreti, un cost) pentru fiecare %s",
-             vertexWord(typed.kind));
+             typed.kind == graphDirected ? "arc" : "muchie");
         ok = false;
     }
     run.count = 0;
@@ -392,10 +402,6 @@ bool readFatherVector(TypedGraph& typed, Scanner& s, TypedProblem& problem)
 bool hangFromRoot(TypedGraph& typed, int root, int rootLine, TypedProblem& problem)
 {
     int n = typed.vertexCount;
-    if (typed.hasCosts) {
-        fail(problem, 0, "muchiile unui arbore se scriu fara costuri");
-        return false;
-    }
     if (typed.arcCount != n - 1) {
         fail(problem, 0, "un arbore cu %d varfuri are %d muchii, nu %d", n, n - 1, typed.arcCount);
         return false;

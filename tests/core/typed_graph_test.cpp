@@ -103,7 +103,8 @@ TEST(TypedGraph, RefusesWhatTheExamDoesNotAllow)
         {"neorientat 3\n1 2\n2 1\n", 3, "muchia [2,1] se repeta"},
         {"orientat 3\n1 4\n", 2, "varful 4 nu exista"},
         {"orientat 3\n1 -2\n", 2, "varful -2 nu exista"},
-        {"orientat 3\n1 2 5\n2 3\n", 3, "unele muchii au cost"},
+        {"orientat 3\n1 2 5\n2 3\n", 3, "unele arce au cost"},
+        {"neorientat 3\n1 2\n2 3 5\n", 3, "unele muchii au cost"},
         {"neorientat 3\n1 2 0\n", 2, "costul 0"},
         {"neorientat 3\n1 2 100001\n", 2, "costul 100001"},
         {"orientat 3\n1 2 3 1 2\n", 2, "nu formeaza perechi"},
@@ -126,7 +127,8 @@ TEST(TypedGraph, RefusesWhatTheExamDoesNotAllow)
         {"arbore 4\n1 2\n3 4\n1 2\nradacina 1\n", 4, "se repeta"},
         {"arbore 4\n1 2\n2 3\n1 3\nradacina 1\n", 5, "nu leaga toate varfurile"},
         {"arbore 3\n1 2\n1 3\nradacina 7\n", 4, "dupa \"radacina\""},
-        {"arbore 3\n1 2 5\n1 3 4\nradacina 1\n", 0, "fara costuri"},
+        {"arbore 3\n1 2 5\n1 3 4\nradacina 1\n", 2, "fara costuri"},
+        {"orientat 3\n1 2 3 1 2\n", 2, "pentru fiecare arc"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.text);

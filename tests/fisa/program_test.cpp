@@ -21,9 +21,10 @@ namespace {
 
 // The usage of every command, then the bounds of their values.
 const char usageText[] =
-    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] GRAF"
-    " [FISA.html]\n"
-    "           grafuri-fisa --json [--start K] [--prim-varf P] GRAF\n"
+    "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L]"
+    " [--de-la X --la Y] [--varf V] [--radacina R] GRAF [FISA.html]\n"
+    "           grafuri-fisa --json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V]"
+    " [--radacina R] GRAF\n"
     "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
     " [--sectiuni L] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
@@ -32,6 +33,11 @@ const char usageText[] =
     " cost minim, ca programul)\n"
     "  L: sectiunile fiselor, despartite prin virgule, din grade,reprezentare,conexitate,"
     "parcurgeri,cicluri,kruskal,prim (implicit toate)\n"
+    "  GRAF: un fisier salvat de grafuri sau o descriere scrisa ca la examen, care incepe cu"
+    " neorientat N, orientat N sau arbore N\n"
+    "  X, Y: intre ce varfuri se cere un drum, intr-un graf orientat (implicit le alege fisa)\n"
+    "  V, R: varful despre care se intreaba si noua radacina, intr-un arbore (implicit le alege"
+    " fisa)\n"
     "  N: variante, de la 1 la 60; A-B: varfurile grafurilor, de la 5 la 12 (de la 7 pentru 4"
     " variante sau mai multe; implicit 6-9), sau un singur numar; toate variantele au acelasi"
     " numar de varfuri\n"

@@ -3,10 +3,11 @@
 # paths printed, the answer key with both totals; a graph file whose name has letters of no
 # ANSI code page (ș, ț) read and its sheets written under names that keep them; a missing
 # graph file refused with exit code 1 and no page; the graph file named again, another way,
-# as the page refused and left as it was.
+# as the page refused and left as it was; a tree typed as the exam writes it, under a name
+# with ă and ț, answered in JSON and its sheets written.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-exe=$1 graph=$2 folder=$3
+exe=$1 graph=$2 folder=$3 tree=$4
 wine_run="$here/../../scripts/wine-run.sh"
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -40,4 +41,15 @@ status=0
 [ "$status" -eq 1 ] || { echo "exit code for the graph file as the page: $status"; exit 1; }
 grep -q 'Fisa nu poate fi scrisa peste fisierul grafului!' err.txt || { cat err.txt; exit 1; }
 cmp -s lectie.txt "$graph"
-echo "grafuri-fisa.exe under Wine: both sheets written, a name with ș and ț, missing file and the graph as page refused"
+typed='arbore-tați-ăla'
+cp "$tree" "$typed.txt"
+json=$(LC_ALL=C.UTF-8 "$wine_run" "$exe" --json "$typed.txt" </dev/null | tr -d '\r')
+grep -q '^"tip":"arbore",$' <<<"$json" || { echo "no tree read: $json"; exit 1; }
+grep -q '^"niveluri":\[\[5\],\[2,3\],\[4,6,7,8\],\[1\]\],$' <<<"$json" ||
+  { echo "the tree's levels: $json"; exit 1; }
+printed=$(LC_ALL=C.UTF-8 "$wine_run" "$exe" "$typed.txt" </dev/null | tr -d '\r')
+[ "$printed" = "$typed-barem.html
+$typed-elev.html" ] || { echo "printed for $typed.txt: $printed"; exit 1; }
+grep -q 'Rădăcina arborelui: <span class="raspuns">5</span>' "$typed-barem.html" ||
+  { echo "no root on the tree's answer key"; exit 1; }
+echo "grafuri-fisa.exe under Wine: both sheets written, a name with ș and ț, missing file and the graph as page refused, a typed tree read"
