@@ -3,7 +3,11 @@
 // an intended change, regenerate them from the top folder of the repository with
 //   build/native/src/grafuri-fisa tests/data/fisa/exemplu.txt
 //   build/native/src/grafuri-fisa --json tests/data/fisa/exemplu.txt > tests/data/fisa/exemplu.json
-// and read the difference before committing it.
+// and read the difference before committing it. The same for the typed examples of each kind:
+//   for k in neorientat orientat arbore; do cp examples/descrieri/$k.txt tests/data/fisa/descrieri/
+//     build/native/src/grafuri-fisa tests/data/fisa/descrieri/$k.txt
+//     build/native/src/grafuri-fisa --json tests/data/fisa/descrieri/$k.txt > tests/data/fisa/descrieri/$k.json
+//     rm tests/data/fisa/descrieri/$k.txt; done
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -51,4 +55,22 @@ TEST(FisaGoldenPages, WorkedExampleByteForByte)
     std::string worksheet = readBytes("exemplu-elev.html");
     for (const char* answer : {"raspuns\">", "La pasul", "<td>da</td>", "Costul total al A.P.M. este", "conex</"})
         EXPECT_EQ(worksheet.find(answer), std::string::npos) << answer;
+}
+
+// The package's example of each kind typed as the exam writes it: both sheets and the JSON.
+TEST(FisaGoldenPages, TypedExamplesByteForByte)
+{
+    for (const std::string kind : {"neorientat", "orientat", "arbore"}) {
+        SCOPED_TRACE(kind);
+        TempFolder folder;
+        writeBytes(kind + ".txt", readBytes(examplePath("descrieri/" + kind + ".txt")));
+        ASSERT_EQ(runFisa({kind + ".txt"}).exitCode, 0);
+        writeBytes(kind + ".json", runFisa({"--json", kind + ".txt"}).out);
+        for (const std::string suffix : {"-barem.html", "-elev.html", ".json"}) {
+            std::string expected = readBytes(goldenPath("descrieri/" + kind + suffix));
+            ASSERT_FALSE(expected.empty()) << suffix;
+            EXPECT_EQ(firstDifference(readBytes(kind + suffix), expected), "") << suffix;
+        }
+        EXPECT_EQ(readBytes(kind + "-elev.html").find("raspuns\">"), std::string::npos);
+    }
 }

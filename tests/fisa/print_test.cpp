@@ -283,3 +283,39 @@ TEST(FisaPrinting, CompleteGraphSheetsPrint)
     EXPECT_GT(key, 0);
     EXPECT_GT(sheet, 0);
 }
+
+// The worksheets of the typed examples print as laid out: A4, each page headed by the file and
+// its number, no page ending with a heading, the picture whole on the first page (printed in
+// grey, as a black-and-white printer prints it).
+TEST(FisaPrinting, TypedWorksheetsPrintAsLaidOut)
+{
+    const char* headings[] = {"Arce și grade", "Reprezentarea grafului", "Matricea de adiacență",
+                              "Listele de succesori", "Listele de predecesori", "Parcurgeri",
+                              "Drumuri", "Matricea drumurilor", "Tare conexitate", "Circuite",
+                              "Vectorul de tați", "Fii și matricea de adiacență", "Niveluri",
+                              "Ascendenți, descendenți, frați", "Cel mai lung lanț din rădăcină",
+                              "Altă rădăcină"};
+    for (const std::string kind : {"orientat", "arbore"}) {
+        SCOPED_TRACE(kind);
+        TempFolder folder;
+        writeBytes(kind + ".txt", readBytes(examplePath("descrieri/" + kind + ".txt")));
+        ASSERT_EQ(runFisa({"--elev", kind + ".txt", "elev.html"}).exitCode, 0);
+        int pages = printToPdf("elev.html", "elev.pdf");
+        EXPECT_LE(pages, 3);
+        std::vector<std::string> texts = pageTexts("elev.pdf");
+        ASSERT_EQ((int)texts.size(), pages);
+        for (int p = 0; p < pages; p++) {
+            std::string text = texts[p];
+            while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+                text.pop_back();
+            std::string last = text.substr(text.rfind('\n') + 1);
+            for (const char* heading : headings)
+                EXPECT_NE(last, heading) << "page " << p + 1;
+            std::string head = kind + ".txt · pagina " + std::to_string(p + 1);
+            EXPECT_NE(text.find(head), std::string::npos) << "page " << p + 1;
+        }
+        std::vector<Picture> grey = renderPages("elev.pdf", true);
+        ASSERT_FALSE(grey.empty());
+        EXPECT_EQ(wholeFrames(grey[0]).size(), 1u) << "the picture whole on the first page";
+    }
+}
