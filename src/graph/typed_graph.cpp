@@ -457,7 +457,8 @@ bool isTypedDescription(const char* text)
 {
     Scanner s = {skipByteOrderMark(text), 1, true};
     Token t = nextSkippingLineEnds(s);
-    return t.kind == tokenWord;
+    return isWord(t, "neorientat", nullptr) || isWord(t, "orientat", nullptr) ||
+           isWord(t, "arbore", nullptr);
 }
 
 bool readTypedGraph(const char* text, TypedGraph& typed, TypedProblem& problem)

@@ -40,7 +40,8 @@ struct TypedProblem {
 };
 
 // Whether the text is a description rather than a saved graph file: its first word, after a
-// byte order mark, blank lines and comments, starts with a letter.
+// byte order mark, blank lines and comments, is neorientat, orientat or arbore. Any other
+// text is left to the reader of saved files, which gives its own reasons as the window does.
 bool isTypedDescription(const char* text);
 
 // Reads a description from text (ending in '\0'). False, with the problem, when it is not

@@ -145,6 +145,8 @@ TEST(TypedGraph, TellsDescriptionsFromSavedFiles)
     EXPECT_TRUE(isTypedDescription("# graful de la clasa\norientat 3\n"));
     EXPECT_TRUE(isTypedDescription("\xEF\xBB\xBF" "arbore 1\n0\n"));
     EXPECT_FALSE(isTypedDescription("3\n2\n1 2 5\n2 3 4\n"));
+    EXPECT_FALSE(isTypedDescription("graf 3\n1 2\n"));
+    EXPECT_FALSE(isTypedDescription("orientat3\n"));
     EXPECT_FALSE(isTypedDescription(""));
 }
 

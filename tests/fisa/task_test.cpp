@@ -193,7 +193,96 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         EXPECT_STREQ(value, row.value);
         seen.insert({condition.key, result.outcome == conditionMet});
     }
-    for (int key = 0; key < taskKeyCount; key++) {
+    for (int key = 0; key < keyRoot; key++) { // the keys of undirected graphs
+        SCOPED_TRACE(taskKeyName((TaskKey)key));
+        EXPECT_TRUE(seen.count({key, 1}) && seen.count({key, 0})) << "a met and an unmet row";
+    }
+}
+
+// The keys of trees and directed graphs on descriptions, and every key on a graph of
+// another kind: not met, saying the kind.
+TEST(TaskConditions, TreeAndDirectedKeysOnDescriptions)
+{
+    struct Row {
+        const char* description;
+        const char* condition;
+        ConditionOutcome outcome;
+        const char* value;
+    };
+    const char tree[] = "arbore 8\n6 5 5 2 0 3 3 3\n"; // root 5; leaves 1 4 7 8; height 3
+    const char digraph[] = "orientat 5\n(1,2),(2,3),(3,1),(3,4),(4,5)\n";
+    const char dag[] = "orientat 3\n1 2\n2 3\n1 3\n";
+    const char undirected[] = "neorientat 3\n1 2\n2 3\n";
+    const Row rows[] = {
+        {tree, "radacina = 5", conditionMet, "5"},
+        {tree, "radacina != 5", conditionNotMet, "5"},
+        {tree, "frunze = 4", conditionMet, "4"},
+        {tree, "frunze < 4", conditionNotMet, "4"},
+        {tree, "inaltime = 3", conditionMet, "3"},
+        {tree, "inaltime >= 4", conditionNotMet, "3"},
+        {tree, "fii 3 = 3", conditionMet, "3"},
+        {tree, "fii 1 > 0", conditionNotMet, "0"},
+        {tree, "fii 9 = 0", conditionNotMet, "varful 9 nu exista"},
+        {tree, "nivel 1 = 3", conditionMet, "3"},
+        {tree, "nivel 5 != 0", conditionNotMet, "0"},
+        {tree, "noduri_pe_nivel 2 = 4", conditionMet, "4"},
+        {tree, "noduri_pe_nivel 7 > 0", conditionNotMet, "0"},
+        // A tree is also the undirected graph of its edges.
+        {tree, "muchii = 7", conditionMet, "7"},
+        {tree, "arbore = da", conditionMet, "da"},
+        {tree, "grad 3 = 4", conditionMet, "4"},
+        {digraph, "arce = 5", conditionMet, "5"},
+        {digraph, "arce > 5", conditionNotMet, "5"},
+        {digraph, "grad_interior 1 = 1", conditionMet, "1"},
+        {digraph, "grad_interior 4 = 0", conditionNotMet, "1"},
+        {digraph, "grad_exterior 3 = 2", conditionMet, "2"},
+        {digraph, "grad_exterior 5 >= 1", conditionNotMet, "0"},
+        {digraph, "grad_exterior 6 = 0", conditionNotMet, "varful 6 nu exista"},
+        {digraph, "tare_conex = nu", conditionMet, "nu"},
+        {"orientat 2\n1 2\n2 1\n", "tare_conex = da", conditionMet, "da"},
+        {digraph, "componente_tare_conexe = 3", conditionMet, "3"},
+        {dag, "componente_tare_conexe < 3", conditionNotMet, "3"},
+        {digraph, "circuite = da", conditionMet, "da"},
+        {dag, "circuite = da", conditionNotMet, "nu"},
+        // Keys of another kind of graph.
+        {digraph, "radacina = 1", conditionNotMet, "graful nu este un arbore cu radacina"},
+        {undirected, "frunze = 2", conditionNotMet, "graful nu este un arbore cu radacina"},
+        {tree, "arce = 7", conditionNotMet, "graful nu este orientat"},
+        {undirected, "tare_conex = nu", conditionNotMet, "graful nu este orientat"},
+        {digraph, "varfuri = 5", conditionNotMet, "graful este orientat"},
+        {digraph, "conex != da", conditionNotMet, "graful este orientat"},
+    };
+    std::set<std::pair<int, int>> seen;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.description) + row.condition);
+        static TypedGraph typed;
+        TypedProblem problem;
+        ASSERT_TRUE(readTypedGraph(row.description, typed, problem)) << problem.reason;
+        static GraphAnswers undirectedAnswers;
+        static DirectedAnswers directed;
+        static TreeAnswers treeAnswers;
+        CheckedAnswers answers = {typed.kind, nullptr, nullptr, nullptr};
+        if (typed.kind == graphDirected) {
+            ASSERT_TRUE(computeDirectedAnswers(directed, typed, 0, 0, 0));
+            answers.directed = &directed;
+        } else {
+            if (typed.kind == graphTree) {
+                ASSERT_TRUE(computeTreeAnswers(treeAnswers, typed, 0, 0));
+                answers.tree = &treeAnswers;
+            }
+            loadUndirectedGraph(typed);
+            computeGraphAnswers(undirectedAnswers, 0);
+            answers.undirected = &undirectedAnswers;
+        }
+        TaskCondition condition = conditionOf(row.condition);
+        ConditionResult result = evaluateConditionOn(condition, answers);
+        char value[conditionTextSize];
+        formatActualValue(value, sizeof value, condition, result);
+        EXPECT_EQ(result.outcome, row.outcome);
+        EXPECT_STREQ(value, row.value);
+        seen.insert({condition.key, result.outcome == conditionMet});
+    }
+    for (int key = keyRoot; key < taskKeyCount; key++) {
         SCOPED_TRACE(taskKeyName((TaskKey)key));
         EXPECT_TRUE(seen.count({key, 1}) && seen.count({key, 0})) << "a met and an unmet row";
     }
@@ -241,6 +330,11 @@ TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
         "v\xE2rfuri_grad 2 >= 1\n"        // and in the Windows code page 1250
         "Muchie 2 5 = DA\n"
         "distan\xC8\x9B" "a 1 4 <= 2\n"
+        "r\xC4\x83" "d\xC4\x83" "cin\xC4\x83 = 5\n"  // the keys of trees and directed graphs
+        "\xC3\xAE" "n\xC4\x83" "l\xC8\x9B" "ime <= 3\n"
+        "noduri_pe_nivel 0 = 1\n"
+        "grad_interior 2 >= 1\n"
+        "Tare_Conex = nu\n"
         "izolate = 0";     // no line end at the end of the file
     Task task;
     Parsed parsed = parse(text, task);
@@ -255,8 +349,11 @@ TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
                               "varfuri = 6", "conex = da", "varfuri_grad_impar = 2",
                               "cost_apm <= 20", "cost_apm >= -3", "grad 3 != 0", "grad 4 != 0",
                               "eulerian = nu", "padure = da", "varfuri_grad 2 >= 1",
-                              "muchie 2 5 = da", "distanta 1 4 <= 2", "izolate = 0"}));
-    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17}));
+                              "muchie 2 5 = da", "distanta 1 4 <= 2", "radacina = 5",
+                              "inaltime <= 3", "noduri_pe_nivel 0 = 1", "grad_interior 2 >= 1",
+                              "tare_conex = nu", "izolate = 0"}));
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19,
+                                       20, 21, 22}));
     EXPECT_STREQ(task.description, "Graf conex cu 6 varfuri si exact doua varfuri de grad impar");
 }
 
@@ -319,6 +416,11 @@ TEST(TaskFile, RefusesABadLineWithItsNumberAndReason)
                                "(de exemplu distanta 1 2 <= 3)"},
         {"varfuri_grad 99 = 1", "dupa \"varfuri_grad\" urmeaza un grad, de la 0 la 98"},
         {"varfuri_grad -1 = 1", "dupa \"varfuri_grad\" urmeaza un grad, de la 0 la 98"},
+        {"noduri_pe_nivel = 3", "dupa \"noduri_pe_nivel\" urmeaza un nivel, de la 0 la 98"},
+        {"noduri_pe_nivel 99 = 1", "dupa \"noduri_pe_nivel\" urmeaza un nivel, de la 0 la 98"},
+        {"fii 0 = 1", "dupa \"fii\" urmeaza numarul unui varf, de la 1 la 99"},
+        {"tare_conex = 1", "cheia \"tare_conex\" cere da sau nu"},
+        {"circuite > nu", "cheia \"circuite\" se compara doar cu = sau !="},
         {"numerotare_continua = 6", "cheia \"numerotare_continua\" cere da sau nu"},
         // The same as a condition above the bad line (line 2 holds "varfuri = 6", line 4
         // "conex = da").

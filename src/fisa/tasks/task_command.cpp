@@ -36,6 +36,11 @@ int nameCount;
 bool tooManyFiles;
 int sorted[mostNames]; // indexes of names, in name order
 FileCheck checks[mostNames];
+char problemTexts[mostNames][240]; // why each file was not read, kept for the report
+TypedGraph typed;                  // the graph file or description being checked
+GraphAnswers undirectedAnswers;    // and its answers, of its kind
+DirectedAnswers directedAnswers;
+TreeAnswers treeAnswers;
 
 void reportTaskProblem(const char* message, void* taskFile)
 {
@@ -64,15 +69,38 @@ bool readTask(const char* taskFile)
     return parseTaskText(taskText, length, task, reportTaskProblem, (void*)taskFile) == 0;
 }
 
-// The graph in memory against every condition; returns how many are met. Its answers are
-// computed once, the costly ones only for a condition that asks them.
-int checkGraph(ConditionResult* results)
+// Reads a graph file or a description and computes its answers once: an undirected graph's
+// (a tree's also as the undirected graph of its edges, in memory), a directed graph's or a
+// tree's own. Returns nullptr, or why it was not read.
+const char* readAndAnswer(const char* path, CheckedAnswers& answers)
 {
-    static GraphAnswers answers;
-    computeGraphAnswers(answers, 0);
+    bool described;
+    const char* problem = readGraphOrDescription(path, typed, described);
+    if (problem != nullptr)
+        return problem;
+    answers = {typed.kind, nullptr, nullptr, nullptr};
+    if (typed.kind == graphDirected) {
+        computeDirectedAnswers(directedAnswers, typed, 0, 0, 0);
+        answers.directed = &directedAnswers;
+        return nullptr;
+    }
+    if (typed.kind == graphTree) {
+        computeTreeAnswers(treeAnswers, typed, 0, 0);
+        answers.tree = &treeAnswers;
+        loadUndirectedGraph(typed);
+    }
+    computeGraphAnswers(undirectedAnswers, 0);
+    answers.undirected = &undirectedAnswers;
+    return nullptr;
+}
+
+// The graph read against every condition; returns how many are met. The costly answers are
+// computed only for a condition that asks them.
+int checkGraph(CheckedAnswers& answers, ConditionResult* results)
+{
     int met = 0;
     for (int i = 0; i < task.count; i++) {
-        results[i] = evaluateCondition(task.conditions[i], answers);
+        results[i] = evaluateConditionOn(task.conditions[i], answers);
         met += results[i].outcome == conditionMet;
     }
     return met;
@@ -80,13 +108,14 @@ int checkGraph(ConditionResult* results)
 
 int checkOneGraph(const char* graphFile)
 {
-    const char* problem = readGraphFile(graphFile);
+    CheckedAnswers answers;
+    const char* problem = readAndAnswer(graphFile, answers);
     if (problem != nullptr) {
         reportProblem(graphFile, problem);
         return 1;
     }
     ConditionResult results[maxTaskConditions];
-    int met = checkGraph(results);
+    int met = checkGraph(answers, results);
     for (int i = 0; i < task.count; i++) {
         char condition[conditionTextSize], value[conditionTextSize];
         formatCondition(condition, sizeof condition, task.conditions[i]);
@@ -214,9 +243,15 @@ bool checkFolderFile(const char* taskFile, const char* folder, int index, FileCh
     }
     if (isSameFile(taskFile, path))
         return false;
-    check.problem = readGraphFile(path);
-    if (check.problem == nullptr)
-        check.metCount = checkGraph(check.results);
+    CheckedAnswers answers;
+    const char* problem = readAndAnswer(path, answers);
+    if (problem == nullptr) {
+        check.metCount = checkGraph(answers, check.results);
+        return true;
+    }
+    // A description's reason is written where the next file's would go: keep a copy.
+    std::snprintf(problemTexts[index], sizeof problemTexts[index], "%s", problem);
+    check.problem = problemTexts[index];
     return true;
 }
 

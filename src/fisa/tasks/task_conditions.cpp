@@ -6,10 +6,15 @@
 
 namespace {
 
+// The graphs a key asks about: undirected ones (trees included, as the graphs of their
+// edges), trees only or directed graphs only.
+enum KeyGraphs { forUndirected, forTrees, forDirected };
+
 struct KeyInfo {
     const char* name;
     bool yesNo;
     KeyArguments arguments;
+    KeyGraphs graphs = forUndirected;
 };
 
 const KeyInfo keys[] = {
@@ -25,6 +30,13 @@ const KeyInfo keys[] = {
     {"muchie", true, twoVertices},            {"distanta", false, twoVertices},
     {"numerotare_continua", true, noArguments}, {"varfuri_grad", false, oneDegree},
     {"componenta", false, oneVertex},         {"cicluri", false, oneLength},
+    {"radacina", false, noArguments, forTrees}, {"frunze", false, noArguments, forTrees},
+    {"inaltime", false, noArguments, forTrees}, {"fii", false, oneVertex, forTrees},
+    {"nivel", false, oneVertex, forTrees},    {"noduri_pe_nivel", false, oneLevel, forTrees},
+    {"arce", false, noArguments, forDirected}, {"grad_interior", false, oneVertex, forDirected},
+    {"grad_exterior", false, oneVertex, forDirected}, {"tare_conex", true, noArguments, forDirected},
+    {"componente_tare_conexe", false, noArguments, forDirected},
+    {"circuite", true, noArguments, forDirected},
 };
 
 // Romanian letters with diacritics and the letter each is read as: UTF-8 pairs first, then
@@ -237,6 +249,60 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
     }
 }
 
+namespace {
+
+ConditionResult evaluateTreeKey(const TaskCondition& condition, const TreeAnswers& t)
+{
+    int k = condition.vertex;
+    switch (condition.key) {
+    case keyRoot: return known(condition, t.root);
+    case keyLeaves: return known(condition, t.leafCount);
+    case keyHeight: return known(condition, t.height);
+    case keyLevelCount: {
+        int count = 0;
+        for (int v = 1; v <= t.vertexCount; v++)
+            count += t.level[v] == k;
+        return known(condition, count);
+    }
+    default: // fii K, nivel K
+        if (k > t.vertexCount)
+            return {conditionNotMet, valueNoSuchVertex, k};
+        return known(condition, condition.key == keySons ? t.sonCount[k] : t.level[k]);
+    }
+}
+
+ConditionResult evaluateDirectedKey(const TaskCondition& condition, const DirectedAnswers& a)
+{
+    int k = condition.vertex;
+    switch (condition.key) {
+    case keyArcs: return known(condition, a.arcCount);
+    case keyStrong: return known(condition, a.stronglyConnected);
+    case keyStrongComponents: return known(condition, a.componentCount);
+    case keyCircuits: return known(condition, a.circuitCount > 0);
+    default: // grad_interior K, grad_exterior K
+        if (k > a.vertexCount)
+            return {conditionNotMet, valueNoSuchVertex, k};
+        return known(condition, condition.key == keyInDegree ? a.inDegree[k] : a.outDegree[k]);
+    }
+}
+
+} // namespace
+
+ConditionResult evaluateConditionOn(const TaskCondition& condition, CheckedAnswers& answers)
+{
+    KeyGraphs graphs = keys[condition.key].graphs;
+    if (graphs == forTrees)
+        return answers.kind == graphTree ? evaluateTreeKey(condition, *answers.tree)
+                                         : ConditionResult{conditionNotMet, valueNotTree, 0};
+    if (graphs == forDirected)
+        return answers.kind == graphDirected
+                   ? evaluateDirectedKey(condition, *answers.directed)
+                   : ConditionResult{conditionNotMet, valueNotDirected, 0};
+    if (answers.kind == graphDirected)
+        return {conditionNotMet, valueDirected, 0};
+    return evaluateCondition(condition, *answers.undirected);
+}
+
 void formatKey(char* text, size_t size, const TaskCondition& condition)
 {
     const char* key = taskKeyName(condition.key);
@@ -282,6 +348,15 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         break;
     case valueNoMemory:
         std::snprintf(text, size, "memorie insuficienta pentru numarare");
+        break;
+    case valueNotTree:
+        std::snprintf(text, size, "graful nu este un arbore cu radacina");
+        break;
+    case valueNotDirected:
+        std::snprintf(text, size, "graful nu este orientat");
+        break;
+    case valueDirected:
+        std::snprintf(text, size, "graful este orientat");
         break;
     default:
         if (isYesNoKey(condition.key))

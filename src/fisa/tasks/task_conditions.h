@@ -7,7 +7,9 @@
 #include <cstddef>
 
 #include "algorithms/cycle_count.h"
+#include "algorithms/directed_answers.h"
 #include "algorithms/graph_answers.h"
+#include "algorithms/tree_answers.h"
 
 // What a condition asks about. Some keys take numbers after them (taskKeyArguments): "grad K",
 // the degree of vertex K; "muchie U V"; "varfuri_grad K", where K is a degree.
@@ -37,6 +39,21 @@ enum TaskKey {
     keyComponentOf, // componenta K: the vertices of the component of vertex K
     keyCycles,      // cicluri K: elementary cycles of length K, counted up to 20 present
                     // vertices
+    // Rooted trees typed as the exam writes them (the keys above read a tree as the
+    // undirected graph of its edges):
+    keyRoot,        // radacina
+    keyLeaves,      // frunze
+    keyHeight,      // inaltime
+    keySons,        // fii K: how many sons vertex K has
+    keyLevel,       // nivel K: the level of vertex K, the root on level 0
+    keyLevelCount,  // noduri_pe_nivel K: how many vertices stand on level K
+    // Directed graphs (none of the keys above applies to them):
+    keyArcs,        // arce
+    keyInDegree,    // grad_interior K
+    keyOutDegree,   // grad_exterior K
+    keyStrong,      // tare_conex (da/nu)
+    keyStrongComponents, // componente_tare_conexe
+    keyCircuits,    // circuite (da/nu): the graph has an elementary circuit
     taskKeyCount    // the number of keys, not a key
 };
 
@@ -46,7 +63,8 @@ enum KeyArguments {
     oneVertex,   // grad K, componenta K: K from 1 to maxVertices
     twoVertices, // muchie U V, distanta U V: two different vertices
     oneDegree,   // varfuri_grad K: K from 0 to maxVertices - 1
-    oneLength    // cicluri K: K from 3 to maxCountedCycleVertices
+    oneLength,   // cicluri K: K from 3 to maxCountedCycleVertices
+    oneLevel     // noduri_pe_nivel K: K from 0 to maxVertices - 1
 };
 
 enum TaskOperator { opEqual, opNotEqual, opLess, opLessEqual, opGreater, opGreaterEqual,
@@ -89,7 +107,10 @@ enum ValueKind {
     valueNoSuchVertex,   // grad K of a vertex the graph does not have: not met
     valueTooManyVertices, // hamiltonian above maxHamiltonVertices present vertices: refused
     valueNoChain,         // distanta U V with no chain from U to V: not met
-    valueNoMemory         // cicluri K when the memory for counting could not be had: refused
+    valueNoMemory,        // cicluri K when the memory for counting could not be had: refused
+    valueNotTree,         // a tree's key for another kind of graph: not met
+    valueNotDirected,     // a directed graph's key for another kind: not met
+    valueDirected         // a key of undirected graphs for a directed graph: not met
 };
 
 struct ConditionResult {
@@ -104,6 +125,20 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
 
 // Room for the texts below, any condition and any value included.
 const int conditionTextSize = 64;
+
+// The answers about the graph a condition is checked against: the chapter's answers for an
+// undirected graph and for a tree (read as the undirected graph of its edges), and the
+// answers of a directed graph or of a tree beside them.
+struct CheckedAnswers {
+    GraphKind kind;
+    GraphAnswers* undirected;        // nullptr for a directed graph
+    const DirectedAnswers* directed; // only for a directed graph
+    const TreeAnswers* tree;         // only for a tree
+};
+
+// The condition against the answers of a graph of any kind: a key of another kind of graph
+// is not met.
+ConditionResult evaluateConditionOn(const TaskCondition& condition, CheckedAnswers& answers);
 
 // "conex = da", "cost_apm <= 20", "grad 3 = 2".
 void formatCondition(char* text, size_t size, const TaskCondition& condition);

@@ -184,6 +184,13 @@ bool readKeyArguments(Parser& parser, Line& line, TaskCondition& condition)
                       "= 1)",
                       key, maxCountedCycleVertices, key);
         break;
+    case oneLevel:
+        if (readNumberIn(line, 0, maxVertices - 1, condition.vertex))
+            return true;
+        std::snprintf(reason, sizeof reason,
+                      "dupa \"%s\" urmeaza un nivel, de la 0 la %d (de exemplu %s 2 = 3)", key,
+                      maxVertices - 1, key);
+        break;
     default: // oneDegree
         if (readNumberIn(line, 0, maxVertices - 1, condition.vertex))
             return true;
