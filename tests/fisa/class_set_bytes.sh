@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The class set of seed 2024 against the digest of the files the native build writes: every
-# build, native, i686 and x86_64, draws the same graphs and writes the same files. The Windows
-# builds write text files with CR LF line ends, as every file of the program there; each line
-# is checked to end so, and the digest is taken of the text without the CR.
+# The class sets of seed 2024 against the digest of the files the native build writes: every
+# build, native, i686 and x86_64, draws the same graphs and writes the same files, for each
+# kind of set (weighted graphs, directed graphs, rooted trees). The Windows builds write text
+# files with CR LF line ends, as every file of the program there; each line is checked to end
+# so, and the digest is taken of the text without the CR.
 #
 #   class_set_bytes.sh EXE DIGEST FOLDER [wine]
 #
 # After an intended change of the pages, regenerate the digest from the top folder with
-#   rm -rf build/clasa-2024 && build/native/src/grafuri-fisa --clasa 4 --varfuri 5-12 \
-#     --samanta 2024 build/clasa-2024 && (cd build/clasa-2024 && sha256sum *) \
-#     >tests/data/fisa/clasa-2024.sha256
+#   rm -rf build/seturi-2024 && mkdir build/seturi-2024 && (cd build/seturi-2024 && {
+#     ../native/src/grafuri-fisa --clasa 4 --varfuri 5-12 --samanta 2024 clasa &&
+#     ../native/src/grafuri-fisa --clasa 4 --tip orientat --samanta 2024 orientat &&
+#     ../native/src/grafuri-fisa --clasa 4 --tip arbore --samanta 2024 arbore; } >/dev/null &&
+#     sha256sum */*) >tests/data/fisa/clasa-2024.sha256
 # and read the difference of the pages before committing it.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -20,18 +23,26 @@ rm -rf "$folder"
 mkdir -p "$folder"
 cd "$folder"
 
-printed=$("${run[@]}" --clasa 4 --varfuri 5-12 --samanta 2024 clasa </dev/null | tr -d '\r')
-expected=$'Folder: clasa\nVariante: 4\nSamanta: 2024'
-[ "$printed" = "$expected" ] || { echo "printed: $printed"; exit 1; }
-cd clasa
+make_set() {
+  local name=$1
+  shift
+  local printed
+  printed=$("${run[@]}" --clasa 4 "$@" --samanta 2024 "$name" </dev/null | tr -d '\r')
+  [ "$printed" = "Folder: $name"$'\nVariante: 4\nSamanta: 2024' ] ||
+    { echo "printed for $name: $printed"; exit 1; }
+}
+make_set clasa --varfuri 5-12
+make_set orientat --tip orientat
+make_set arbore --tip arbore
 
 if [ "$runner" = wine ]; then
-  for file in *; do
+  for file in */*; do
     bare=$(LC_ALL=C grep -c -v $'\r$' "$file" || true)
     [ "$bare" = 0 ] || { echo "$file: $bare lines without CR LF"; exit 1; }
     tr -d '\r' <"$file" >"$file.lf" && mv "$file.lf" "$file"
   done
 fi
 
-diff <(ls) <(awk '{print $2}' "$digest" | sort) || { echo "other files than the digest's"; exit 1; }
+diff <(ls -d */* | sort) <(awk '{print $2}' "$digest" | sort) ||
+  { echo "other files than the digest's"; exit 1; }
 sha256sum --check --strict "$digest"

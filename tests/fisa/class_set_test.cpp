@@ -18,6 +18,7 @@
 #include "fisa/fisa_tools.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
+#include "graph/typed_graph.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char usageStart[] =
-    "           grafuri-fisa --clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]"
-    " [--sectiuni L] FOLDER\n";
+    "           grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S]"
+    " [--prim-varf P] [--sectiuni L] FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -668,6 +669,12 @@ TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
         {{"--clasa", "30", "--samanta", "-1", "clasa"}, "--samanta \"-1\"" + seed},
         {{"--clasa", "30", "--samanta", "4294967296", "clasa"}, "--samanta \"4294967296\"" + seed},
         {{"--clasa", "30", "--samanta", "0x10", "clasa"}, "--samanta \"0x10\"" + seed},
+        {{"--clasa", "30", "--tip", "graf", "clasa"}, "--tip cere orientat, arbore sau neorientat"},
+        {{"--clasa", "30", "--tip", "arbore", "--tip", "arbore", "clasa"},
+         "optiunea --tip apare de doua ori"},
+        {{"--clasa", "30", "--tip", "orientat", "--muchii", "12", "clasa"},
+         "--muchii, --prim-varf si --sectiuni sunt pentru grafurile neorientate cu costuri; un "
+         "set --tip orientat are aceleasi intrebari la toate variantele"},
     };
     TempFolder folder;
     for (const Row& row : rows) {
@@ -751,6 +758,136 @@ TEST(ClassSetPrinting, EachVariantOnSheetsOfItsOwnHeadedOnEveryPage)
             for (const auto& [variant, count] : pagesOfVariant) {
                 EXPECT_EQ(count % 2, 0) << "variant " << variant;
                 EXPECT_LE(count, row.mostPages) << "variant " << variant;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Who reaches whom along the arcs, by the test's own closure: reach[i][j] for a path of at
+// least one arc.
+std::vector<std::vector<bool>> reachOf(const TypedGraph& g)
+{
+    int n = g.vertexCount;
+    std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n + 1, false));
+    for (int i = 0; i < g.arcCount; i++)
+        reach[g.arcs[i].u][g.arcs[i].v] = true;
+    for (int k = 1; k <= n; k++)
+        for (int i = 1; i <= n; i++)
+            for (int j = 1; j <= n; j++)
+                reach[i][j] = reach[i][j] || (reach[i][k] && reach[k][j]);
+    return reach;
+}
+
+// The rules of a directed variant, or what broke; components receives their count.
+std::string brokenDirectedRule(const TypedGraph& g, int& components)
+{
+    std::vector<std::vector<bool>> reach = reachOf(g);
+    int n = g.vertexCount;
+    std::vector<int> in(n + 1, 0), out(n + 1, 0);
+    for (int i = 0; i < g.arcCount; i++) {
+        out[g.arcs[i].u]++;
+        in[g.arcs[i].v]++;
+    }
+    components = 0;
+    bool circuit = false, balanced = false;
+    for (int k = 1; k <= n; k++) {
+        bool first = true; // k is the smallest vertex of its component
+        for (int j = 1; j < k; j++)
+            first = first && !(reach[k][j] && reach[j][k]);
+        components += first;
+        circuit = circuit || reach[k][k];
+        balanced = balanced || in[k] == out[k];
+        if (in[k] + out[k] == 0)
+            return "an isolated vertex";
+    }
+    if (components < 2)
+        return "one strongly connected component";
+    if (!circuit)
+        return "no circuit";
+    if (!balanced)
+        return "no vertex of equal in and out degree";
+    return "";
+}
+
+// The rules of a tree variant, or what broke; height and leaves receive the tree's.
+std::string brokenTreeRule(const TypedGraph& g, int& height, int& leaves)
+{
+    int n = g.vertexCount;
+    std::vector<int> sons(n + 1, 0), level(n + 1, 0);
+    for (int k = 1; k <= n; k++) {
+        if (g.father[k] != 0)
+            sons[g.father[k]]++;
+        for (int up = g.father[k]; up != 0; up = g.father[up])
+            level[k]++;
+    }
+    height = *std::max_element(level.begin(), level.end());
+    std::set<int> leafLevels;
+    leaves = 0;
+    for (int k = 1; k <= n; k++) {
+        if (sons[k] == 0) {
+            leaves++;
+            leafLevels.insert(level[k]);
+        }
+    }
+    if (height < 2 || height > 4)
+        return "height " + std::to_string(height);
+    if (*std::max_element(sons.begin(), sons.end()) < 3)
+        return "no vertex with three sons";
+    if (leafLevels.size() < 2)
+        return "leaves on one level";
+    return "";
+}
+
+} // namespace
+
+// Sets of directed graphs and of trees, every variant read back from its description and
+// checked by the code above: the rules, one size for the whole set, no two alike; in a
+// directed set the path question has both answers, each in at least a quarter of the set.
+TEST(ClassSet, DirectedAndTreeSetsKeepTheirRulesReadBackFromTheirFiles)
+{
+    for (const std::string kind : {"orientat", "arbore"}) {
+        for (const char* seed : {"11", "12"}) {
+            SCOPED_TRACE(kind + " seed " + seed);
+            TempFolder folder;
+            const int count = 12;
+            ToolRun run = runFisa({"--clasa", std::to_string(count), "--tip", kind, "--samanta",
+                                   seed, "clasa"});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            std::string json = readBytes("clasa/barem.json");
+            EXPECT_NE(json.find("\"optiuni\":[\"--tip\",\"" + kind + "\",\"--clasa\""),
+                      std::string::npos);
+            std::set<std::vector<int>> seen, shapes;
+            for (int i = 1; i <= count; i++) {
+                char name[32];
+                std::snprintf(name, sizeof name, "clasa/varianta-%02d.txt", i);
+                SCOPED_TRACE(name);
+                static TypedGraph g;
+                TypedProblem problem;
+                ASSERT_TRUE(readTypedGraph(readBytes(name).c_str(), g, problem)) << problem.reason;
+                EXPECT_EQ(g.kind, kind == "orientat" ? graphDirected : graphTree);
+                std::vector<int> arcs;
+                for (int a = 0; a < g.arcCount; a++)
+                    arcs.insert(arcs.end(), {g.arcs[a].u, g.arcs[a].v});
+                std::sort(arcs.begin(), arcs.end());
+                EXPECT_TRUE(seen.insert(arcs).second) << "the same graph as an earlier variant";
+                int a = 0, b = 0;
+                std::string broken = kind == "orientat" ? brokenDirectedRule(g, a)
+                                                        : brokenTreeRule(g, a, b);
+                EXPECT_EQ(broken, "");
+                shapes.insert({g.vertexCount, g.arcCount, a, b});
+                EXPECT_GE(g.vertexCount, 6);
+                EXPECT_LE(g.vertexCount, 9);
+            }
+            EXPECT_EQ(shapes.size(), 1u) << "sizes differ between the variants";
+            if (kind == "orientat") { // a path or none, from the JSON of every variant
+                int none = 0, found = 0;
+                for (size_t at = 0; (at = json.find("\"drum\":", at)) != std::string::npos; at++)
+                    (json.compare(at + 7, 4, "null") == 0 ? none : found)++;
+                EXPECT_EQ(none + found, count);
+                EXPECT_GE(none, count / 4);
+                EXPECT_GE(found, count / 4);
             }
         }
     }

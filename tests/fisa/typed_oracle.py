@@ -3,14 +3,18 @@
 ("orientat N" with arcs, "arbore N" with a father vector or with edges and "radacina K"),
 against an independent oracle: networkx for directed graphs, brute force for trees and for the
 fewest arcs that make a small graph strongly connected. Seeded random descriptions in many
-separator styles, then malformed descriptions that must be refused.
+separator styles, then malformed descriptions that must be refused. Many of the descriptions,
+and undirected ones typed the same way, are also checked with `--verifica` against a task of
+conditions on keys of every kind; then task lines the reader must refuse.
 
 Usage: typed_oracle.py GRAFURI_FISA [ROUNDS]
 """
 import itertools
 import json
+import operator
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -393,6 +397,219 @@ def tree_options(rng, father):
     return words, vertex, new_root
 
 
+# ---------------------------------------------------------------- undirected graphs
+
+def tree_as_undirected(father):
+    """The tree as the undirected graph of its father-son edges."""
+    graph = nx.Graph()
+    graph.add_nodes_from(father)
+    graph.add_edges_from((v, f) for v, f in father.items() if f)
+    return graph
+
+
+def random_undirected(rng):
+    """An undirected graph of 1 to 12 vertices; now and then a tree, which has no root here."""
+    if rng.random() < 0.25:
+        father = random_tree(rng)
+        graph = tree_as_undirected(father)
+    else:
+        n = rng.randint(1, 12)
+        density = rng.choice([0.1, 0.2, 0.35, 0.7])
+        graph = nx.Graph()
+        graph.add_nodes_from(range(1, n + 1))
+        graph.add_edges_from((u, v) for u, v in itertools.combinations(range(1, n + 1), 2)
+                             if rng.random() < density)
+    return graph
+
+
+def type_undirected(rng, graph):
+    top = rng.choice([0, 0, 50])  # 0: no costs
+    items = [(u, v) if rng.random() < 0.5 else (v, u) for u, v in graph.edges]
+    rng.shuffle(items)
+    items = [it + (rng.randint(1, top),) if top else it for it in items]
+    return finish(rng, [f"neorientat {len(graph)}"], type_pairs(rng, items))
+
+
+# ---------------------------------------------------------------- conditions of a task
+
+# The keys a task asks, by the kind of graph they are about, each with what follows the key:
+# nothing, a vertex, a level, or two vertices.
+TASK_KEYS = {
+    "tree": {"radacina": "", "frunze": "", "inaltime": "", "fii": "vertex", "nivel": "vertex",
+             "noduri_pe_nivel": "level"},
+    "directed": {"arce": "", "grad_interior": "vertex", "grad_exterior": "vertex",
+                 "tare_conex": "", "componente_tare_conexe": "", "circuite": ""},
+    "undirected": {"varfuri": "", "muchii": "", "componente": "", "conex": "", "arbore": "",
+                   "grad": "vertex", "muchie": "two", "distanta": "two"},
+}
+YES_NO_KEYS = {"tare_conex", "circuite", "conex", "arbore", "muchie"}
+COMPARE = {"=": operator.eq, "!=": operator.ne, "<": operator.lt, "<=": operator.le,
+           ">": operator.gt, ">=": operator.ge}
+# What a key prints on a graph of another kind (never met).
+NOT_ROOTED = "graful nu este un arbore cu radacina"
+NOT_DIRECTED = "graful nu este orientat"
+IS_DIRECTED = "graful este orientat"
+
+
+def tree_answers(father):
+    """From the father vector alone: sons are the vertices naming K as father, a level is the
+    number of steps up to the root."""
+    def level(v):
+        return 0 if father[v] == 0 else 1 + level(father[v])
+
+    def sons(k):
+        return sum(1 for v in father if father[v] == k)
+
+    levels = [level(v) for v in father]
+    return {
+        "radacina": lambda: next(v for v in father if father[v] == 0),
+        "frunze": lambda: sum(1 for v in father if sons(v) == 0),
+        "inaltime": lambda: max(levels),
+        "fii": sons,
+        "nivel": level,
+        "noduri_pe_nivel": levels.count,
+    }
+
+
+def directed_answers(graph):
+    return {
+        "arce": graph.number_of_edges,
+        "grad_interior": graph.in_degree,
+        "grad_exterior": graph.out_degree,
+        "tare_conex": lambda: nx.is_strongly_connected(graph),
+        "componente_tare_conexe": lambda: nx.number_strongly_connected_components(graph),
+        "circuite": lambda: not nx.is_directed_acyclic_graph(graph),
+    }
+
+
+def undirected_answers(graph):
+    def distance(u, v):
+        if nx.has_path(graph, u, v):
+            return nx.shortest_path_length(graph, u, v)
+        return f"nu exista lant intre {u} si {v}"
+
+    return {
+        "varfuri": graph.number_of_nodes,
+        "muchii": graph.number_of_edges,
+        "componente": lambda: nx.number_connected_components(graph),
+        "conex": lambda: nx.is_connected(graph),
+        "arbore": lambda: nx.is_tree(graph),
+        "grad": graph.degree,
+        "muchie": graph.has_edge,
+        "distanta": distance,
+    }
+
+
+def shown(value):
+    if isinstance(value, bool):
+        return "da" if value else "nu"
+    return str(value)
+
+
+def make_task(rng, n, answers, seen):
+    """A few conditions on the keys of each kind the graph answers, one on a key of each other
+    kind; a random operator and a value near the true one, so that both outcomes occur. answers
+    holds, for each kind, its keys' answers or the text printed for all its keys. Returns the
+    task's lines, the lines --verifica must print and how many conditions are met."""
+    def vertex():
+        if rng.random() < 0.8:
+            return rng.randint(1, n)
+        return rng.choice([n + 1, rng.randint(n + 1, 99), 99])
+
+    follows = {"": lambda: [], "vertex": lambda: [vertex()],
+               "level": lambda: [rng.choice([rng.randint(0, 4), rng.randint(0, 4),
+                                             rng.randint(0, 98), 98])],
+               "two": lambda: rng.sample(range(1, n + 2), 2)}
+    task, printed, met = [], [], 0
+    for kind, keys in TASK_KEYS.items():
+        for key in rng.sample(sorted(keys), 1 if isinstance(answers[kind], str) else 4):
+            numbers = follows[keys[key]]()
+            missing = [k for k in numbers if k > n and keys[key] != "level"]
+            if isinstance(answers[kind], str):
+                value = answers[kind]
+            elif missing:
+                value = f"varful {missing[0]} nu exista"
+            else:
+                value = answers[kind][key](*numbers)
+            if key in YES_NO_KEYS:
+                op, asked = rng.choice(["=", "!="]), rng.random() < 0.5
+            else:
+                op = rng.choice(list(COMPARE))
+                asked = value + rng.choice([-1, 0, 0, 1]) if isinstance(value, int) \
+                    else rng.randint(0, 5)
+            outcome = "neindeplinita" if isinstance(value, str) or not COMPARE[op](value, asked) \
+                else "indeplinita"
+            condition = " ".join([key] + [str(k) for k in numbers] + [op, shown(asked)])
+            task.append(condition)
+            printed.append(f"{condition}: {shown(value)}, {outcome}")
+            met += outcome == "indeplinita"
+            seen.add((key, outcome))
+            if isinstance(value, str):
+                seen.add((key, re.sub(r"\d+", "K", value)))
+    printed.append(f"Conditii indeplinite: {met} din {len(task)}")
+    return task, printed, met
+
+
+def wanted_in_tasks():
+    """Every key met and not met, printing what it prints on the other kinds of graph and, when
+    it takes vertices, on a vertex the graph has not."""
+    other = {"tree": NOT_ROOTED, "directed": NOT_DIRECTED, "undirected": IS_DIRECTED}
+    wanted = {("distanta", "nu exista lant intre K si K")}
+    for kind, keys in TASK_KEYS.items():
+        for key, follow in keys.items():
+            wanted |= {(key, "indeplinita"), (key, "neindeplinita"), (key, other[kind])}
+            if follow in ("vertex", "two"):
+                wanted.add((key, "varful K nu exista"))
+    return wanted
+
+
+def check_task(fisa, folder, text, graph_file, rng, n, answers, seen):
+    task, printed, met = make_task(rng, n, answers, seen)
+    task_file = os.path.join(folder, "sarcina.txt")
+    with open(task_file, "w") as f:
+        f.write("\n".join(task) + "\n")
+    run = subprocess.run([fisa, "--verifica", task_file, graph_file], capture_output=True,
+                         text=True)
+    got = run.stdout.splitlines()
+    wanted_exit = 0 if met == len(task) else 1
+    why = [f"exit code {run.returncode}, expected {wanted_exit}"] \
+        if run.returncode != wanted_exit else []
+    why += [f"printed {a!r}, expected {b!r}" for a, b in
+            itertools.zip_longest(got, printed, fillvalue="(nothing)") if a != b]
+    if run.stderr:
+        why.append("a message on stderr")
+    if why:
+        fail(text + "the task:\n" + "\n".join(task), run, "; ".join(why))
+
+
+# Task lines the reader refuses, each after a good first line "fii 3 = 1".
+REFUSED_CONDITIONS = [
+    "noduri_pe_nivel = 3",     # the level is missing
+    "noduri_pe_nivel 99 = 0",  # levels go from 0 to 98
+    "fii 0 = 1",               # vertices go from 1 to 99
+    "nivel 100 = 1",
+    "grad_interior = 1",
+    "radacina 3 = 1",          # radacina takes no vertex
+    "inaltime = nu",           # a number is asked
+    "tare_conex = 3",          # da or nu is asked
+    "circuite >= nu",          # yes/no keys compare only with = and !=
+    "fii 3 = 1",               # the same condition twice
+]
+
+
+def check_refused_conditions(fisa, folder, graph_file):
+    task_file = os.path.join(folder, "sarcina.txt")
+    for line in REFUSED_CONDITIONS:
+        with open(task_file, "w") as f:
+            f.write(f"fii 3 = 1\n{line}\n")
+        run = subprocess.run([fisa, "--verifica", task_file, graph_file], capture_output=True,
+                             text=True)
+        if run.returncode != 2 or run.stdout or "linia 2" not in run.stderr:
+            fail(f"(any tree)\nthe task:\nfii 3 = 1\n{line}\n", run,
+                 "the task's second line is not refused with exit code 2 and a message naming "
+                 "linia 2")
+
+
 # ---------------------------------------------------------------- refused descriptions
 
 # (description, whether the message names the line)
@@ -452,8 +669,10 @@ def main():
     fisa = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 360
     rng = random.Random(20261213)
+    task_rng = random.Random(20261214)  # its own, so that the descriptions stay those above
     # Situations the random descriptions must reach, or the comparison proves little.
     seen = set()
+    seen_in_tasks = set()
     with tempfile.TemporaryDirectory() as folder:
         name = os.path.join(folder, "descriere.txt")
         for round_number in range(rounds):
@@ -486,14 +705,40 @@ def main():
                     seen |= {"radacina" if "radacina" in text else "father vector"}
             except (Mismatch, ValueError) as error:
                 fail(text, run, str(error))
+            if round_number % 3 == 0 and round_number % 5 < 3:
+                answers = {"tree": NOT_ROOTED, "directed": directed_answers(graph),
+                           "undirected": IS_DIRECTED}
+                check_task(fisa, folder, text, name, task_rng, len(graph), answers,
+                           seen_in_tasks)
+            elif round_number % 3 == 0:
+                answers = {"tree": tree_answers(father), "directed": NOT_DIRECTED,
+                           "undirected": undirected_answers(tree_as_undirected(father))}
+                check_task(fisa, folder, text, name, task_rng, len(father), answers,
+                           seen_in_tasks)
+        for _ in range(rounds // 6):
+            graph = random_undirected(task_rng)
+            text = type_undirected(task_rng, graph)
+            with open(name, "w", newline="") as f:
+                f.write(text)
+            answers = {"tree": NOT_ROOTED, "directed": NOT_DIRECTED,
+                       "undirected": undirected_answers(graph)}
+            check_task(fisa, folder, text, name, task_rng, len(graph), answers, seen_in_tasks)
         check_malformed(fisa, name)
+        with open(name, "w") as f:
+            f.write("arbore 6\n0 1 1 2 2 3\n")
+        check_refused_conditions(fisa, folder, name)
     wanted = {"costs", "no path", "acyclic", "strongly connected", "too large",
               "largest counted", "radacina", "father vector"}
     if not wanted <= seen:
         print(f"typed oracle: the seed never gave {sorted(wanted - seen)}; change it")
         sys.exit(1)
+    if not wanted_in_tasks() <= seen_in_tasks:
+        print(f"typed oracle: the tasks never gave {sorted(wanted_in_tasks() - seen_in_tasks)}; "
+              "change the seed")
+        sys.exit(1)
     print(f"typed oracle: {rounds} typed descriptions agree with networkx and brute force, "
-          f"{len(MALFORMED)} malformed ones are refused")
+          f"{len(MALFORMED)} malformed ones are refused; --verifica agrees on the conditions of "
+          "every kind")
 
 
 if __name__ == "__main__":

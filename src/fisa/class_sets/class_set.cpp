@@ -15,6 +15,7 @@
 #include "fisa/output/html_writer.h"
 #include "fisa/output/json_writer.h"
 #include "fisa/output/page_head.h"
+#include "fisa/class_sets/class_set_parts.h"
 #include "fisa/sheets/answers_json.h"
 #include "fisa/sheets/sheet_page.h"
 #include "fisa/sheets/summary_section.h"
@@ -103,17 +104,6 @@ bool folderCanTakeSet(const char* folder, FolderState state)
     return text == nullptr;
 }
 
-// "varianta-01.in": two digits, three from the hundredth variant on.
-void variantFileName(int number, int count, char* name, size_t size)
-{
-    std::snprintf(name, size, "varianta-%0*d.in", count > 99 ? 3 : 2, number);
-}
-
-// "Varianta 01".
-void variantHeading(int number, int count, char* heading, size_t size)
-{
-    std::snprintf(heading, size, "Varianta %0*d", count > 99 ? 3 : 2, number);
-}
 
 // What a page of the set holds: every variant's worksheet, or every answer key, from the
 // answers computed once per variant.
@@ -123,14 +113,27 @@ struct SetPage {
     const GraphAnswers* answers; // answers[0 .. count - 1]
 };
 
-// --clasa, --varfuri, --muchii, --samanta, --prim-varf and --sectiuni, each with its value.
-const int mostOptionWords = 12;
-const int optionWordSize = 80; // the longest: every section's name
+} // namespace
 
-// The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...
+void variantFileName(const ClassSetRequest& request, int number, char* name, size_t size)
+{
+    std::snprintf(name, size, "varianta-%0*d.%s", request.count > 99 ? 3 : 2, number,
+                  request.kind == graphUndirected ? "in" : "txt");
+}
+
+void variantHeading(int number, int count, char* heading, size_t size)
+{
+    std::snprintf(heading, size, "Varianta %0*d", count > 99 ? 3 : 2, number);
+}
+
 int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optionWordSize])
 {
     int count = 0;
+    if (request.kind != graphUndirected) {
+        std::snprintf(words[count++], optionWordSize, "--tip");
+        std::snprintf(words[count++], optionWordSize, "%s",
+                      request.kind == graphDirected ? "orientat" : "arbore");
+    }
     std::snprintf(words[count++], optionWordSize, "--clasa");
     std::snprintf(words[count++], optionWordSize, "%d", request.count);
     std::snprintf(words[count++], optionWordSize, "--varfuri");
@@ -155,8 +158,6 @@ int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optio
     return count;
 }
 
-// At the end of the answer keys only: the command that makes this set again, should it be
-// lost.
 void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
 {
     char words[mostOptionWords][optionWordSize];
@@ -172,6 +173,8 @@ void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
               "Setul se face din nou, la fel, cu", command);
 }
 
+namespace {
+
 bool writeSheets(std::FILE* file, const void* context)
 {
     const SetPage& page = *(const SetPage*)context;
@@ -184,7 +187,7 @@ bool writeSheets(std::FILE* file, const void* context)
         writeClassSummary(file, page.answers, count);
     for (int i = 0; i < count; i++) {
         char name[32], heading[32];
-        variantFileName(i + 1, count, name, sizeof name);
+        variantFileName(*page.request, i + 1, name, sizeof name);
         variantHeading(i + 1, count, heading, sizeof heading);
         loadTeachingGraph(variants[i]); // the pictures draw the graph in memory
         writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
@@ -236,17 +239,37 @@ void setFileName(const ClassSetRequest& request, int index, char* name, size_t s
     if (index < pageCount)
         std::snprintf(name, size, "%s", pageNames[index]);
     else
-        variantFileName(index - pageCount + 1, request.count, name, size);
+        variantFileName(request, index - pageCount + 1, name, size);
 }
 
-// Writes file index of the set as a new file: it never replaces one.
-WriteProblem writeSetFile(const ClassSetRequest& request, int index, const GraphAnswers* answers)
+// Writes file index of a set of directed graphs or trees.
+void writeTypedSetFile(const ClassSetRequest& request, int index, const TypedSetContent& typed,
+                       const char* path, WriteProblem& problem)
+{
+    if (index >= pageCount) {
+        writeNewFileSafely(path, writeVariantDescription, &typed.variants[index - pageCount],
+                           &problem);
+        return;
+    }
+    TypedSetPage page = {&request, index > 0, &typed};
+    writeNewFileSafely(path, index < 2 ? writeTypedSetSheets : writeTypedSetAnswers, &page,
+                       &problem);
+}
+
+// Writes file index of the set as a new file: it never replaces one. typed: the content of a
+// set of directed graphs or trees, nullptr for one of weighted graphs.
+WriteProblem writeSetFile(const ClassSetRequest& request, int index, const GraphAnswers* answers,
+                          const TypedSetContent* typed)
 {
     char name[32], path[pathSize];
     setFileName(request, index, name, sizeof name);
     if (!joinPath(request.folder, name, path, sizeof path))
         return writeFailed;
     WriteProblem problem = writeFailed;
+    if (typed != nullptr) {
+        writeTypedSetFile(request, index, *typed, path, problem);
+        return problem;
+    }
     if (index >= pageCount) {
         loadTeachingGraph(variants[index - pageCount]);
         writeNewFileSafely(path, writeGraphText, nullptr, &problem);
@@ -349,16 +372,72 @@ void removeSet(const ClassSetRequest& request, int written, const MadeFolders& m
 
 // Writes every file of the set, each as a new file. Returns how many were written; problem
 // receives why the next one was not (writeOk when all were).
-int writeSet(const ClassSetRequest& request, const GraphAnswers* answers, WriteProblem& problem)
+int writeSet(const ClassSetRequest& request, const GraphAnswers* answers,
+             const TypedSetContent* typed, WriteProblem& problem)
 {
     int total = pageCount + request.count;
     problem = writeOk;
     for (int i = 0; i < total; i++) {
-        problem = writeSetFile(request, i, answers);
+        problem = writeSetFile(request, i, answers, typed);
         if (problem != writeOk)
             return i;
     }
     return total;
+}
+
+// Makes the folder when it is missing, writes the set, and removes what it wrote when a file
+// fails. Returns 0, or 1 after saying why.
+int writeSetIntoFolder(const ClassSetRequest& request, FolderState state,
+                       const GraphAnswers* answers, const TypedSetContent* typed)
+{
+    static MadeFolders made; // room for every level of the longest name
+    made.count = made.firstMade = 0;
+    if (state == folderMissing) {
+        findMissingFolders(request.folder, made);
+        if (!makeFolders(request.folder, made)) {
+            reportProblem(request.folder, folderNotMadeText);
+            return 1;
+        }
+    }
+    WriteProblem problem;
+    int written = writeSet(request, answers, typed, problem);
+    if (problem != writeOk) {
+        removeSet(request, written, made);
+        // A name taken meanwhile: another run (or someone) writes into the same folder.
+        reportProblem(request.folder, problem == writeNameTaken ? folderInUseText : notWrittenText);
+        return 1;
+    }
+    return 0;
+}
+
+// A set of directed graphs or trees: drawn, answered once per variant, written.
+int makeTypedClassSet(const ClassSetRequest& request, FolderState state, long long& draws)
+{
+    std::mt19937 random(request.seed);
+    int count = request.count;
+    std::unique_ptr<TypedVariant[]> variants(new TypedVariant[count]);
+    TypedSetShape shape;
+    draws = drawTypedClassSet(random, request.kind, count, request.minVertices,
+                              request.maxVertices, shape, variants.get());
+    if (draws == 0) {
+        reportProblem(request.folder, notDrawnText);
+        return 1;
+    }
+    bool directed = request.kind == graphDirected;
+    std::unique_ptr<DirectedAnswers[]> directedAnswers(new DirectedAnswers[directed ? count : 0]);
+    std::unique_ptr<TreeAnswers[]> treeAnswers(new TreeAnswers[directed ? 0 : count]);
+    std::unique_ptr<TypedLayout[]> layouts(new TypedLayout[count]);
+    for (int i = 0; i < count; i++) {
+        const TypedGraph& g = variants[i].graph;
+        if (directed)
+            computeDirectedAnswers(directedAnswers[i], g, 1, 1, variants[i].pathTo);
+        else
+            computeTreeAnswers(treeAnswers[i], g, 0, 0);
+        layOutTypedGraph(g, layouts[i]);
+    }
+    TypedSetContent typed = {variants.get(), directedAnswers.get(), treeAnswers.get(),
+                             layouts.get()};
+    return writeSetIntoFolder(request, state, nullptr, &typed);
 }
 
 } // namespace
@@ -373,6 +452,8 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
     FolderState state = folderState(request.folder);
     if (!folderCanTakeSet(request.folder, state))
         return 1;
+    if (request.kind != graphUndirected)
+        return makeTypedClassSet(request, state, draws);
 
     // The shape first, once for the set: the vertices, then the edges; then the variants.
     std::mt19937 random(request.seed);
@@ -395,22 +476,5 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         answerHamilton(answers[i]);
     }
 
-    static MadeFolders made; // room for every level of the longest name
-    made.count = made.firstMade = 0;
-    if (state == folderMissing) {
-        findMissingFolders(request.folder, made);
-        if (!makeFolders(request.folder, made)) {
-            reportProblem(request.folder, folderNotMadeText);
-            return 1;
-        }
-    }
-    WriteProblem problem;
-    int written = writeSet(request, answers.get(), problem);
-    if (problem != writeOk) {
-        removeSet(request, written, made);
-        // A name taken meanwhile: another run (or someone) writes into the same folder.
-        reportProblem(request.folder, problem == writeNameTaken ? folderInUseText : notWrittenText);
-        return 1;
-    }
-    return 0;
+    return writeSetIntoFolder(request, state, answers.get(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "algorithms/teaching_graph.h"
+#include "graph/typed_graph.h"
 
 const int mostClassVariants = mostSetVariants;
 
@@ -18,9 +19,13 @@ struct ClassSetRequest {
                         // every variant has (at most minVertices)
     unsigned sections;  // of the sheets (SheetSection bits)
     const char* folder; // created, or used when empty; UTF-8
+    GraphKind kind = graphUndirected; // weighted undirected graphs, or typed as the exam
+                        // writes them: directed graphs or rooted trees (no edges, Prim or
+                        // sections then)
 };
 
-// Draws the set and writes it into the folder: varianta-01.in .. varianta-NN.in, elevi.html,
+// Draws the set and writes it into the folder: varianta-01.in .. varianta-NN.in (for directed
+// graphs and trees varianta-01.txt .., descriptions as the exam writes them), elevi.html,
 // barem.html (which names the command that makes the set again) and barem.json (the seed,
 // the options and every variant's answers). Returns 0, or 1 after telling why on standard error: the folder
 // holds other files or cannot be made, or a file could not be written (then nothing written

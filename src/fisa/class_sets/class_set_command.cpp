@@ -26,7 +26,26 @@ struct ClassSetLine {
     bool seedGiven;
     bool primGiven;
     bool sectionsGiven;
+    bool kindGiven;
 };
+
+// --tip orientat, arbore or neorientat (the weighted graphs of the default).
+bool takeKind(int argc, char** argv, int& i, ClassSetRequest& request)
+{
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (std::strcmp(value, "orientat") == 0)
+        request.kind = graphDirected;
+    else if (std::strcmp(value, "arbore") == 0)
+        request.kind = graphTree;
+    else if (std::strcmp(value, "neorientat") == 0)
+        request.kind = graphUndirected;
+    else {
+        usageError("--tip cere orientat, arbore sau neorientat");
+        return false;
+    }
+    i++;
+    return true;
+}
 
 // "A-B", smallestRangeEnd <= A <= B <= mostTeachingVertices, or "P", the same as "P-P".
 bool parseRange(const char* word, int& low, int& high)
@@ -72,7 +91,8 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
                     (std::strcmp(word, "--muchii") == 0 && line.edgesGiven) ||
                     (std::strcmp(word, "--samanta") == 0 && line.seedGiven) ||
                     (std::strcmp(word, "--prim-varf") == 0 && line.primGiven) ||
-                    (std::strcmp(word, "--sectiuni") == 0 && line.sectionsGiven);
+                    (std::strcmp(word, "--sectiuni") == 0 && line.sectionsGiven) ||
+                    (std::strcmp(word, "--tip") == 0 && line.kindGiven);
     if (repeated) {
         usageError("optiunea %s apare de doua ori", word);
         return false;
@@ -105,6 +125,10 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
         if (!takeSectionsOption(argc, argv, i, line.request.sections))
             return false;
         line.sectionsGiven = true;
+    } else if (std::strcmp(word, "--tip") == 0) {
+        if (!takeKind(argc, argv, i, line.request))
+            return false;
+        line.kindGiven = true;
     } else {
         usageError("optiunea %s nu este cunoscuta pentru --clasa", word);
         return false;
@@ -116,7 +140,7 @@ bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
 bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
 {
     line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, allSections, nullptr},
-            false, false, false, false, false, false};
+            false, false, false, false, false, false, false};
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
         if (isOptionWord(word)) {
@@ -183,7 +207,11 @@ int runClassSet(int argc, char** argv)
     if (!readClassSetLine(argc, argv, line))
         return 2;
     ClassSetRequest& request = line.request;
-    if (!setSizesFit(request))
+    if (request.kind != graphUndirected && (line.edgesGiven || line.primGiven || line.sectionsGiven))
+        return usageError("--muchii, --prim-varf si --sectiuni sunt pentru grafurile neorientate "
+                          "cu costuri; un set --tip %s are aceleasi intrebari la toate variantele",
+                          request.kind == graphDirected ? "orientat" : "arbore");
+    if (request.kind == graphUndirected && !setSizesFit(request))
         return 2;
     if (request.primStart > request.minVertices)
         return usageError("--prim-varf %d: fiecare graf al setului trebuie sa aiba varful; "
@@ -202,6 +230,8 @@ int runClassSet(int argc, char** argv)
 
 void writeClassSetLimits(std::FILE* out)
 {
+    std::fprintf(out, "  T: orientat (grafuri orientate), arbore (arbori cu radacina) sau neorientat"
+                      " (implicit: grafuri neorientate cu costuri)\n");
     std::fprintf(out,
                  "  N: variante, de la 1 la %d; A-B: varfurile grafurilor, de la %d la %d (de la "
                  "%d pentru %d variante sau mai multe; implicit %d-%d), sau un singur numar; toate "

@@ -19,7 +19,8 @@ const FisaCommand commands[] = {
     {"--json", "--json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V] [--radacina R] GRAF",
      nullptr, runJson},
     {"--clasa",
-     "--clasa N [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] [--sectiuni L] FOLDER",
+     "--clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] "
+     "[--sectiuni L] FOLDER",
      writeClassSetLimits,
      runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},

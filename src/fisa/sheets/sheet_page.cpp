@@ -75,6 +75,12 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options, const Graph
     writeSectionEnd(file);
 }
 
+const char* const sectionNames[] = {"grade",   "reprezentare", "conexitate", "parcurgeri",
+                                    "cicluri", "kruskal",      "prim"};
+const int sectionCount = 7;
+
+} // namespace
+
 // A class set's worksheet ends on an even page, so that the next variant starts on a sheet
 // of its own when the set is printed on both sides.
 void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
@@ -86,12 +92,6 @@ void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
               "Pagină lăsată liberă, pentru tipărirea pe ambele fețe ale foii.");
     endBlock(file);
 }
-
-const char* const sectionNames[] = {"grade",   "reprezentare", "conexitate", "parcurgeri",
-                                    "cicluri", "kruskal",      "prim"};
-const int sectionCount = 7;
-
-} // namespace
 
 const char allSectionNames[] = "grade,reprezentare,conexitate,parcurgeri,cicluri,kruskal,prim";
 

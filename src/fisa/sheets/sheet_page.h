@@ -54,6 +54,10 @@ extern const char sheetStyle[];
 // pictures, and leaves every mark 0.
 void writeSheet(std::FILE* file, const SheetOptions& options, const GraphAnswers& answers);
 
+// A class set's worksheet, laid out in pages, ends on an even page, so that the next variant
+// starts on a sheet of its own when the set is printed on both sides.
+void writeBlankPageToEven(std::FILE* file, const SheetOptions& options);
+
 // What a page of one sheet holds, for writeSheetPage.
 struct SheetPage {
     SheetOptions options;

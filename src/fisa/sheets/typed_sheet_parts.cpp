@@ -49,11 +49,16 @@ void writePictureSection(std::FILE* file, const SheetOptions& options, const Typ
 {
     const int title = 90, nameLines = 80;
     writeHtml(file, "<section class=\"graf\">\n");
-    startBlock(file, options, title + (options.withAnswers ? 0 : nameLines) +
+    startBlock(file, options, title + (options.variant != nullptr ? 70 : 0) +
+                                  (options.withAnswers ? 0 : nameLines) +
                                   typedFigureHeight(*page.layout));
-    writeHtml(file, "<h1>%s%s%s</h1>\n",
-              options.withAnswers ? "Rezolvare: " : "Fișă de lucru: ", kindWords(*page.typed),
-              options.graphName);
+    const char* sheetWords = options.withAnswers ? "Rezolvare: " : "Fișă de lucru: ";
+    if (options.variant != nullptr)
+        writeHtml(file, "<h1>%s</h1>\n<p>%s%s%s</p>\n", options.variant, sheetWords,
+                  kindWords(*page.typed), options.graphName);
+    else
+        writeHtml(file, "<h1>%s%s%s</h1>\n", sheetWords, kindWords(*page.typed),
+                  options.graphName);
     if (!options.withAnswers)
         writeNameLines(file);
     writeTypedGraphFigure(file, *page.typed, *page.layout,
@@ -132,22 +137,30 @@ void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
     }
 }
 
-bool writeTypedSheetPage(std::FILE* file, const void* context)
+void writeTypedSheet(std::FILE* file, const TypedSheetPage& page)
 {
-    const TypedSheetPage& page = *(const TypedSheetPage*)context;
+    // A worksheet is laid out in pages, each headed by the variant or the file's name.
     SheetOptions options = page.options;
-    PageLayout layout = {options.graphName, 0, 0};
+    PageLayout layout = {options.variant != nullptr ? options.variant : options.graphName, 0, 0};
     if (!options.withAnswers)
         options.pages = &layout;
-    writePageHead(file, options.withAnswers ? "Rezolvare: " : "Fișă de lucru: ",
-                  options.graphName, sheetStyle);
     writeHtml(file, "<div class=\"fisa\">\n");
     writePictureSection(file, options, page);
     if (page.directed != nullptr)
         writeDirectedSections(file, options, *page.directed);
     else
         writeTreeSections(file, options, *page.tree);
+    if (options.pages != nullptr && options.variant != nullptr)
+        writeBlankPageToEven(file, options);
     writeHtml(file, "</div>\n");
+}
+
+bool writeTypedSheetPage(std::FILE* file, const void* context)
+{
+    const TypedSheetPage& page = *(const TypedSheetPage*)context;
+    writePageHead(file, page.options.withAnswers ? "Rezolvare: " : "Fișă de lucru: ",
+                  page.options.graphName, sheetStyle);
+    writeTypedSheet(file, page);
     writePageEnd(file);
     return std::ferror(file) == 0;
 }

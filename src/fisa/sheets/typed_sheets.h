@@ -20,6 +20,11 @@ struct TypedSheetPage {
     const TreeAnswers* tree;
 };
 
+// One sheet, without the page around it: a class set puts every variant's in one page.
+// Every sheet after the first of a page starts on a new printed page; a variant's worksheet
+// ends on an even page.
+void writeTypedSheet(std::FILE* file, const TypedSheetPage& page);
+
 // A whole page of one sheet; the context is a TypedSheetPage. False when a write failed.
 bool writeTypedSheetPage(std::FILE* file, const void* page);
 
@@ -40,6 +45,10 @@ int vertexListsHeight(int n);
 void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
                         const unsigned char (*matrix)[vertexSlots]);
 int zeroOneMatrixHeight(int n);
+
+// A class set's table: one line per variant of pages[0 .. count - 1], all of one kind,
+// numbered as the variants' headings ("07").
+void writeTypedClassSummary(std::FILE* file, const TypedSheetPage* pages, int count);
 
 // The sections of each kind.
 void writeDirectedSections(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a);

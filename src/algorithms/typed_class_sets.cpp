@@ -1,0 +1,170 @@
+#include "algorithms/typed_class_sets.h"
+
+#include <cstring>
+#include <memory>
+
+#include "algorithms/directed_answers.h"
+#include "algorithms/seeded_draws.h"
+#include "algorithms/tree_answers.h"
+
+namespace {
+
+// Enough for any shape of 5 to 12 vertices to find its variants many times over.
+const int drawsPerVariant = 200000;
+
+// m arcs of n vertices, every pair equally likely, none twice.
+void drawDigraph(std::mt19937& random, int n, int m, TypedGraph& g)
+{
+    std::memset(&g, 0, sizeof g);
+    g.kind = graphDirected;
+    g.vertexCount = n;
+    int pairs[mostTeachingVertices * (mostTeachingVertices - 1)];
+    int count = 0;
+    for (int u = 1; u <= n; u++) {
+        for (int v = 1; v <= n; v++) {
+            if (u != v)
+                pairs[count++] = u * 100 + v;
+        }
+    }
+    shuffleInts(random, pairs, count);
+    for (int i = 0; i < m; i++)
+        g.arcs[g.arcCount++] = {pairs[i] / 100, pairs[i] % 100, 0};
+}
+
+// A random tree: a random root, then every other vertex, in a random order, the son of a
+// vertex already in the tree.
+void drawTree(std::mt19937& random, int n, TypedGraph& g)
+{
+    std::memset(&g, 0, sizeof g);
+    g.kind = graphTree;
+    g.vertexCount = n;
+    int order[mostTeachingVertices];
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    shuffleInts(random, order, n);
+    g.root = order[0];
+    for (int i = 1; i < n; i++)
+        g.father[order[i]] = order[drawBelow(random, i)];
+    for (int k = 1; k <= n; k++) {
+        if (g.father[k] != 0)
+            g.arcs[g.arcCount++] = {g.father[k], k, 0};
+    }
+}
+
+bool sameArcs(const TypedGraph& a, const TypedGraph& b)
+{
+    if (a.arcCount != b.arcCount || a.vertexCount != b.vertexCount)
+        return false;
+    unsigned char has[mostTeachingVertices + 1][mostTeachingVertices + 1] = {};
+    for (int i = 0; i < a.arcCount; i++)
+        has[a.arcs[i].u][a.arcs[i].v] = 1;
+    for (int i = 0; i < b.arcCount; i++) {
+        if (!has[b.arcs[i].u][b.arcs[i].v])
+            return false;
+    }
+    return true;
+}
+
+enum PathKind { pathAny, pathYes, pathNo };
+
+// Keeps a directed graph's rules; sets the end of its path question.
+bool keepsDirectedRules(const TypedGraph& g, const TypedSetShape& shape, PathKind path,
+                        int& pathTo, DirectedAnswers& a)
+{
+    computeDirectedAnswers(a, g, 1, 0, 0);
+    if (a.componentCount != shape.components || a.circuitCount == 0)
+        return false;
+    bool balanced = false;
+    for (int k = 1; k <= g.vertexCount; k++) {
+        if (a.inDegree[k] + a.outDegree[k] == 0)
+            return false;
+        balanced = balanced || a.inDegree[k] == a.outDegree[k];
+    }
+    if (!balanced)
+        return false;
+    // Yes: the last vertex vertex 1's breadth-first search reaches, two arcs away or more;
+    // no: the largest vertex it does not reach.
+    pathTo = 0;
+    if (path != pathNo && a.pathCount >= 3)
+        pathTo = a.to;
+    for (int k = g.vertexCount; path != pathYes && pathTo == 0 && k > 1; k--) {
+        if (!a.reach[1][k])
+            pathTo = k;
+    }
+    return pathTo != 0;
+}
+
+// A tree's rules, its height and leaves those of the shape once the first variant set them.
+bool keepsTreeRules(const TypedGraph& g, TypedSetShape& shape, TreeAnswers& t)
+{
+    computeTreeAnswers(t, g, 0, 0);
+    if (t.height < 2 || t.height > 4)
+        return false;
+    if (shape.height != 0 && (t.height != shape.height || t.leafCount != shape.leaves))
+        return false;
+    bool threeSons = false;
+    for (int k = 1; k <= g.vertexCount; k++)
+        threeSons = threeSons || t.sonCount[k] >= 3;
+    int firstLevel = -1;
+    bool twoLevels = false;
+    for (int i = 0; i < t.leafCount; i++) {
+        int level = t.level[t.leaves[i]];
+        twoLevels = twoLevels || (firstLevel >= 0 && level != firstLevel);
+        firstLevel = firstLevel < 0 ? level : firstLevel;
+    }
+    if (!threeSons || !twoLevels)
+        return false;
+    shape.height = t.height;
+    shape.leaves = t.leafCount;
+    return true;
+}
+
+// Draws variant i; returns the graphs drawn, 0 when none kept the rules within the limit.
+int drawVariant(std::mt19937& random, TypedSetShape& shape, PathKind path, TypedVariant* variants,
+                int i)
+{
+    static DirectedAnswers directed;
+    static TreeAnswers tree;
+    TypedVariant& v = variants[i];
+    for (int draws = 1; draws <= drawsPerVariant; draws++) {
+        bool kept;
+        if (shape.kind == graphDirected) {
+            drawDigraph(random, shape.vertices, shape.arcs, v.graph);
+            kept = keepsDirectedRules(v.graph, shape, path, v.pathTo, directed);
+        } else {
+            drawTree(random, shape.vertices, v.graph);
+            v.pathTo = 0;
+            kept = keepsTreeRules(v.graph, shape, tree);
+        }
+        for (int j = 0; kept && j < i; j++)
+            kept = !sameArcs(variants[j].graph, v.graph);
+        if (kept)
+            return draws;
+    }
+    return 0;
+}
+
+} // namespace
+
+long long drawTypedClassSet(std::mt19937& random, GraphKind kind, int count, int minVertices,
+                            int maxVertices, TypedSetShape& shape, TypedVariant* variants)
+{
+    shape = {kind, drawBetween(random, minVertices, maxVertices), 0, 0, 0, 0};
+    if (kind == graphDirected) {
+        shape.arcs = drawBetween(random, shape.vertices + 1, shape.vertices + 4);
+        shape.components = drawBetween(random, 2, 3);
+    }
+    // Half the variants of a varied set with a path, half without, shuffled.
+    int paths[mostSetVariants];
+    for (int i = 0; i < count; i++)
+        paths[i] = count >= variedSetSize ? (i % 2 == 0 ? pathYes : pathNo) : pathAny;
+    shuffleInts(random, paths, count);
+    long long draws = 0;
+    for (int i = 0; i < count; i++) {
+        int taken = drawVariant(random, shape, (PathKind)paths[i], variants, i);
+        if (taken == 0)
+            return 0;
+        draws += taken;
+    }
+    return draws;
+}

@@ -1,0 +1,36 @@
+// The graphs of class sets of directed graphs and of rooted trees: a different graph for
+// every student, each worth teaching with, all of one size so that every student has the
+// same work. Logic only, drawn with seeded_draws so that every build draws the same set.
+#pragma once
+
+#include <random>
+
+#include "algorithms/teaching_graph.h"
+#include "graph/typed_graph.h"
+
+// What every variant of a set shares, drawn once for the set.
+struct TypedSetShape {
+    GraphKind kind;
+    int vertices;    // n
+    int arcs;        // a directed graph's arcs
+    int components;  // a directed graph's strongly connected components: 2 or 3
+    int height;      // a tree's height: 2 to 4
+    int leaves;      // a tree's leaves
+};
+
+// A variant: its graph and, for a directed graph, the end of the path question from vertex 1.
+struct TypedVariant {
+    TypedGraph graph;
+    int pathTo;
+};
+
+// Draws the shape from the vertex range (each size equally likely; a tree's height and leaves
+// with its first variant), then count variants into variants[0 .. count - 1], no two alike.
+// A directed graph has at least two strongly connected components (shape.components), an
+// elementary circuit, no isolated vertex and a vertex of equal in and out degree; in a set of
+// variedSetSize or more, a path from vertex 1 to the vertex asked about exists in at least a
+// quarter of the variants and is missing in at least a quarter. A tree has a vertex with at
+// least three sons and leaves on at least two levels. Returns the graphs drawn in all, or 0
+// when a variant could not be drawn.
+long long drawTypedClassSet(std::mt19937& random, GraphKind kind, int count, int minVertices,
+                            int maxVertices, TypedSetShape& shape, TypedVariant* variants);
