@@ -231,6 +231,8 @@ TEST(TaskConditions, TreeAndDirectedKeysOnDescriptions)
         {tree, "muchii = 7", conditionMet, "7"},
         {tree, "arbore = da", conditionMet, "da"},
         {tree, "grad 3 = 4", conditionMet, "4"},
+        {tree, "cost_total = 7", conditionNotMet, "graful nu are costuri"},
+        {undirected, "cost_apm >= 0", conditionNotMet, "graful nu are costuri"},
         {digraph, "arce = 5", conditionMet, "5"},
         {digraph, "arce > 5", conditionNotMet, "5"},
         {digraph, "grad_interior 1 = 1", conditionMet, "1"},
@@ -272,6 +274,7 @@ TEST(TaskConditions, TreeAndDirectedKeysOnDescriptions)
             }
             loadUndirectedGraph(typed);
             computeGraphAnswers(undirectedAnswers, 0);
+            undirectedAnswers.withCosts = typed.hasCosts;
             answers.undirected = &undirectedAnswers;
         }
         TaskCondition condition = conditionOf(row.condition);

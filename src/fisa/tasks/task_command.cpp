@@ -90,6 +90,7 @@ const char* readAndAnswer(const char* path, CheckedAnswers& answers)
         loadUndirectedGraph(typed);
     }
     computeGraphAnswers(undirectedAnswers, 0);
+    undirectedAnswers.withCosts = typed.hasCosts;
     answers.undirected = &undirectedAnswers;
     return nullptr;
 }

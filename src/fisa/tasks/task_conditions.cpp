@@ -191,6 +191,9 @@ bool compareWith(int actual, TaskOperator op, int value)
 
 ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& answers)
 {
+    // A graph typed without costs holds each edge at cost 1 in memory: no cost to ask about.
+    if ((condition.key == keyTotalCost || condition.key == keyMstCost) && !answers.withCosts)
+        return {conditionNotMet, valueNoCosts, 0};
     switch (condition.key) {
     case keyHamiltonian: {
         HamiltonAnswer hamiltonian = answerHamilton(answers);
@@ -357,6 +360,9 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         break;
     case valueDirected:
         std::snprintf(text, size, "graful este orientat");
+        break;
+    case valueNoCosts:
+        std::snprintf(text, size, "graful nu are costuri");
         break;
     default:
         if (isYesNoKey(condition.key))

@@ -110,7 +110,8 @@ enum ValueKind {
     valueNoMemory,        // cicluri K when the memory for counting could not be had: refused
     valueNotTree,         // a tree's key for another kind of graph: not met
     valueNotDirected,     // a directed graph's key for another kind: not met
-    valueDirected         // a key of undirected graphs for a directed graph: not met
+    valueDirected,        // a key of undirected graphs for a directed graph: not met
+    valueNoCosts          // cost_total or cost_apm of a graph typed without costs: not met
 };
 
 struct ConditionResult {
