@@ -158,6 +158,24 @@ int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optio
     return count;
 }
 
+void writeSetJsonHead(std::FILE* file, const ClassSetRequest& request)
+{
+    JsonWriter head;
+    jsonStart(head, file);
+    jsonBeginObject(head);
+    jsonKey(head, "samanta");
+    jsonLong(head, request.seed);
+    jsonKey(head, "optiuni");
+    jsonBeginArray(head);
+    char words[mostOptionWords][optionWordSize];
+    int wordCount = setOptions(request, words);
+    for (int i = 0; i < wordCount; i++)
+        jsonString(head, words[i]);
+    jsonEndArray(head);
+    jsonKey(head, "variante");
+    std::fputs("[\n", file); // each variant's object exactly as --json writes it
+}
+
 void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
 {
     char words[mostOptionWords][optionWordSize];
@@ -203,20 +221,7 @@ bool writeSheets(std::FILE* file, const void* context)
 bool writeAnswers(std::FILE* file, const void* context)
 {
     const SetPage& page = *(const SetPage*)context;
-    JsonWriter head;
-    jsonStart(head, file);
-    jsonBeginObject(head);
-    jsonKey(head, "samanta");
-    jsonLong(head, page.request->seed);
-    jsonKey(head, "optiuni");
-    jsonBeginArray(head);
-    char words[mostOptionWords][optionWordSize];
-    int wordCount = setOptions(*page.request, words);
-    for (int i = 0; i < wordCount; i++)
-        jsonString(head, words[i]);
-    jsonEndArray(head);
-    jsonKey(head, "variante");
-    std::fputs("[\n", file); // each variant's object exactly as --json writes it
+    writeSetJsonHead(file, *page.request);
     for (int i = 0; i < page.request->count; i++) {
         if (i > 0)
             std::fputs(",\n", file);

@@ -24,6 +24,11 @@ const int optionWordSize = 80; // the longest: every section's name
 // The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...
 int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optionWordSize]);
 
+// The start of barem.json, up to the opening of its array of variants: {"samanta": S,
+// "optiuni": [the options' words], "variante": [ ... Each variant's object follows as --json
+// writes it, separated by ",\n", then "]\n}\n".
+void writeSetJsonHead(std::FILE* file, const ClassSetRequest& request);
+
 // At the end of the answer keys only: the command that makes this set again, should it be
 // lost.
 void writeRemakeLine(std::FILE* file, const ClassSetRequest& request);

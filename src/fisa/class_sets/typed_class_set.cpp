@@ -51,20 +51,7 @@ bool writeTypedSetSheets(std::FILE* file, const void* context)
 bool writeTypedSetAnswers(std::FILE* file, const void* context)
 {
     const TypedSetPage& page = *(const TypedSetPage*)context;
-    JsonWriter head;
-    jsonStart(head, file);
-    jsonBeginObject(head);
-    jsonKey(head, "samanta");
-    jsonLong(head, page.request->seed);
-    jsonKey(head, "optiuni");
-    jsonBeginArray(head);
-    char words[mostOptionWords][optionWordSize];
-    int wordCount = setOptions(*page.request, words);
-    for (int i = 0; i < wordCount; i++)
-        jsonString(head, words[i]);
-    jsonEndArray(head);
-    jsonKey(head, "variante");
-    std::fputs("[\n", file); // each variant's object exactly as --json writes it
+    writeSetJsonHead(file, *page.request);
     for (int i = 0; i < page.request->count; i++) {
         if (i > 0)
             std::fputs(",\n", file);

@@ -135,3 +135,11 @@ void jsonString(JsonWriter& json, const char* text)
     beforeValue(json);
     writeQuoted(json.file, text);
 }
+
+void jsonIntArray(JsonWriter& json, const int* values, int count)
+{
+    jsonBeginArray(json);
+    for (int i = 0; i < count; i++)
+        jsonInt(json, values[i]);
+    jsonEndArray(json);
+}

@@ -27,6 +27,8 @@ void jsonKey(JsonWriter& json, const char* key);
 void jsonIntKey(JsonWriter& json, int key);
 
 void jsonInt(JsonWriter& json, int value);
+// An array of the numbers values[0 .. count - 1].
+void jsonIntArray(JsonWriter& json, const int* values, int count);
 void jsonLong(JsonWriter& json, long long value);
 void jsonBool(JsonWriter& json, bool value);
 void jsonNull(JsonWriter& json);

@@ -7,21 +7,13 @@
 
 namespace {
 
-void writeIntList(JsonWriter& json, const int* values, int count)
-{
-    jsonBeginArray(json);
-    for (int i = 0; i < count; i++)
-        jsonInt(json, values[i]);
-    jsonEndArray(json);
-}
-
 void writeEdges(JsonWriter& json, const GraphAnswers& a)
 {
     jsonKey(json, "muchii");
     jsonBeginArray(json);
     for (int k = 0; k < a.edgeCount; k++) {
         const int edge[] = {a.edges[k].u, a.edges[k].v, a.edges[k].cost};
-        writeIntList(json, edge, a.withCosts ? 3 : 2);
+        jsonIntArray(json, edge, a.withCosts ? 3 : 2);
     }
     jsonEndArray(json);
 }
@@ -60,7 +52,7 @@ void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
     jsonBeginObject(json);
     for (int i = 0; i < a.presentCount; i++) {
         jsonIntKey(json, a.present[i]);
-        writeIntList(json, neighbours, neighboursOf(a.present[i], neighbours));
+        jsonIntArray(json, neighbours, neighboursOf(a.present[i], neighbours));
     }
     jsonEndObject(json);
     jsonKey(json, "matrice_adiacenta");
@@ -88,7 +80,7 @@ void writeRun(JsonWriter& json, const char* key, const MstSteps& run, bool withC
         jsonInt(json, i + 1);
         jsonKey(json, "muchia");
         const int edge[] = {s.u, s.v};
-        writeIntList(json, edge, 2);
+        jsonIntArray(json, edge, 2);
         jsonKey(json, "cost");
         jsonInt(json, s.cost);
         jsonKey(json, "aleasa");
@@ -99,7 +91,7 @@ void writeRun(JsonWriter& json, const char* key, const MstSteps& run, bool withC
         int length = s.verdict == markChosen ? 0 : cycleOfRejectedStep(run, i, cycle);
         if (length > 0) { // the cycle a rejected edge would close
             jsonKey(json, "ciclu");
-            writeIntList(json, cycle, length);
+            jsonIntArray(json, cycle, length);
         }
         jsonEndObject(json);
     }
@@ -120,7 +112,7 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
     jsonKey(json, "tip");
     jsonString(json, "neorientat");
     jsonKey(json, "varfuri");
-    writeIntList(json, a.present, a.presentCount);
+    jsonIntArray(json, a.present, a.presentCount);
     writeEdges(json, a);
     writePerVertex(json, "grade", a, a.degree);
     jsonKey(json, "conex");
@@ -129,9 +121,9 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
     writeAdjacency(json, a);
     writeIntMember(json, "start", a.start);
     jsonKey(json, "parcurgere_bf");
-    writeIntList(json, a.bfsOrder, a.bfsCount);
+    jsonIntArray(json, a.bfsOrder, a.bfsCount);
     jsonKey(json, "parcurgere_df");
-    writeIntList(json, a.dfsOrder, a.dfsCount);
+    jsonIntArray(json, a.dfsOrder, a.dfsCount);
     writeIntMember(json, "muchii_pentru_conex", a.edgesToConnect);
     writeIntMember(json, "muchii_de_eliminat", a.edgesToRemoveForForest);
     writeIntMember(json, "muchii_pana_la_complet", a.edgesToComplete);
@@ -145,12 +137,12 @@ void writeAnswersJson(JsonWriter& json, const GraphAnswers& a)
         jsonBool(json, a.hamiltonian == hamiltonYes);
     jsonKey(json, "ciclu_eulerian");
     if (a.eulerian)
-        writeIntList(json, a.eulerCycle, a.eulerCycleLength);
+        jsonIntArray(json, a.eulerCycle, a.eulerCycleLength);
     else
         jsonNull(json);
     jsonKey(json, "ciclu_hamiltonian");
     if (a.hamiltonian == hamiltonYes)
-        writeIntList(json, a.hamiltonCycle, a.presentCount + 1);
+        jsonIntArray(json, a.hamiltonCycle, a.presentCount + 1);
     else
         jsonNull(json);
     // A graph without costs has no minimum spanning tree to ask about: empty runs, no cost.

@@ -6,22 +6,7 @@
 
 namespace {
 
-// A list question: the short line for a graph of up to 12 vertices, the long one beyond.
-void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
-                       const char* answer)
-{
-    if (n <= 12)
-        writeQuestion(file, options, question, answer);
-    else
-        writeListQuestion(file, options, question, answer);
-}
-
-int vertexAnswerHeight(int n, const char* question)
-{
-    return n <= 12 ? questionHeight(question) : listQuestionHeight(question);
-}
-
-// Five arcs a line, given on both sheets, as the exam gives them.
+// The arcs in four columns, given on both sheets, as the exam gives them.
 void writeArcList(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a)
 {
     const char intro[] = "Arcele grafului:";

@@ -7,20 +7,6 @@
 
 namespace {
 
-void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
-                       const char* answer)
-{
-    if (n <= 12)
-        writeQuestion(file, options, question, answer);
-    else
-        writeListQuestion(file, options, question, answer);
-}
-
-int vertexAnswerHeight(int n, const char* question)
-{
-    return n <= 12 ? questionHeight(question) : listQuestionHeight(question);
-}
-
 void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
     const int n = t.vertexCount;

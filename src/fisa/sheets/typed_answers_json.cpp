@@ -4,14 +4,6 @@
 
 namespace {
 
-void writeIntList(JsonWriter& json, const int* values, int count)
-{
-    jsonBeginArray(json);
-    for (int i = 0; i < count; i++)
-        jsonInt(json, values[i]);
-    jsonEndArray(json);
-}
-
 void writeIntMember(JsonWriter& json, const char* key, int value)
 {
     jsonKey(json, key);
@@ -94,7 +86,7 @@ void writeListOrNull(JsonWriter& json, const char* key, const int* values, int c
     if (count == 0)
         jsonNull(json);
     else
-        writeIntList(json, values, count);
+        jsonIntArray(json, values, count);
 }
 
 } // namespace
@@ -108,7 +100,7 @@ void writeDirectedJson(JsonWriter& json, const DirectedAnswers& a)
     jsonBeginArray(json);
     for (int i = 0; i < a.arcCount; i++) {
         const int arc[] = {a.arcs[i].u, a.arcs[i].v, a.arcs[i].cost};
-        writeIntList(json, arc, a.hasCosts ? 3 : 2);
+        jsonIntArray(json, arc, a.hasCosts ? 3 : 2);
     }
     jsonEndArray(json);
     writePerVertex(json, "grad_interior", n, a.inDegree);
@@ -118,9 +110,9 @@ void writeDirectedJson(JsonWriter& json, const DirectedAnswers& a)
     writeMatrix(json, "matrice_adiacenta", n, a.arc);
     writeIntMember(json, "start", a.start);
     jsonKey(json, "parcurgere_bf");
-    writeIntList(json, a.bfsOrder, a.bfsCount);
+    jsonIntArray(json, a.bfsOrder, a.bfsCount);
     jsonKey(json, "parcurgere_df");
-    writeIntList(json, a.dfsOrder, a.dfsCount);
+    jsonIntArray(json, a.dfsOrder, a.dfsCount);
     writeIntMember(json, "de_la", a.from);
     jsonKey(json, "la"); // null in a graph of one vertex: no pair to ask about
     if (a.to == 0)
@@ -150,12 +142,12 @@ void writeTreeJson(JsonWriter& json, const TreeAnswers& t)
     writePerVertex(json, "tati", n, t.father);
     writeIntMember(json, "radacina", t.root);
     jsonKey(json, "frunze");
-    writeIntList(json, t.leaves, t.leafCount);
+    jsonIntArray(json, t.leaves, t.leafCount);
     jsonKey(json, "fii");
     jsonBeginObject(json);
     for (int k = 1; k <= n; k++) {
         jsonIntKey(json, k);
-        writeIntList(json, t.sons[k], t.sonCount[k]);
+        jsonIntArray(json, t.sons[k], t.sonCount[k]);
     }
     jsonEndObject(json);
     unsigned char matrix[vertexSlots][vertexSlots] = {};
@@ -178,14 +170,14 @@ void writeTreeJson(JsonWriter& json, const TreeAnswers& t)
     }
     jsonEndArray(json);
     jsonKey(json, "lant_maxim");
-    writeIntList(json, t.chain, t.chainCount);
+    jsonIntArray(json, t.chain, t.chainCount);
     writeIntMember(json, "varf", t.vertex);
     jsonKey(json, "ascendenti");
-    writeIntList(json, t.ascendants, t.ascendantCount);
+    jsonIntArray(json, t.ascendants, t.ascendantCount);
     jsonKey(json, "descendenti");
-    writeIntList(json, t.descendants, t.descendantCount);
+    jsonIntArray(json, t.descendants, t.descendantCount);
     jsonKey(json, "frati");
-    writeIntList(json, t.brothers, t.brotherCount);
+    jsonIntArray(json, t.brothers, t.brotherCount);
     writeIntMember(json, "radacina_noua", t.newRoot);
     writePerVertex(json, "tati_radacina_noua", n, t.newFather);
     jsonEndObject(json);

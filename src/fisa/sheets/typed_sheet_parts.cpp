@@ -100,6 +100,20 @@ void writeVertexValues(std::FILE* file, const SheetOptions& options, int n, int 
     writeHtml(file, "</table>\n");
 }
 
+void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
+                       const char* answer)
+{
+    if (n <= 12)
+        writeQuestion(file, options, question, answer);
+    else
+        writeListQuestion(file, options, question, answer);
+}
+
+int vertexAnswerHeight(int n, const char* question)
+{
+    return n <= 12 ? questionHeight(question) : listQuestionHeight(question);
+}
+
 int vertexListsHeight(int n)
 {
     return n * questionHeight("99:");
@@ -115,10 +129,7 @@ void writeVertexLists(std::FILE* file, const SheetOptions& options, int n,
         list(answers, k, text);
         char question[16];
         std::snprintf(question, sizeof question, "%d:", k);
-        if (n <= 12)
-            writeQuestion(file, options, question, text.text);
-        else
-            writeListQuestion(file, options, question, text.text);
+        writeVertexAnswer(file, options, n, question, text.text);
     }
 }
 

@@ -40,6 +40,12 @@ void writeVertexLists(std::FILE* file, const SheetOptions& options, int n,
                       const void* answers);
 int vertexListsHeight(int n);
 
+// A question whose answer is a list of vertices: the short line to write on for a graph of
+// up to 12 vertices, the long one beyond; and its height.
+void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
+                       const char* answer);
+int vertexAnswerHeight(int n, const char* question);
+
 // A matrix of 0 and 1 over the vertices 1 .. n, in blocks of columns that fit the page; and
 // its height.
 void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
