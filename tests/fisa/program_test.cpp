@@ -28,6 +28,7 @@ const char usageText[] =
     "           grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S]"
     " [--prim-varf P] [--sectiuni L] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
+    "           grafuri-fisa --grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
     " cost minim, ca programul)\n"
@@ -45,7 +46,17 @@ const char usageText[] =
     " numar de varfuri\n"
     "  M: muchiile fiecarui graf, de la 7 la 23 (implicit alese o data pentru tot setul)\n"
     "  S: samanta, de la 0 la 4294967295 (implicit din ceas); aceeasi samanta da din nou "
-    "aceleasi fise\n";
+    "aceleasi fise\n"
+    "  --grila: K1,K2,...: itemii testului, dintre muchii_graf_complet, numar_grafuri, "
+    "grafuri_partiale, subgrafuri, componente_maxim, izolate_maxim, muchii_minim_conex, "
+    "muchii_maxim_componente, muchii_padure, muchii_de_eliminat_arbore, noduri_muchii_arbore, "
+    "secventa_grade, muchii_din_grade, triunghiuri_complet, cicluri_hamiltoniene_complet, "
+    "arce_maxim_fara_circuite, grad_varf, varfuri_terminale, numar_componente, "
+    "muchii_pentru_conex, parcurgere_bf, parcurgere_df, frunze, inaltime, radacina, "
+    "varf_cei_mai_multi_fii, noduri_pe_nivel, grad_interior, grad_exterior, "
+    "componente_tare_conexe, valori_matrice; parametrii intre paranteze drepte, de exemplu "
+    "componente_maxim[n=20;m=12] (implicit cinci itemi: numarare, grade, un graf, o parcurgere, "
+    "un arbore sau un graf orientat); N: teste, de la 1 la 60\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";

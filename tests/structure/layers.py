@@ -15,8 +15,8 @@ import re
 import sys
 
 CORE = {"graph", "algorithms", "files", "canvas"}
-COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks"}
-ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets")}
+COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items"}
+ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets"), ("fisa/exam_items", "fisa/sheets")}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

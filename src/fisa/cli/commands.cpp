@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fisa/class_sets/class_set_command.h"
+#include "fisa/exam_items/exam_tests.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/sheets/sheets_command.h"
 #include "fisa/tasks/task_command.h"
@@ -24,6 +25,8 @@ const FisaCommand commands[] = {
      writeClassSetLimits,
      runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},
+    {"--grila", "--grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER", writeExamLimits,
+     runExamTests},
 };
 
 const int commandCount = (int)(sizeof commands / sizeof commands[0]);
@@ -46,6 +49,12 @@ int runCommand(int argc, char** argv)
     if (argc < 2) {
         writeUsage(stderr);
         return 2;
+    }
+    // The tests of exam items count their variants with --clasa, the class sets' flag: the
+    // word --grila chooses its command whatever else stands on the line.
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--grila") == 0)
+            return runExamTests(argc, argv);
     }
     const FisaCommand* chosen = &commands[0];
     for (int i = 1; i < argc; i++) {

@@ -1,0 +1,156 @@
+#include "algorithms/exam_item_making.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "algorithms/seeded_draws.h"
+
+void failMaking(Making& m, const char* format, ...)
+{
+    if (!m.ok)
+        return;
+    m.ok = false;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(m.reason, (size_t)m.reasonSize, format, arguments);
+    va_end(arguments);
+}
+
+int fixedIndex(Making& m, const char* name)
+{
+    for (int i = 0; i < m.fixed.count; i++) {
+        if (std::strcmp(m.fixed.names[i], name) == 0) {
+            m.used[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+ItemParameter& addParameter(ExamItem& item, const char* name)
+{
+    ItemParameter& p = item.parameters[item.parameterCount++];
+    std::memset(&p, 0, sizeof p);
+    std::snprintf(p.name, sizeof p.name, "%s", name);
+    return p;
+}
+
+// A number parameter: fixed by the teacher within fixLow .. fixHigh, or drawn from low .. high.
+long long numberParameter(Making& m, const char* name, long long low, long long high,
+                          long long fixLow, long long fixHigh)
+{
+    long long value = low;
+    int i = fixedIndex(m, name);
+    if (i >= 0) {
+        char* end;
+        value = std::strtoll(m.fixed.values[i], &end, 10);
+        if (*end != '\0' || value < fixLow || value > fixHigh)
+            failMaking(m, "%s=%s: %s este un numar intreg de la %lld la %lld", name,
+                       m.fixed.values[i], name, fixLow, fixHigh);
+    } else if (high >= low) {
+        value = low + drawBelow(m.random, (int)(high - low + 1));
+    }
+    if (!m.ok)
+        value = fixLow;
+    addParameter(m.item, name).value = value;
+    return value;
+}
+
+// Fills the options: the right one at item.correct, the first three distinct distractors
+// around it in their order, then counting slips of one until there are three.
+void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong, int wrongCount,
+                  bool power)
+{
+    Candidate chosen[itemOptions];
+    int count = 0;
+    chosen[count++] = right;
+    const Candidate slips[] = {
+        {right.value + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
+        {right.value - 1, "unu_in_minus", "o greșeală de numărare: unul în minus"},
+        {right.value + 2, "doi_in_plus", "o greșeală de numărare: doi în plus"},
+        {right.value - 2, "doi_in_minus", "o greșeală de numărare: doi în minus"},
+        {right.value + 3, "trei_in_plus", "o greșeală de numărare: trei în plus"},
+    };
+    for (int pass = 0; pass < 2 && count < itemOptions; pass++) {
+        const Candidate* list = pass == 0 ? wrong : slips;
+        int listCount = pass == 0 ? wrongCount : (int)(sizeof slips / sizeof slips[0]);
+        for (int i = 0; i < listCount && count < itemOptions; i++) {
+            bool fresh = list[i].value >= 0;
+            for (int j = 0; j < count; j++)
+                fresh = fresh && chosen[j].value != list[i].value;
+            if (fresh)
+                chosen[count++] = list[i];
+        }
+    }
+    for (int k = 0, w = 1; k < itemOptions; k++) {
+        const Candidate& c = k == item.correct ? chosen[0] : chosen[w++];
+        if (power) {
+            writePower(item.options[k], itemOptionSize, c.value);
+            writePowerValue(item.values[k], itemOptionSize, c.value);
+        } else {
+            std::snprintf(item.options[k], itemOptionSize, "%lld", c.value);
+            std::snprintf(item.values[k], itemOptionSize, "%lld", c.value);
+        }
+        std::snprintf(item.errorNames[k], sizeof item.errorNames[k], "%s",
+                      k == item.correct ? "" : c.errorName);
+        std::snprintf(item.errors[k], sizeof item.errors[k], "%s",
+                      k == item.correct ? "" : c.errorText);
+    }
+}
+
+void setText(char* text, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, itemTextSize, format, arguments);
+    va_end(arguments);
+}
+
+
+void placeTextOptions(ExamItem& item, const char* right, const char* const* wrong,
+                      const char* const* errorNames, const char* const* errorTexts)
+{
+    for (int k = 0, w = 0; k < itemOptions; k++) {
+        bool isRight = k == item.correct;
+        std::snprintf(item.options[k], itemOptionSize, "%s", isRight ? right : wrong[w]);
+        item.values[k][0] = '\0';
+        std::snprintf(item.errorNames[k], sizeof item.errorNames[k], "%s",
+                      isRight ? "" : errorNames[w]);
+        std::snprintf(item.errors[k], sizeof item.errors[k], "%s", isRight ? "" : errorTexts[w]);
+        w += !isRight;
+    }
+}
+
+void writePower(char* text, int size, long long exponent)
+{
+    // The superscript digits of Unicode, in UTF-8.
+    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%lld", exponent);
+    int used = std::snprintf(text, (size_t)size, "2");
+    for (const char* d = digits; *d != '\0' && used < size; d++)
+        used += std::snprintf(text + used, (size_t)(size - used), "%s", superscripts[*d - '0']);
+}
+
+void writePowerValue(char* text, int size, long long exponent)
+{
+    // Doubling a decimal number held with its lowest digit first.
+    char digits[200] = {1};
+    int length = 1;
+    for (long long i = 0; i < exponent && length < (int)sizeof digits; i++) {
+        int carry = 0;
+        for (int d = 0; d < length; d++) {
+            int twice = digits[d] * 2 + carry;
+            digits[d] = (char)(twice % 10);
+            carry = twice / 10;
+        }
+        if (carry != 0 && length < (int)sizeof digits)
+            digits[length++] = (char)carry;
+    }
+    int used = 0;
+    for (int d = length - 1; d >= 0 && used + 1 < size; d--)
+        text[used++] = (char)('0' + digits[d]);
+    text[used] = '\0';
+}

@@ -1,0 +1,319 @@
+#include "algorithms/exam_items.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "algorithms/exam_item_making.h"
+#include "algorithms/seeded_draws.h"
+
+namespace {
+
+const char* const kindNames[] = {
+    "muchii_graf_complet", "numar_grafuri", "grafuri_partiale", "subgrafuri",
+    "componente_maxim", "izolate_maxim", "muchii_minim_conex", "muchii_maxim_componente",
+    "muchii_padure", "muchii_de_eliminat_arbore", "noduri_muchii_arbore", "secventa_grade",
+    "muchii_din_grade", "triunghiuri_complet", "cicluri_hamiltoniene_complet",
+    "arce_maxim_fara_circuite", "grad_varf", "varfuri_terminale", "numar_componente",
+    "muchii_pentru_conex", "parcurgere_bf", "parcurgere_df", "frunze", "inaltime", "radacina",
+    "varf_cei_mai_multi_fii", "noduri_pe_nivel", "grad_interior", "grad_exterior",
+    "componente_tare_conexe", "valori_matrice"};
+static_assert(sizeof kindNames / sizeof kindNames[0] == itemKindCount, "a name for every kind");
+
+} // namespace
+
+const char* itemKindName(ItemKind kind)
+{
+    return kind >= 0 && kind < itemKindCount ? kindNames[kind] : "";
+}
+
+bool findItemKind(const char* name, int length, ItemKind& kind)
+{
+    for (int i = 0; i < itemKindCount; i++) {
+        if ((int)std::strlen(kindNames[i]) == length && std::strncmp(name, kindNames[i], (size_t)length) == 0) {
+            kind = (ItemKind)i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseFixedParameters(const char* text, int length, FixedParameters& fixed)
+{
+    fixed.count = 0;
+    int at = 0;
+    while (at < length) {
+        int end = at;
+        while (end < length && text[end] != ';')
+            end++;
+        int equals = at;
+        while (equals < end && text[equals] != '=')
+            equals++;
+        int nameLength = equals - at, valueLength = end - equals - 1;
+        if (equals == end || nameLength < 1 || nameLength >= 16 || valueLength < 1 ||
+            valueLength >= 64 || fixed.count == mostItemParameters)
+            return false;
+        std::snprintf(fixed.names[fixed.count], 16, "%.*s", nameLength, text + at);
+        std::snprintf(fixed.values[fixed.count], 64, "%.*s", valueLength, text + equals + 1);
+        fixed.count++;
+        at = end + 1;
+    }
+    return true;
+}
+
+namespace {
+
+// The fewest vertices that hold m edges (perPair 1) or m arcs (perPair 2): k(k-1)/2 * perPair >= m.
+long long fewestVerticesFor(long long m, int perPair)
+{
+    long long k = m == 0 ? 0 : 2;
+    while (k * (k - 1) / 2 * perPair < m)
+        k++;
+    return k;
+}
+
+long long factorial(long long n)
+{
+    long long f = 1;
+    for (long long i = 2; i <= n; i++)
+        f *= i;
+    return f;
+}
+
+} // namespace
+
+void makeCounting(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n, e, c;
+    switch (it.kind) {
+    case itemCompleteEdges: {
+        n = numberParameter(m, "n", 4, 30, 1, 100000);
+        setText(it.text, "Câte muchii are un graf neorientat complet cu %lld noduri?", n);
+        setText(it.explanation, "n(n-1)/2 = %lld·%lld/2 = %lld", n, n - 1, n * (n - 1) / 2);
+        const Candidate wrong[] = {
+            {n * (n - 1), "perechi_ordonate", "fiecare muchie numărată de două ori: n(n-1)"},
+            {n - 1, "muchiile_unui_nod", "numai muchiile unui nod: n-1"},
+            {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: n(n+1)/2"}};
+        placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemGraphCount: {
+        n = numberParameter(m, "n", 3, 7, 1, 12);
+        long long k = n * (n - 1) / 2;
+        setText(it.text, "Câte grafuri neorientate distincte cu %lld noduri, numerotate de la 1 la "
+                         "%lld, există? Două grafuri sunt distincte dacă au mulțimi de muchii "
+                         "diferite.", n, n);
+        setText(it.explanation, "fiecare dintre cele n(n-1)/2 = %lld muchii posibile este sau nu "
+                                "în graf: 2^%lld", k, k);
+        const Candidate wrong[] = {
+            {n * (n - 1), "perechi_ordonate", "muchiile numărate ca perechi ordonate: 2^(n(n-1))"},
+            {n, "submultimi_de_noduri", "submulțimile de noduri în loc de muchii: 2^n"},
+            {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: 2^(n(n+1)/2)"}};
+        placeOptions(it, {k, "", ""}, wrong, 3, true);
+        break;
+    }
+    case itemPartialGraphs: {
+        e = numberParameter(m, "m", 3, 20, 0, 60);
+        setText(it.text, "Un graf neorientat are %lld muchii. Câte grafuri parțiale are? Un graf "
+                         "parțial păstrează toate nodurile; el însuși și graful parțial fără "
+                         "muchii se numără.", e);
+        setText(it.explanation, "fiecare muchie este păstrată sau nu: 2^m = 2^%lld = %lld", e,
+                1LL << e);
+        const Candidate wrong[] = {
+            {(1LL << e) - 1, "fara_graful_fara_muchii", "nenumărat graful parțial fără muchii: 2^m - 1"},
+            {(1LL << e) - 2, "fara_cele_doua", "nenumărate graful însuși și cel fără muchii: 2^m - 2"},
+            {e * (e - 1) / 2 + e + 1, "cel_mult_doua_muchii", "numărate doar grafurile cu cel mult două muchii"}};
+        placeOptions(it, {1LL << e, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemSubgraphs: {
+        n = numberParameter(m, "n", 3, 12, 1, 60);
+        setText(it.text, "Câte subgrafuri are un graf neorientat cu %lld noduri? Un subgraf se "
+                         "obține eliminând noduri (cu muchiile lor) și are cel puțin un nod; "
+                         "graful însuși se numără.", n);
+        setText(it.explanation, "fiecare submulțime nevidă de noduri dă un subgraf: 2^n - 1 = %lld",
+                (1LL << n) - 1);
+        const Candidate wrong[] = {
+            {1LL << n, "cu_submultimea_vida", "numărată și submulțimea vidă: 2^n"},
+            {(1LL << n) - 2, "fara_graful_insusi", "nenumărat graful însuși: 2^n - 2"},
+            {1LL << (n - 1), "jumatate", "jumătate dintre submulțimi: 2^(n-1)"}};
+        placeOptions(it, {(1LL << n) - 1, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemMostComponents:
+    case itemMostIsolated: {
+        bool isolated = it.kind == itemMostIsolated;
+        n = numberParameter(m, "n", 8, 20, 1, 1000);
+        e = numberParameter(m, "m", 2, n < 12 ? n : 12, 0, n * (n - 1));
+        long long directed = isolated ? numberParameter(m, "orientat", 0, 1, 0, 1) : 0;
+        if (e > n * (n - 1) / (directed ? 1 : 2))
+            failMaking(m, "m=%lld: un graf cu %lld noduri are cel mult %lld %s", e, n,
+                       n * (n - 1) / (directed ? 1 : 2), directed ? "arce" : "muchii");
+        long long k = fewestVerticesFor(e, directed ? 2 : 1);
+        const char* what = directed ? "orientat" : "neorientat";
+        const char* lines = directed ? "arce" : "muchii";
+        if (!isolated) {
+            setText(it.text, "Care este numărul maxim de componente conexe ale unui graf "
+                             "neorientat cu %lld noduri și %lld muchii?", n, e);
+            setText(it.explanation, "muchiile stau într-un subgraf complet cu cele mai puține "
+                                    "noduri, k = %lld, iar celelalte %lld noduri sunt izolate: "
+                                    "%lld - %lld + 1 = %lld", k, n - k, n, k, n - k + 1);
+            const Candidate wrong[] = {
+                {n - e, "fiecare_muchie_uneste_doua", "fiecare muchie unește două componente: n - m (numărul minim)"},
+                {n - k, "uitata_componenta_muchiilor", "uitată componenta care ține muchiile: n - k"},
+                {n - k + 2, "complet_prea_mic", "subgraful complet socotit cu un nod mai puțin: n - (k - 1) + 1"}};
+            placeOptions(it, {n - k + 1, "", ""}, wrong, 3, false);
+        } else {
+            setText(it.text, "Care este numărul maxim de noduri izolate ale unui graf %s cu %lld "
+                             "noduri și %lld %s?", what, n, e, lines);
+            setText(it.explanation, "cele %lld %s stau între cele mai puține noduri, k = %lld "
+                                    "(k(k-1)%s >= %lld), iar celelalte sunt izolate: %lld - %lld = "
+                                    "%lld", e, lines, k, directed ? "" : "/2", e, n, k, n - k);
+            const Candidate wrong[] = {
+                {n - 2 * e, "muchii_disjuncte", "fiecare muchie cu două noduri ale ei: n - 2m"},
+                {n - e - 1, "muchiile_ca_arbore", "muchiile puse într-un arbore: n - (m + 1)"},
+                {n - fewestVerticesFor(e, directed ? 1 : 2), directed ? "arce_ca_muchii" : "muchii_ca_arce",
+                 directed ? "arcele numărate ca muchii: k(k-1)/2 >= m" : "muchiile numărate ca arce: k(k-1) >= m"}};
+            placeOptions(it, {n - k, "", ""}, wrong, 3, false);
+        }
+        break;
+    }
+    case itemFewestConnectedEdges: {
+        n = numberParameter(m, "n", 5, 30, 2, 100000);
+        setText(it.text, "Care este numărul minim de muchii ale unui graf neorientat conex cu %lld "
+                         "noduri?", n);
+        setText(it.explanation, "un arbore: n - 1 = %lld", n - 1);
+        const Candidate wrong[] = {
+            {n, "un_ciclu", "un ciclu prin toate nodurile: n"},
+            {(n + 1) / 2, "fiecare_nod_atins", "doar fiecare nod atins de o muchie: [(n+1)/2]"},
+            {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet: n(n-1)/2"}};
+        placeOptions(it, {n - 1, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemMostEdgesComponents: {
+        n = numberParameter(m, "n", 6, 15, 2, 1000);
+        c = numberParameter(m, "c", 2, 4, 1, n);
+        long long big = n - c + 1;
+        setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %lld noduri "
+                         "și %lld componente conexe?", n, c);
+        setText(it.explanation, "%lld componente dintr-un singur nod și una completă cu %lld "
+                                "noduri: %lld·%lld/2 = %lld", c - 1, big, big, big - 1,
+                big * (big - 1) / 2);
+        long long even = 0, rest = n;
+        for (long long i = c; i >= 1; i--) { // c complete components as equal as can be
+            long long size = rest / i;
+            even += size * (size - 1) / 2;
+            rest -= size;
+        }
+        const Candidate wrong[] = {
+            {(big - 1) * (big - 2) / 2, "componenta_mare_mai_mica", "componenta mare cu un nod mai puțin: (n-c)(n-c-1)/2"},
+            {even, "componente_egale", "componente complete de mărimi egale"},
+            {n - c, "numarul_minim", "numărul minim de muchii, al unei păduri: n - c"}};
+        placeOptions(it, {big * (big - 1) / 2, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemForestEdges: {
+        n = numberParameter(m, "n", 8, 30, 1, 100000);
+        c = numberParameter(m, "c", 2, 5, 1, n);
+        setText(it.text, "Un graf neorientat fără cicluri are %lld noduri și %lld componente "
+                         "conexe. Câte muchii are?", n, c);
+        setText(it.explanation, "fiecare componentă este un arbore: n - c = %lld", n - c);
+        const Candidate wrong[] = {
+            {n - 1, "un_arbore", "numărat ca un singur arbore: n - 1"},
+            {n - c + 1, "o_muchie_in_plus", "câte un arbore cu o muchie în plus: n - c + 1"},
+            {n + c, "adunate_componentele", "adunat numărul componentelor: n + c"}};
+        placeOptions(it, {n - c, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemEdgesToTree: {
+        n = numberParameter(m, "n", 6, 15, 1, 1000);
+        e = numberParameter(m, "m", n, n + 8, n - 1, n * (n - 1) / 2);
+        setText(it.text, "Un graf neorientat conex are %lld noduri și %lld muchii. Câte muchii "
+                         "trebuie eliminate, cel puțin, pentru ca graful parțial obținut să fie "
+                         "arbore?", n, e);
+        setText(it.explanation, "un arbore cu n noduri are n - 1 muchii: m - (n - 1) = %lld",
+                e - n + 1);
+        const Candidate wrong[] = {
+            {e - n, "arborele_cu_n_muchii", "un arbore socotit cu n muchii: m - n"},
+            {n - 1, "muchiile_arborelui", "muchiile arborelui în loc de cele eliminate: n - 1"},
+            {e - n + 2, "arborele_cu_n_minus_2", "un arbore socotit cu n - 2 muchii: m - n + 2"}};
+        placeOptions(it, {e - n + 1, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemTreeEdges: {
+        n = numberParameter(m, "n", 5, 100, 1, 100000);
+        setText(it.text, "Câte muchii are un arbore cu %lld noduri?", n);
+        setText(it.explanation, "un arbore cu n noduri are n - 1 = %lld muchii", n - 1);
+        const Candidate wrong[] = {
+            {n, "ca_un_ciclu", "câte noduri are, ca un ciclu: n"},
+            {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet: n(n-1)/2"},
+            {n - 2, "doua_in_minus", "n - 2"}};
+        placeOptions(it, {n - 1, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemCompleteTriangles: {
+        n = numberParameter(m, "n", 4, 15, 3, 1000);
+        long long right = n * (n - 1) * (n - 2) / 6;
+        setText(it.text, "Câte cicluri elementare de lungime 3 are un graf neorientat complet cu "
+                         "%lld noduri? Două cicluri cu aceleași muchii sunt același ciclu.", n);
+        setText(it.explanation, "orice trei noduri dau un ciclu: C(n,3) = %lld·%lld·%lld/6 = %lld",
+                n, n - 1, n - 2, right);
+        const Candidate wrong[] = {
+            {n * (n - 1) * (n - 2), "ordonate", "fiecare ciclu numărat de 6 ori (din fiecare nod, în ambele sensuri)"},
+            {n * (n - 1) * (n - 2) / 2, "din_fiecare_nod", "fiecare ciclu numărat de 3 ori (din fiecare nod)"},
+            {n * (n - 1) / 2, "perechi", "perechile de noduri: C(n,2)"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemCompleteHamilton: {
+        n = numberParameter(m, "n", 4, 9, 3, 15);
+        long long right = factorial(n - 1) / 2;
+        setText(it.text, "Câte cicluri hamiltoniene are un graf neorientat complet cu %lld noduri? "
+                         "Două cicluri cu aceleași muchii sunt același ciclu.", n);
+        setText(it.explanation, "din nodul 1, ordinea celorlalte n - 1 noduri, fiecare ciclu în "
+                                "ambele sensuri: (n-1)!/2 = %lld", right);
+        const Candidate wrong[] = {
+            {factorial(n - 1), "ambele_sensuri", "fiecare ciclu numărat în ambele sensuri: (n-1)!"},
+            {factorial(n), "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod și în ambele sensuri: n!"},
+            {factorial(n) / 2, "din_fiecare_nod_un_sens", "fiecare ciclu numărat din fiecare nod: n!/2"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemMostAcyclicArcs: {
+        n = numberParameter(m, "n", 4, 30, 1, 100000);
+        setText(it.text, "Care este numărul maxim de arce ale unui graf orientat cu %lld noduri "
+                         "care nu are circuite?", n);
+        setText(it.explanation, "un arc de la i la j pentru orice i < j, și niciun arc înapoi: "
+                                "n(n-1)/2 = %lld", n * (n - 1) / 2);
+        const Candidate wrong[] = {
+            {n * (n - 1), "toate_arcele", "toate arcele posibile: n(n-1)"},
+            {n - 1, "un_drum", "un singur drum prin toate nodurile: n - 1"},
+            {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: n(n+1)/2"}};
+        placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedParameters& fixed,
+                  ExamItem& item, char* reason, int reasonSize)
+{
+    std::memset(&item, 0, sizeof item);
+    item.kind = kind;
+    item.correct = correct;
+    Making m = {random, fixed, item, reason, reasonSize, true, {}};
+    reason[0] = '\0';
+    if (kind <= itemMostAcyclicArcs && kind != itemDegreeSequence && kind != itemEdgesFromDegrees)
+        makeCounting(m);
+    else
+        makeGraphItem(m);
+    for (int i = 0; m.ok && i < fixed.count; i++) {
+        if (!m.used[i])
+            failMaking(m, "parametrul %s nu este al itemului %s", fixed.names[i], itemKindName(kind));
+    }
+    return m.ok;
+}

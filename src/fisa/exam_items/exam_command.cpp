@@ -1,0 +1,321 @@
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "algorithms/seeded_draws.h"
+#include "files/file_names.h"
+#include "files/folder_list.h"
+#include "files/paths.h"
+#include "files/safe_write.h"
+#include "fisa/cli/arguments.h"
+#include "fisa/cli/problems.h"
+#include "fisa/exam_items/exam_tests.h"
+
+namespace {
+
+const char folderInUseText[] = "Folderul nu este gol! Testele se scriu intr-un folder nou sau gol.";
+const char notAFolderText[] = "Exista un fisier cu acest nume; testele cer un folder.";
+const char folderNotMadeText[] = "Folderul nu poate fi creat!";
+const char notWrittenText[] = "Testele nu au fost scrise! Un fisier nu poate fi scris.";
+const long long largestSeed = 0xFFFFFFFFLL;
+const int defaultItems = 5;
+
+// The default mix: at each of the five positions one kind of its group, drawn once for the
+// class: counting, degrees, a graph to read, a traversal, a structure.
+const ItemKind countingKinds[] = {
+    itemCompleteEdges, itemGraphCount, itemPartialGraphs, itemSubgraphs, itemMostComponents,
+    itemMostIsolated, itemFewestConnectedEdges, itemMostEdgesComponents, itemForestEdges,
+    itemEdgesToTree, itemTreeEdges, itemCompleteTriangles, itemCompleteHamilton,
+    itemMostAcyclicArcs};
+// Those of them with a parameter for every student of the largest class.
+const ItemKind wideCountingKinds[] = {
+    itemMostComponents, itemMostIsolated, itemMostEdgesComponents, itemForestEdges,
+    itemEdgesToTree, itemFewestConnectedEdges, itemTreeEdges};
+const int smallClass = 5; // a class this small may get any counting kind
+const ItemKind degreeKinds[] = {itemDegreeSequence, itemEdgesFromDegrees};
+const ItemKind graphKinds[] = {itemVertexDegree, itemTerminalVertices, itemComponentCount,
+                               itemEdgesToConnect};
+const ItemKind traversalKinds[] = {itemBfsOrder, itemDfsOrder};
+const ItemKind structureKinds[] = {itemLeaves,    itemHeight,    itemRoot,
+                                   itemMostSons,  itemLevelCount, itemInDegree,
+                                   itemOutDegree, itemStrongComponents, itemMatrixOnes};
+
+struct KindGroup {
+    const ItemKind* kinds;
+    int count;
+};
+const KindGroup defaultMix[defaultItems] = {
+    {countingKinds, (int)(sizeof countingKinds / sizeof countingKinds[0])},
+    {degreeKinds, 2},
+    {graphKinds, 4},
+    {traversalKinds, 2},
+    {structureKinds, (int)(sizeof structureKinds / sizeof structureKinds[0])}};
+
+// One kind of --itemi, "name" or "name[n=20;m=12]", into position i.
+bool takeKind(ExamRequest& request, const char* word, int length)
+{
+    const char* bracket = (const char*)std::memchr(word, '[', (size_t)length);
+    int nameLength = bracket != nullptr ? (int)(bracket - word) : length;
+    int i = request.itemCount;
+    if (i == mostTestItems) {
+        usageError("--itemi: un test are cel mult %d itemi", mostTestItems);
+        return false;
+    }
+    if (!findItemKind(word, nameLength, request.kinds[i])) {
+        usageError("--itemi: itemul \"%.*s\" nu este cunoscut", nameLength, word);
+        return false;
+    }
+    request.fixed[i].count = 0;
+    if (bracket != nullptr &&
+        (word[length - 1] != ']' ||
+         !parseFixedParameters(bracket + 1, length - nameLength - 2, request.fixed[i]))) {
+        usageError("--itemi: parametrii se scriu intre paranteze drepte, nume=valoare despartite "
+                   "prin ; (de exemplu componente_maxim[n=20;m=12])");
+        return false;
+    }
+    request.chosen[i] = true;
+    request.itemCount++;
+    return true;
+}
+
+// "k1,k2[n=20;m=12],k3": the commas inside brackets belong to no list.
+bool takeKinds(ExamRequest& request, const char* list)
+{
+    request.itemCount = 0;
+    request.kindList = list;
+    int start = 0, depth = 0;
+    for (int at = 0;; at++) {
+        char c = list[at];
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if ((c == ',' && depth == 0) || c == '\0') {
+            if (at == start || !takeKind(request, list + start, at - start)) {
+                if (at == start)
+                    usageError("--itemi cere numele itemilor, despartite prin virgule");
+                return false;
+            }
+            start = at + 1;
+        }
+        if (c == '\0')
+            return true;
+    }
+}
+
+bool readExamLine(int argc, char** argv, ExamRequest& request, bool& seedGiven)
+{
+    request.itemCount = 0;
+    request.count = 1;
+    request.folder = nullptr;
+    request.kindList = nullptr;
+    seedGiven = false;
+    bool kindsGiven = false, countGiven = false;
+    for (int i = 1; i < argc; i++) {
+        const char* word = argv[i];
+        long long number;
+        if (std::strcmp(word, "--grila") == 0)
+            continue;
+        if (std::strcmp(word, "--itemi") == 0 && !kindsGiven) {
+            if (i + 1 >= argc) {
+                usageError("--itemi cere numele itemilor, despartite prin virgule");
+                return false;
+            }
+            if (!takeKinds(request, argv[++i]))
+                return false;
+            kindsGiven = true;
+        } else if (std::strcmp(word, "--clasa") == 0 && !countGiven) {
+            if (!takeNumberOption(argc, argv, i, 1, mostTests, number))
+                return false;
+            request.count = (int)number;
+            countGiven = true;
+        } else if (std::strcmp(word, "--samanta") == 0 && !seedGiven) {
+            if (!takeNumberOption(argc, argv, i, 0, largestSeed, number))
+                return false;
+            request.seed = (std::uint32_t)number;
+            seedGiven = true;
+        } else if (isOptionWord(word)) {
+            usageError("optiunea %s nu este cunoscuta pentru --grila, sau apare de doua ori", word);
+            return false;
+        } else if (word[0] == '\0' || request.folder != nullptr) {
+            usageError(word[0] == '\0' ? "numele folderului nu poate fi gol"
+                                       : "\"%s\" este in plus: testele se scriu intr-un singur folder",
+                       word);
+            return false;
+        } else {
+            request.folder = word;
+        }
+    }
+    if (request.folder == nullptr) {
+        usageError("lipseste folderul testelor");
+        return false;
+    }
+    return true;
+}
+
+// The kinds of the positions --itemi did not name, drawn once for the class.
+void drawDefaultKinds(std::mt19937& random, ExamRequest& request)
+{
+    if (request.itemCount != 0)
+        return;
+    request.itemCount = defaultItems;
+    for (int i = 0; i < defaultItems; i++) {
+        KindGroup group = defaultMix[i];
+        if (i == 0 && request.count > smallClass)
+            group = {wideCountingKinds, (int)(sizeof wideCountingKinds / sizeof wideCountingKinds[0])};
+        request.kinds[i] = group.kinds[drawBelow(random, group.count)];
+        request.chosen[i] = false;
+        request.fixed[i].count = 0;
+    }
+}
+
+// Each test's right letters: every letter once in each run of four, in a random order, so no
+// letter stands more than twice in a test of five.
+void drawLetters(std::mt19937& random, int count, int* letters)
+{
+    for (int start = 0; start < count; start += itemOptions) {
+        int run[itemOptions] = {0, 1, 2, 3};
+        shuffleInts(random, run, itemOptions);
+        for (int i = 0; i < itemOptions && start + i < count; i++)
+            letters[start + i] = run[i];
+    }
+}
+
+// The same question with the same right answer: the order of the options does not count.
+bool sameItem(const ExamItem& a, const ExamItem& b)
+{
+    return a.kind == b.kind && std::strcmp(a.text, b.text) == 0 &&
+           std::strcmp(a.options[a.correct], b.options[b.correct]) == 0;
+}
+
+// Draws every test; an item equal to the same position's item of an earlier test is drawn
+// again, unless the teacher fixed every parameter that could make it differ. False, with the
+// reason reported, when an item cannot be made.
+bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& tests)
+{
+    char reason[200];
+    for (int t = 0; t < request.count; t++) {
+        int letters[mostTestItems];
+        drawLetters(random, request.itemCount, letters);
+        for (int i = 0; i < request.itemCount; i++) {
+            ExamItem& item = tests.items[t][i];
+            bool fresh = false;
+            for (int tries = 0; tries < 500 && !fresh; tries++) {
+                if (!drawExamItem(random, request.kinds[i], letters[i], request.fixed[i], item,
+                                  reason, sizeof reason)) {
+                    usageError("--itemi: %s", reason);
+                    return false;
+                }
+                fresh = true;
+                for (int u = 0; u < t && fresh; u++)
+                    fresh = !sameItem(tests.items[u][i], item);
+                fresh = fresh || request.fixed[i].count > 0;
+            }
+            if (!fresh) {
+                usageError("--itemi: itemul %s nu are destule variante diferite pentru %d teste; "
+                           "alegeti mai putine teste sau alt item", itemKindName(request.kinds[i]),
+                           request.count);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool noteEntry(const char*, EntryKind, void* found)
+{
+    *(bool*)found = true;
+    return false;
+}
+
+// A missing folder is made (its parent must exist); an empty one is used.
+bool prepareFolder(const char* folder)
+{
+    if (!nameTaken(folder)) {
+        if (makeFolder(folder))
+            return true;
+        reportProblem(folder, folderNotMadeText);
+        return false;
+    }
+    if (nameKind(folder) != nameFolder) {
+        reportProblem(folder, notAFolderText);
+        return false;
+    }
+    bool found = false;
+    if (!listFolder(folder, noteEntry, &found) || found) {
+        reportProblem(folder, folderInUseText);
+        return false;
+    }
+    return true;
+}
+
+const char* const fileNames[] = {"elevi.html", "barem.html", "barem.json", "teste.gift"};
+const int fileCount = 4;
+
+// Writes the four files, each new; a failure removes those written.
+bool writeTests(const ExamRequest& request, const ExamTests& tests)
+{
+    ExamPage students = {&request, &tests, false}, key = {&request, &tests, true};
+    const void* contexts[] = {&students, &key, &key, &key};
+    bool (*writers[])(std::FILE*, const void*) = {writeExamSheets, writeExamSheets, writeExamJson,
+                                                  writeExamGift};
+    char paths[fileCount][maxTargetNameLength + 1];
+    for (int i = 0; i < fileCount; i++) {
+        WriteProblem problem = writeOk;
+        if (!joinPath(request.folder, fileNames[i], paths[i], sizeof paths[i]) ||
+            !writeNewFileSafely(paths[i], writers[i], contexts[i], &problem)) {
+            for (int w = 0; w < i; w++)
+                removeFile(paths[w]);
+            reportProblem(request.folder,
+                          problem == writeNameTaken ? folderInUseText : notWrittenText);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t seedFromClock()
+{
+    std::uint64_t ticks = (std::uint64_t)std::chrono::system_clock::now().time_since_epoch().count();
+    ticks ^= ticks >> 33;
+    ticks *= 0xff51afd7ed558ccdULL;
+    ticks ^= ticks >> 33;
+    return (std::uint32_t)ticks;
+}
+
+} // namespace
+
+void testHeading(int number, int count, char* heading, int size)
+{
+    std::snprintf(heading, (size_t)size, "Varianta %0*d", count > 99 ? 3 : 2, number);
+}
+
+int runExamTests(int argc, char** argv)
+{
+    std::unique_ptr<ExamRequest> request(new ExamRequest);
+    bool seedGiven;
+    if (!readExamLine(argc, argv, *request, seedGiven))
+        return 2;
+    if (!seedGiven)
+        request->seed = seedFromClock();
+    std::mt19937 random(request->seed);
+    drawDefaultKinds(random, *request);
+    std::unique_ptr<ExamItem[][mostTestItems]> items(new ExamItem[request->count][mostTestItems]);
+    ExamTests tests = {request->count, request->itemCount, items.get()};
+    if (!drawTests(random, *request, tests))
+        return 2;
+    if (!prepareFolder(request->folder) || !writeTests(*request, tests))
+        return 1;
+    std::printf("Folder: %s\nTeste: %d\nSamanta: %lu\n", request->folder, request->count,
+                (unsigned long)request->seed);
+    return 0;
+}
+
+void writeExamLimits(std::FILE* out)
+{
+    std::fprintf(out, "  --grila: K1,K2,...: itemii testului, dintre");
+    for (int k = 0; k < itemKindCount; k++)
+        std::fprintf(out, "%s%s", k == 0 ? " " : ", ", itemKindName((ItemKind)k));
+    std::fprintf(out, "; parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12]"
+                      " (implicit cinci itemi: numarare, grade, un graf, o parcurgere, un arbore "
+                      "sau un graf orientat); N: teste, de la 1 la %d\n",
+                 mostTests);
+}

@@ -1,0 +1,167 @@
+// The printed tests: every student's test on pages of its own (each starting on an odd page,
+// the variant on every page), and the answer key: first the grid of every variant's letters,
+// then each item's right option with its reason and the error behind every wrong one.
+#include <cstring>
+
+#include "canvas/typed_layout.h"
+#include "fisa/exam_items/exam_tests.h"
+#include "fisa/output/html_writer.h"
+#include "fisa/output/page_head.h"
+#include "fisa/output/svg_typed.h"
+#include "fisa/sheets/sheet_page.h"
+#include "fisa/sheets/sheet_parts.h"
+
+namespace {
+
+const char examStyle[] =
+    ".optiuni{list-style:none;margin:1mm 0 4mm;padding-left:6mm}\n"
+    ".optiuni li{margin:0.8mm 0}\n"
+    ".item figure{margin:1mm 0 2mm}\n"
+    ".grila td,.grila th{text-align:center;padding:0.5mm 3mm}\n"
+    ".greseala{font-size:9pt;color:#000}\n";
+
+// The drawing of an item's undirected graph, laid out on the circle.
+void writeItemGraph(std::FILE* file, const ExamItem& item)
+{
+    static TypedGraph typed;
+    static TypedLayout layout;
+    std::memset(&typed, 0, sizeof typed);
+    typed.kind = graphUndirected;
+    typed.vertexCount = item.vertexCount;
+    typed.arcCount = item.arcCount;
+    for (int i = 0; i < item.arcCount; i++)
+        typed.arcs[i] = item.arcs[i];
+    layOutTypedGraph(typed, layout);
+    writeTypedGraphFigure(file, typed, layout, "Graful");
+}
+
+int itemHeight(const ExamItem& item)
+{
+    int height = paragraphHeight(item.text, 0) + itemOptions * 55 + 40;
+    if (item.graph == itemUndirected) {
+        static TypedGraph typed;
+        static TypedLayout layout;
+        typed.kind = graphUndirected;
+        typed.vertexCount = item.vertexCount;
+        typed.arcCount = 0;
+        layOutTypedGraph(typed, layout);
+        height += typedFigureHeight(layout);
+    }
+    return height;
+}
+
+void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamItem& item, int number)
+{
+    startBlock(file, options, itemHeight(item));
+    char label[16];
+    std::snprintf(label, sizeof label, "%d.", number);
+    writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s</p>\n", label, item.text);
+    if (item.graph == itemUndirected)
+        writeItemGraph(file, item);
+    writeHtml(file, "<ol class=\"optiuni\">\n");
+    for (int k = 0; k < itemOptions; k++) {
+        char option[itemOptionSize + 4];
+        std::snprintf(option, sizeof option, "%c) %s", optionLetter(k), item.options[k]);
+        writeHtml(file, "<li>%s</li>\n", option);
+    }
+    writeHtml(file, "</ol>\n</div>\n");
+    endBlock(file);
+}
+
+void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
+{
+    char heading[32];
+    testHeading(t + 1, page.tests->count, heading, sizeof heading);
+    PageLayout layout = {heading, 0, 0};
+    SheetOptions options = {false, "", heading};
+    options.pages = &layout;
+    writeHtml(file, "<div class=\"fisa\">\n");
+    const char rule[] = "Pentru fiecare item, încercuiți litera singurului răspuns corect. Fiecare "
+                        "item are exact un răspuns corect. Grafurile nu au bucle și nici muchii "
+                        "repetate; nodurile sunt numerotate de la 1 la n.";
+    startBlock(file, options, 90 + 80 + paragraphHeight(rule, 0));
+    writeHtml(file, "<h1>%s</h1>\n<p>%s ", heading, "Numele și prenumele:");
+    writeHtmlMarkup(file, blankLine);
+    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n<p>%s</p>\n", "Clasa:", rule);
+    endBlock(file);
+    for (int i = 0; i < page.tests->itemCount; i++)
+        writeStudentItem(file, options, page.tests->items[t][i], i + 1);
+    writeBlankPageToEven(file, options);
+    writeHtml(file, "</div>\n");
+}
+
+// One line per variant: its number, then the right letter of every item.
+void writeGrid(std::FILE* file, const ExamTests& tests)
+{
+    writeHtml(file, "<section class=\"rezumat-clasa\">\n<h1>%s</h1>\n<p>%s</p>\n",
+              "Grila de corectare",
+              "Litera răspunsului corect al fiecărui item, variantă cu variantă; explicațiile "
+              "urmează după grilă.");
+    writeHtml(file, "<table class=\"grila\">\n<thead><tr><th>%s</th>", "Varianta");
+    for (int i = 0; i < tests.itemCount; i++)
+        writeHtml(file, "<th>%d</th>", i + 1);
+    writeHtml(file, "</tr></thead>\n<tbody>\n");
+    for (int t = 0; t < tests.count; t++) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%0*d", tests.count > 99 ? 3 : 2, t + 1);
+        writeHtml(file, "<tr><td>%s</td>", number);
+        for (int i = 0; i < tests.itemCount; i++) {
+            char letter[2] = {optionLetter(tests.items[t][i].correct), '\0'};
+            writeHtml(file, "<td>%s</td>", letter);
+        }
+        writeHtml(file, "</tr>\n");
+    }
+    writeHtml(file, "</tbody>\n</table>\n</section>\n");
+}
+
+void writeKeyTest(std::FILE* file, const ExamPage& page, int t)
+{
+    char heading[32];
+    testHeading(t + 1, page.tests->count, heading, sizeof heading);
+    writeHtml(file, "<div class=\"fisa\">\n<h1>%s</h1>\n", heading);
+    for (int i = 0; i < page.tests->itemCount; i++) {
+        const ExamItem& item = page.tests->items[t][i];
+        char letter[4] = {optionLetter(item.correct), ')', '\0', '\0'};
+        char label[16], right[itemOptionSize + 8], reason[itemTextSize + 4];
+        std::snprintf(label, sizeof label, "%d.", i + 1);
+        std::snprintf(right, sizeof right, "%s %s", letter, item.options[item.correct]);
+        std::snprintf(reason, sizeof reason, ": %s", item.explanation);
+        writeHtml(file, "<div class=\"bloc\">\n<p><b>%s</b> %s</p>\n", label, item.text);
+        writeHtml(file, "<p><span class=\"raspuns\">%s</span>%s</p>\n<ul class=\"greseala\">\n",
+                  right, reason);
+        for (int k = 0; k < itemOptions; k++) {
+            if (k == item.correct)
+                continue;
+            char wrong[itemOptionSize + itemTextSize];
+            std::snprintf(wrong, sizeof wrong, "%c) %s: %s", optionLetter(k), item.options[k],
+                          item.errors[k]);
+            writeHtml(file, "<li>%s</li>\n", wrong);
+        }
+        writeHtml(file, "</ul>\n</div>\n");
+    }
+    writeHtml(file, "</div>\n");
+}
+
+} // namespace
+
+bool writeExamSheets(std::FILE* file, const void* context)
+{
+    const ExamPage& page = *(const ExamPage*)context;
+    int count = page.tests->count;
+    char title[64];
+    std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Teste grilă",
+                  count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
+    static char style[8192]; // the sheets' rules and the tests' own
+    std::snprintf(style, sizeof style, "%s%s", sheetStyle, examStyle);
+    writePageHead(file, title, "", style);
+    if (page.withAnswers)
+        writeGrid(file, *page.tests);
+    for (int t = 0; t < count; t++) {
+        if (page.withAnswers)
+            writeKeyTest(file, page, t);
+        else
+            writeStudentTest(file, page, t);
+    }
+    writePageEnd(file);
+    return std::ferror(file) == 0;
+}

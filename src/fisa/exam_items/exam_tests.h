@@ -1,0 +1,58 @@
+// grafuri-fisa --grila: tests of exam items, a different test for every student of a class,
+// written as the students' pages, the answer key with its grid, the answers as JSON and the
+// same items in Moodle's GIFT format.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "algorithms/exam_items.h"
+
+const int mostTestItems = 10;
+const int mostTests = 60;
+
+// What the command line asks for: the kinds at each position (with any fixed parameters),
+// how many tests, the seed and the folder.
+struct ExamRequest {
+    int itemCount;
+    ItemKind kinds[mostTestItems];
+    bool chosen[mostTestItems];        // the kind was named; else drawn once for the class
+    FixedParameters fixed[mostTestItems];
+    int count;
+    std::uint32_t seed;
+    const char* folder;
+    const char* kindList;              // as given to --itemi, or nullptr
+};
+
+// The tests of a class: tests[t][i] is item i of test t.
+struct ExamTests {
+    int count;
+    int itemCount;
+    ExamItem (*items)[mostTestItems];
+};
+
+// The four files of the tests, each written by writeNewFileSafely (context: ExamPage).
+struct ExamPage {
+    const ExamRequest* request;
+    const ExamTests* tests;
+    bool withAnswers;
+};
+bool writeExamSheets(std::FILE* file, const void* page);
+bool writeExamJson(std::FILE* file, const void* page);
+bool writeExamGift(std::FILE* file, const void* page);
+
+// "Varianta 07", numbered as the class needs: two digits, three from the hundredth on.
+void testHeading(int number, int count, char* heading, int size);
+
+// The option's letter: 'a' to 'd'.
+inline char optionLetter(int option)
+{
+    return (char)('a' + option);
+}
+
+// The command: reads the words after the program's name, draws the tests and writes them.
+// Returns the exit code: 0 written, 1 not written, 2 wrong usage.
+int runExamTests(int argc, char** argv);
+
+// The kinds of items and the bounds of the values.
+void writeExamLimits(std::FILE* out);
