@@ -181,7 +181,7 @@ void makeCounting(Making& m)
         break;
     }
     case itemFewestConnectedEdges: {
-        n = numberParameter(m, "n", 5, 30, 2, 100000);
+        n = numberParameter(m, "n", 5, 80, 2, 100000);
         setText(it.text, "Care este numărul minim de muchii ale unui graf neorientat conex cu %lld "
                          "noduri?", n);
         setText(it.explanation, "un arbore: n - 1 = %lld", n - 1);
@@ -193,8 +193,8 @@ void makeCounting(Making& m)
         break;
     }
     case itemMostEdgesComponents: {
-        n = numberParameter(m, "n", 6, 15, 2, 1000);
-        c = numberParameter(m, "c", 2, 4, 1, n);
+        n = numberParameter(m, "n", 6, 30, 2, 1000);
+        c = numberParameter(m, "c", 2, 5, 1, n);
         long long big = n - c + 1;
         setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %lld noduri "
                          "și %lld componente conexe?", n, c);

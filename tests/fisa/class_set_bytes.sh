@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The class sets of seed 2024 against the digest of the files the native build writes: every
 # build, native, i686 and x86_64, draws the same graphs and writes the same files, for each
-# kind of set (weighted graphs, directed graphs, rooted trees). The Windows builds write text
+# kind of set (weighted graphs, directed graphs, rooted trees) and for the tests of exam items. The Windows builds write text
 # files with CR LF line ends, as every file of the program there; each line is checked to end
 # so, and the digest is taken of the text without the CR.
 #
@@ -11,7 +11,8 @@
 #   rm -rf build/seturi-2024 && mkdir build/seturi-2024 && (cd build/seturi-2024 && {
 #     ../native/src/grafuri-fisa --clasa 4 --varfuri 5-12 --samanta 2024 clasa &&
 #     ../native/src/grafuri-fisa --clasa 4 --tip orientat --samanta 2024 orientat &&
-#     ../native/src/grafuri-fisa --clasa 4 --tip arbore --samanta 2024 arbore; } >/dev/null &&
+#     ../native/src/grafuri-fisa --clasa 4 --tip arbore --samanta 2024 arbore &&
+#     ../native/src/grafuri-fisa --grila --clasa 4 --samanta 2024 grila; } >/dev/null &&
 #     sha256sum */*) >tests/data/fisa/clasa-2024.sha256
 # and read the difference of the pages before committing it.
 set -euo pipefail
@@ -24,16 +25,17 @@ mkdir -p "$folder"
 cd "$folder"
 
 make_set() {
-  local name=$1
-  shift
+  local name=$1 counted=$2
+  shift 2
   local printed
   printed=$("${run[@]}" --clasa 4 "$@" --samanta 2024 "$name" </dev/null | tr -d '\r')
-  [ "$printed" = "Folder: $name"$'\nVariante: 4\nSamanta: 2024' ] ||
+  [ "$printed" = "Folder: $name"$'\n'"$counted: 4"$'\nSamanta: 2024' ] ||
     { echo "printed for $name: $printed"; exit 1; }
 }
-make_set clasa --varfuri 5-12
-make_set orientat --tip orientat
-make_set arbore --tip arbore
+make_set clasa Variante --varfuri 5-12
+make_set orientat Variante --tip orientat
+make_set arbore Variante --tip arbore
+make_set grila Teste --grila
 
 if [ "$runner" = wine ]; then
   for file in */*; do

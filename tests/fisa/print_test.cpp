@@ -319,3 +319,31 @@ TEST(FisaPrinting, TypedWorksheetsPrintAsLaidOut)
         EXPECT_EQ(wholeFrames(grey[0]).size(), 1u) << "the picture whole on the first page";
     }
 }
+
+// A class of 30 tests of exam items: every test starts on an odd page, so that printed on both
+// sides each student gets sheets of their own, every page carries its test and its number, and
+// the answer key's grid of all 30 tests stands whole on its first page.
+TEST(FisaPrinting, ExamTestsStartOnOddPagesAndTheGridFitsOnOnePage)
+{
+    TempFolder folder;
+    ASSERT_EQ(runFisa({"--grila", "--clasa", "30", "--samanta", "7", "grila"}).exitCode, 0);
+    printToPdf("grila/elevi.html", "elevi.pdf");
+    std::vector<std::string> pages = pageTexts("elevi.pdf");
+    ASSERT_EQ(pages.size() % 2, 0u);
+    int tests = 0;
+    for (size_t p = 0; p < pages.size(); p++) {
+        size_t at = pages[p].find("Varianta ");
+        ASSERT_NE(at, std::string::npos) << "page " << p + 1;
+        std::string head = pages[p].substr(at, pages[p].find('\n', at) - at);
+        if (head.find("pagina 1") != std::string::npos) {
+            EXPECT_EQ(p % 2, 0u) << head << " on page " << p + 1;
+            tests++;
+        }
+    }
+    EXPECT_EQ(tests, 30);
+    printToPdf("grila/barem.html", "barem.pdf");
+    std::vector<std::string> key = pageTexts("barem.pdf");
+    ASSERT_FALSE(key.empty());
+    EXPECT_NE(key[0].find("Grila de corectare"), std::string::npos);
+    EXPECT_NE(key[0].find("\n30\n"), std::string::npos) << "the grid's last line on page 1";
+}
