@@ -343,6 +343,91 @@ void edgeListText(const ExamItem& it, char* text, int size, const char* open, co
                               i == 0 ? "" : ", ", open, it.arcs[i].u, it.arcs[i].v, close);
 }
 
+// The edges of a shortest chain from x to y (-1 when none), breadth first.
+int distance(const ExamItem& it, int x, int y)
+{
+    int queue[mostItemVertices], level[mostItemVertices + 1];
+    for (int k = 0; k <= mostItemVertices; k++)
+        level[k] = -1;
+    int count = 0;
+    queue[count++] = x;
+    level[x] = 0;
+    for (int head = 0; head < count; head++) {
+        for (int v = 1; v <= it.vertexCount; v++) {
+            if (level[v] < 0 && adjacent(it, queue[head], v)) {
+                level[v] = level[queue[head]] + 1;
+                queue[count++] = v;
+            }
+        }
+    }
+    return level[y];
+}
+
+// The edges of the chain from x to y that the depth-first search finds: a vertex's father in
+// the search is the deepest vertex of the current path adjacent to it, every deeper one being
+// finished when it is reached.
+int depthFirstChain(const ExamItem& it, int x, int y)
+{
+    int order[mostItemVertices], parent[mostItemVertices + 1] = {};
+    bool seen[mostItemVertices + 1] = {};
+    int count = 0;
+    depthVisit(it, x, true, seen, order, count);
+    int path[mostItemVertices], top = 0;
+    for (int i = 0; i < count; i++) {
+        while (top > 0 && !adjacent(it, path[top - 1], order[i]))
+            top--;
+        parent[order[i]] = top > 0 ? path[top - 1] : 0;
+        path[top++] = order[i];
+    }
+    int length = 0;
+    for (int k = y; k != x && k != 0; k = parent[k])
+        length++;
+    return length;
+}
+
+void makeChainOrTriangles(Making& m, int n, const char* intro)
+{
+    ExamItem& it = m.item;
+    char edges[itemTextSize / 2], question[itemTextSize];
+    if (it.kind == itemTriangleCount) {
+        int triangles = 0;
+        for (int tries = 0; tries < 1000 && triangles == 0; tries++) {
+            drawUndirected(m, n, n + 1 + drawBelow(m.random, 4));
+            for (int a = 1; a <= n; a++)
+                for (int b = a + 1; b <= n; b++)
+                    for (int c = b + 1; c <= n; c++)
+                        triangles += adjacent(it, a, b) && adjacent(it, b, c) && adjacent(it, a, c);
+        }
+        edgeListText(it, edges, sizeof edges, "[", "]");
+        std::snprintf(question, sizeof question, intro, n, n, edges);
+        setText(it.text, "%sCâte cicluri elementare de lungime 3 are graful? Două cicluri cu "
+                         "aceleași muchii sunt același ciclu.", question);
+        setText(it.explanation, "tripletele de noduri legate două câte două: %d", triangles);
+        const Candidate wrong[] = {
+            {3 * triangles, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
+            {6 * triangles, "ordonate", "fiecare ciclu numărat din fiecare nod, în ambele sensuri"},
+            {triangles + 1, "unu_in_plus", "un lanț de două muchii luat drept ciclu"}};
+        placeOptions(it, {triangles, "", ""}, wrong, 3, false);
+        return;
+    }
+    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    int x = 1 + drawBelow(m.random, n), y = 1 + drawBelow(m.random, n - 1);
+    y += y >= x;
+    addParameter(it, "x").value = x;
+    addParameter(it, "y").value = y;
+    int right = distance(it, x, y);
+    edgeListText(it, edges, sizeof edges, "[", "]");
+    std::snprintf(question, sizeof question, intro, n, n, edges);
+    setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
+            x, y);
+    setText(it.explanation, "parcurgerea în lățime din %d ajunge în %d după %d muchii", x, y, right);
+    const Candidate wrong[] = {
+        {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+        {depthFirstChain(it, x, y), "lantul_din_df", "lanțul găsit de parcurgerea în adâncime"},
+        {n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
 void makeDrawnGraphItem(Making& m)
 {
     ExamItem& it = m.item;
@@ -397,6 +482,10 @@ void makeDrawnGraphItem(Making& m)
             bfs ? "nodurile fiecărui nivel scrise în ordine crescătoare, nu în ordinea descoperirii"
                 : "toți vecinii puși pe stivă deodată și socotiți vizitați de atunci"};
         placeTextOptions(it, texts[0], wrong, names, errors);
+        return;
+    }
+    if (it.kind == itemShortestChain || it.kind == itemTriangleCount) {
+        makeChainOrTriangles(m, n, intro);
         return;
     }
     drawUndirected(m, n, n - 2 + drawBelow(m.random, 4));
@@ -596,6 +685,105 @@ void makeTreeItem(Making& m)
         placeOptions(it, {best, "", ""}, wrong, 3, false);
         break;
     }
+    case itemBrothers:
+    case itemDescendants: {
+        // A vertex with a father (and, asked of its descendants, with sons), or the one fixed.
+        int k = 0;
+        while (k == 0 || father[k] == 0 || (it.kind == itemDescendants && sons[k] == 0))
+            k = 1 + drawBelow(m.random, n);
+        int fixedVertex = fixedIndex(m, "nod");
+        if (fixedVertex >= 0)
+            k = std::atoi(m.fixed.values[fixedVertex]);
+        if (k < 1 || k > n) {
+            failMaking(m, "nod: un nod al arborelui, de la 1 la %d", n);
+            return;
+        }
+        addParameter(it, "nod").value = k;
+        int sameLevel = 0, descendants = 0;
+        for (int j = 1; j <= n; j++) {
+            sameLevel += j != k && level[j] == level[k];
+            for (int up = father[j]; up != 0; up = father[up])
+                descendants += up == k;
+        }
+        if (it.kind == itemBrothers) {
+            int brothers = father[k] != 0 ? sons[father[k]] - 1 : 0;
+            setText(it.text, "%sCâți frați are nodul %d?", question, k);
+            setText(it.explanation, "ceilalți fii ai tatălui său: %d", brothers);
+            const Candidate wrong[] = {
+                {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
+                {sons[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
+                {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"}};
+            placeOptions(it, {brothers, "", ""}, wrong, 3, false);
+        } else {
+            setText(it.text, "%sCâți descendenți are nodul %d?", question, k);
+            setText(it.explanation, "nodurile din subarborele lui %d, fără el: %d", k, descendants);
+            const Candidate wrong[] = {
+                {sons[k], "doar_fiii", "numai fiii, nu toți descendenții"},
+                {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
+                {level[k], "ascendentii", "ascendenții în locul descendenților"}};
+            placeOptions(it, {descendants, "", ""}, wrong, 3, false);
+        }
+        break;
+    }
+    case itemTreeChain: {
+        int x = (int)numberParameter(m, "x", 1, n, 1, n);
+        int y = (int)numberParameter(m, "y", 1, n - 1, 1, n);
+        if (!m.ok)
+            return;
+        if (fixedIndex(m, "y") < 0) { // drawn among the vertices other than x
+            y += y >= x;
+            it.parameters[it.parameterCount - 1].value = y;
+        }
+        if (x == y) {
+            failMaking(m, "x si y: doua noduri diferite");
+            return;
+        }
+        int a = x, b = y; // up from the deeper one until they meet
+        while (a != b) {
+            if (level[a] >= level[b])
+                a = father[a];
+            else
+                b = father[b];
+        }
+        int right = level[x] + level[y] - 2 * level[a];
+        int difference = level[x] > level[y] ? level[x] - level[y] : level[y] - level[x];
+        setText(it.text, "%sCâte muchii are lanțul elementar dintre nodurile %d și %d?", question,
+                x, y);
+        setText(it.explanation, "de la %d și de la %d în sus până la nodul %d, unde se întâlnesc: "
+                                "%d + %d = %d", x, y, a, level[x] - level[a], level[y] - level[a],
+                right);
+        const Candidate wrong[] = {
+            {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
+            {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
+            {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemLongestTreeChain: {
+        int longest = 0; // over every pair, the chain through the vertex where they meet
+        for (int x = 1; x <= n; x++) {
+            for (int y = x + 1; y <= n; y++) {
+                int a = x, b = y;
+                while (a != b) {
+                    if (level[a] >= level[b])
+                        a = father[a];
+                    else
+                        b = father[b];
+                }
+                int length = level[x] + level[y] - 2 * level[a];
+                longest = length > longest ? length : longest;
+            }
+        }
+        setText(it.text, "%sCâte muchii are cel mai lung lanț elementar al arborelui?", question);
+        setText(it.explanation, "cel mai lung lanț leagă două noduri terminale și are %d muchii",
+                longest);
+        const Candidate wrong[] = {
+            {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
+            {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+            {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"}};
+        placeOptions(it, {longest, "", ""}, wrong, 3, false);
+        break;
+    }
     default: { // itemLevelCount
         int wanted = (int)numberParameter(m, "nivel", 1, height, 0, n);
         int on[mostItemVertices + 2] = {};
@@ -613,6 +801,78 @@ void makeTreeItem(Making& m)
         placeOptions(it, {on[wanted], "", ""}, wrong, 3, false);
     }
     }
+}
+
+// Which of four vectors is the father vector of a tree: the right one drawn, the wrong ones
+// with two roots, with no root (a cycle through the root), and with a cycle below the root.
+void makeValidFathers(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = (int)numberParameter(m, "n", 6, 9, 4, mostItemVertices);
+    if (!m.ok)
+        return;
+    int right[mostItemVertices + 1] = {}, wrong[3][mostItemVertices + 1];
+    int root = 0, height = 0;
+    while (height < 2) { // a tree with a vertex two levels below the root
+        drawFathers(m, n, right);
+        for (int k = 1; k <= n; k++) {
+            int level = 0;
+            for (int up = right[k]; up != 0; up = right[up])
+                level++;
+            height = level > height ? level : height;
+            root = right[k] == 0 ? k : root;
+        }
+    }
+    // Two roots: a vertex that is not the root loses its father.
+    std::memcpy(wrong[0], right, sizeof right);
+    int leaf = root % n + 1;
+    wrong[0][leaf] = 0;
+    // No root: the root gets a descendant of its own as father.
+    std::memcpy(wrong[1], right, sizeof right);
+    int deepest = root;
+    for (int k = 1; k <= n; k++) {
+        int level = 0, deepestLevel = 0;
+        for (int up = right[k]; up != 0; up = right[up])
+            level++;
+        for (int up = right[deepest]; up != 0; up = right[up])
+            deepestLevel++;
+        deepest = level > deepestLevel ? k : deepest;
+    }
+    wrong[1][root] = deepest;
+    // A cycle below the root: a vertex whose father is a son of its own chain, the root kept.
+    std::memcpy(wrong[2], right, sizeof right);
+    int below = right[deepest];
+    wrong[2][below] = deepest != below ? deepest : below;
+    it.graph = itemNoGraph;
+    char texts[4][itemOptionSize];
+    listText(texts[0], itemOptionSize, right + 1, n, "(", ",", ")");
+    for (int w = 0; w < 3; w++)
+        listText(texts[w + 1], itemOptionSize, wrong[w] + 1, n, "(", ",", ")");
+    setText(it.text, "Care dintre următorii vectori poate fi vectorul de tați al unui arbore cu "
+                     "rădăcină cu %d noduri, numerotate de la 1 la %d?", n, n);
+    setText(it.explanation, "%s: un singur 0, iar din orice nod, urcând din tată în tată, se "
+                            "ajunge la rădăcina %d", texts[0], root);
+    const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"doua_radacini", "fara_radacina", "ciclu"};
+    const char* const errors[] = {"două valori 0: două rădăcini",
+                                  "niciun 0: arborele nu are rădăcină",
+                                  "urcând din tată în tată, două noduri se învârt într-un ciclu"};
+    placeTextOptions(it, texts[0], wrongTexts, names, errors);
+}
+
+// The arcs of the longest elementary path from u, over every path through unvisited vertices.
+int longestPathFrom(const bool (*arc)[mostItemVertices + 1], int n, int u, bool* visited)
+{
+    visited[u] = true;
+    int best = 0;
+    for (int v = 1; v <= n; v++) {
+        if (arc[u][v] && !visited[v]) {
+            int length = 1 + longestPathFrom(arc, n, v, visited);
+            best = length > best ? length : best;
+        }
+    }
+    visited[u] = false;
+    return best;
 }
 
 void makeDirectedItem(Making& m)
@@ -684,6 +944,31 @@ void makeDirectedItem(Making& m)
         placeOptions(it, {strong, "", ""}, wrong, 3, false);
         break;
     }
+    case itemLongestPath: {
+        bool arc[mostItemVertices + 1][mostItemVertices + 1] = {};
+        bool both[mostItemVertices + 1][mostItemVertices + 1] = {};
+        for (int i = 0; i < arcs; i++) {
+            arc[it.arcs[i].u][it.arcs[i].v] = true;
+            both[it.arcs[i].u][it.arcs[i].v] = both[it.arcs[i].v][it.arcs[i].u] = true;
+        }
+        int longest = 0, loose = 0;
+        bool visited[mostItemVertices + 1] = {};
+        for (int u = 1; u <= n; u++) {
+            int directed = longestPathFrom(arc, n, u, visited);
+            int undirected = longestPathFrom(both, n, u, visited);
+            longest = directed > longest ? directed : longest;
+            loose = undirected > loose ? undirected : loose;
+        }
+        setText(it.text, "%sCâte arce are cel mai lung drum elementar al grafului?", question);
+        setText(it.explanation, "un drum elementar nu trece de două ori prin același nod; cel mai "
+                                "lung are %d arce", longest);
+        const Candidate wrong[] = {
+            {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
+            {loose, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
+            {n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
+        placeOptions(it, {longest, "", ""}, wrong, 3, false);
+        break;
+    }
     default: // itemMatrixOnes
         setText(it.text, "%sCâte valori egale cu 1 are matricea de adiacență a grafului?",
                 question);
@@ -715,12 +1000,20 @@ void makeGraphItem(Making& m)
     case itemRoot:
     case itemMostSons:
     case itemLevelCount:
+    case itemBrothers:
+    case itemDescendants:
+    case itemTreeChain:
+    case itemLongestTreeChain:
         makeTreeItem(m);
+        break;
+    case itemValidFathers:
+        makeValidFathers(m);
         break;
     case itemInDegree:
     case itemOutDegree:
     case itemStrongComponents:
     case itemMatrixOnes:
+    case itemLongestPath:
         makeDirectedItem(m);
         break;
     default:

@@ -18,7 +18,8 @@ const char* const kindNames[] = {
     "arce_maxim_fara_circuite", "grad_varf", "varfuri_terminale", "numar_componente",
     "muchii_pentru_conex", "parcurgere_bf", "parcurgere_df", "frunze", "inaltime", "radacina",
     "varf_cei_mai_multi_fii", "noduri_pe_nivel", "grad_interior", "grad_exterior",
-    "componente_tare_conexe", "valori_matrice"};
+    "componente_tare_conexe", "valori_matrice", "lant_minim", "numar_triunghiuri", "frati",
+    "descendenti", "lant_in_arbore", "lant_maxim", "vector_tati_valid", "drum_maxim"};
 static_assert(sizeof kindNames / sizeof kindNames[0] == itemKindCount, "a name for every kind");
 
 } // namespace

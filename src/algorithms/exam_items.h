@@ -45,6 +45,15 @@ enum ItemKind {
     itemOutDegree,            // grad_exterior
     itemStrongComponents,     // componente_tare_conexe
     itemMatrixOnes,           // valori_matrice
+    // More of each group.
+    itemShortestChain,        // lant_minim (x, y) on a drawn graph
+    itemTriangleCount,        // numar_triunghiuri on a drawn graph
+    itemBrothers,             // frati (nod) in a tree
+    itemDescendants,          // descendenti (nod) in a tree
+    itemTreeChain,            // lant_in_arbore (x, y)
+    itemLongestTreeChain,     // lant_maxim: the longest elementary chain of a tree
+    itemValidFathers,         // vector_tati_valid: which of four vectors is a tree's
+    itemLongestPath,          // drum_maxim: the longest elementary path of a directed graph
     itemKindCount
 };
 
