@@ -53,6 +53,43 @@ void setText(char* text, const char* format, ...) __attribute__((format(printf, 
 void writePower(char* text, int size, long long exponent);
 void writePowerValue(char* text, int size, long long exponent);
 
+// A list parameter fixed as "6.5.5.2.0.3.3.3" (false when not fixed, or refused with the
+// reason), and a list parameter kept for the JSON.
+bool fixedList(Making& m, const char* name, int* values, int& count);
+ItemParameter& addList(ExamItem& item, const char* name, const int* values, int count);
+
+// The numbers of a list joined by separator between open and close: "(6,5,5,2,0,3,3,3)".
+void listText(char* text, int size, const int* values, int count, const char* open,
+              const char* separator, const char* close);
+
+// Havel and Hakimi: whether the sequence is the degrees of a graph without loops or repeated
+// edges.
+bool isGraphical(const int* degrees, int n);
+
+// Random graphs into the item: n vertices and the given number of edges, any graph or a
+// connected one.
+void drawUndirected(Making& m, int n, int edges);
+void drawConnected(Making& m, int n, int edges);
+
+// Reading the item's graph.
+void degreesOf(const ExamItem& it, int* degree);
+bool adjacent(const ExamItem& it, int u, int v);
+int componentCount(const ExamItem& it);
+
+// Breadth first (neighbours increasing, or decreasing, or each level's vertices sorted),
+// depth first recursive, or the mistaken depth first that pushes every neighbour on a stack
+// at once and marks it visited then, so that a deeper path cannot reach it first.
+enum OrderWay { breadthUp, breadthDown, levelsSorted, depthUp, depthDown, stackDepth };
+void depthVisit(const ExamItem& it, int u, bool up, bool* seen, int* order, int& count);
+// The vertices reached from start, in order; returns their count.
+int traversal(const ExamItem& it, int start, OrderWay way, int* order);
+
+// "[1,2], [1,4], [2,3]": the edges (or arcs, in other brackets), as the exam lists them.
+void edgeListText(const ExamItem& it, char* text, int size, const char* open, const char* close);
+
 // The kinds' own makers.
 void makeCounting(Making& m);
 void makeGraphItem(Making& m);
+void makeTreeItem(Making& m);
+void makeValidFathers(Making& m);
+void makeDirectedItem(Making& m);

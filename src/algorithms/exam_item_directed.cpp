@@ -1,0 +1,136 @@
+// The exam items about a directed graph given by its arcs.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "algorithms/exam_item_making.h"
+#include "algorithms/seeded_draws.h"
+
+namespace {
+
+// The arcs of the longest elementary path from u, over every path through unvisited vertices.
+int longestPathFrom(const bool (*arc)[mostItemVertices + 1], int n, int u, bool* visited)
+{
+    visited[u] = true;
+    int best = 0;
+    for (int v = 1; v <= n; v++) {
+        if (arc[u][v] && !visited[v]) {
+            int length = 1 + longestPathFrom(arc, n, v, visited);
+            best = length > best ? length : best;
+        }
+    }
+    visited[u] = false;
+    return best;
+}
+
+} // namespace
+
+void makeDirectedItem(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = 5 + drawBelow(m.random, 3), arcs = n + 2 + drawBelow(m.random, 4);
+    it.graph = itemDirected;
+    it.vertexCount = n;
+    int pairs[mostItemVertices * mostItemVertices], count = 0;
+    for (int u = 1; u <= n; u++)
+        for (int v = 1; v <= n; v++)
+            if (u != v)
+                pairs[count++] = u * 100 + v;
+    shuffleInts(m.random, pairs, count);
+    for (int i = 1; i < arcs; i++)
+        for (int j = i; j > 0 && pairs[j] < pairs[j - 1]; j--)
+            std::swap(pairs[j], pairs[j - 1]);
+    it.arcCount = arcs;
+    int in[mostItemVertices + 1] = {}, out[mostItemVertices + 1] = {};
+    bool reach[mostItemVertices + 1][mostItemVertices + 1] = {};
+    for (int i = 0; i < arcs; i++) {
+        it.arcs[i] = {pairs[i] / 100, pairs[i] % 100, 0};
+        out[it.arcs[i].u]++;
+        in[it.arcs[i].v]++;
+        reach[it.arcs[i].u][it.arcs[i].v] = true;
+    }
+    for (int k = 1; k <= n; k++)
+        for (int i = 1; i <= n; i++)
+            for (int j = 1; j <= n; j++)
+                reach[i][j] = reach[i][j] || (reach[i][k] && reach[k][j]);
+    char list[itemTextSize / 2], question[itemTextSize];
+    edgeListText(it, list, sizeof list, "(", ")");
+    std::snprintf(question, sizeof question, "Se consideră graful orientat cu %d noduri, "
+                                             "numerotate de la 1 la %d, și arcele %s. ", n, n, list);
+    switch (it.kind) {
+    case itemInDegree:
+    case itemOutDegree: {
+        bool inward = it.kind == itemInDegree;
+        int k = (int)numberParameter(m, "nod", 1, n, 1, n);
+        int right = inward ? in[k] : out[k];
+        setText(it.text, "%sCare este gradul %s al nodului %d?", question,
+                inward ? "interior" : "exterior", k);
+        setText(it.explanation, "arcele care %s nodul %d: %d", inward ? "intră în" : "ies din", k,
+                right);
+        const Candidate wrong[] = {
+            {inward ? out[k] : in[k], inward ? "gradul_exterior" : "gradul_interior",
+             inward ? "gradul exterior în locul celui interior" : "gradul interior în locul celui exterior"},
+            {in[k] + out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"},
+            {right + 1, "unu_in_plus", "un arc numărat de două ori"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemStrongComponents: {
+        int strong = 0;
+        for (int k = 1; k <= n; k++) {
+            bool first = true;
+            for (int j = 1; j < k; j++)
+                first = first && !(reach[k][j] && reach[j][k]);
+            strong += first;
+        }
+        ExamItem loose = it; // the arcs without their direction
+        setText(it.text, "%sCâte componente tare conexe are graful?", question);
+        setText(it.explanation, "nodurile care ajung fiecare în celălalt formează %d componente",
+                strong);
+        const Candidate wrong[] = {
+            {componentCount(loose), "fara_sensul_arcelor", "componentele conexe, fără sensul arcelor"},
+            {n, "fiecare_nod", "fiecare nod socotit o componentă"},
+            {strong + 1, "unu_in_plus", "un nod de pe un circuit socotit singur"}};
+        placeOptions(it, {strong, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemLongestPath: {
+        bool arc[mostItemVertices + 1][mostItemVertices + 1] = {};
+        bool both[mostItemVertices + 1][mostItemVertices + 1] = {};
+        for (int i = 0; i < arcs; i++) {
+            arc[it.arcs[i].u][it.arcs[i].v] = true;
+            both[it.arcs[i].u][it.arcs[i].v] = both[it.arcs[i].v][it.arcs[i].u] = true;
+        }
+        int longest = 0, loose = 0;
+        bool visited[mostItemVertices + 1] = {};
+        for (int u = 1; u <= n; u++) {
+            int directed = longestPathFrom(arc, n, u, visited);
+            int undirected = longestPathFrom(both, n, u, visited);
+            longest = directed > longest ? directed : longest;
+            loose = undirected > loose ? undirected : loose;
+        }
+        setText(it.text, "%sCâte arce are cel mai lung drum elementar al grafului?", question);
+        setText(it.explanation, "un drum elementar nu trece de două ori prin același nod; cel mai "
+                                "lung are %d arce", longest);
+        const Candidate wrong[] = {
+            {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
+            {loose, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
+            {n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
+        placeOptions(it, {longest, "", ""}, wrong, 3, false);
+        break;
+    }
+    default: // itemMatrixOnes
+        setText(it.text, "%sCâte valori egale cu 1 are matricea de adiacență a grafului?",
+                question);
+        setText(it.explanation, "câte un 1 pentru fiecare arc: %d", arcs);
+        {
+            const Candidate wrong[] = {
+                {2 * arcs, "ca_la_neorientat", "două valori pentru fiecare arc, ca la un graf "
+                                               "neorientat"},
+                {n * n - arcs, "zerourile", "valorile egale cu 0"},
+                {arcs + n, "cu_diagonala", "numărată și diagonala"}};
+            placeOptions(it, {arcs, "", ""}, wrong, 3, false);
+        }
+    }
+}

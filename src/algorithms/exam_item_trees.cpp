@@ -1,0 +1,321 @@
+// The exam items about a rooted tree given by its father vector.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "algorithms/exam_item_making.h"
+#include "algorithms/seeded_draws.h"
+
+namespace {
+
+// A random father vector: a random root, every other vertex the son of one before it.
+void drawFathers(Making& m, int n, int* father)
+{
+    int order[mostItemVertices];
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    shuffleInts(m.random, order, n);
+    father[order[0]] = 0;
+    for (int i = 1; i < n; i++)
+        father[order[i]] = order[drawBelow(m.random, i)];
+}
+
+bool isTree(const int* father, int n)
+{
+    int roots = 0;
+    for (int k = 1; k <= n; k++) {
+        roots += father[k] == 0;
+        int up = k, steps = 0;
+        while (up != 0 && steps <= n) {
+            up = father[up];
+            steps++;
+        }
+        if (up != 0)
+            return false;
+    }
+    return roots == 1;
+}
+
+} // namespace
+
+void makeTreeItem(Making& m)
+{
+    ExamItem& it = m.item;
+    int given[mostItemVertices], n = 0;
+    int* father = it.father;
+    if (fixedList(m, "tati", given, n)) {
+        for (int k = 1; k <= n; k++)
+            father[k] = given[k - 1];
+        if (n < 2 || !isTree(father, n)) {
+            failMaking(m, "tati: vectorul nu este al unui arbore cu radacina");
+            return;
+        }
+    } else if (!m.ok) {
+        return;
+    } else {
+        n = 7 + drawBelow(m.random, 4);
+        drawFathers(m, n, father);
+    }
+    it.graph = itemTree;
+    it.vertexCount = n;
+    addList(it, "tati", father + 1, n);
+    int sons[mostItemVertices + 1] = {}, level[mostItemVertices + 1] = {};
+    int root = 0, leaves = 0, height = 0, fathersListed = 0;
+    for (int k = 1; k <= n; k++) {
+        if (father[k] == 0)
+            root = k;
+        else
+            sons[father[k]]++;
+        for (int up = father[k]; up != 0; up = father[up])
+            level[k]++;
+        height = level[k] > height ? level[k] : height;
+    }
+    for (int k = 1; k <= n; k++) {
+        leaves += sons[k] == 0;
+        fathersListed += sons[k] > 0;
+        if (father[k] != 0)
+            it.arcs[it.arcCount++] = {father[k], k, 0};
+    }
+    char vector[itemOptionSize], question[itemTextSize];
+    listText(vector, itemOptionSize, father + 1, n, "(", ",", ")");
+    std::snprintf(question, sizeof question, "Un arbore cu rădăcină cu %d noduri, numerotate de "
+                                             "la 1 la %d, are vectorul de tați %s. ", n, n, vector);
+    switch (it.kind) {
+    case itemLeaves: {
+        setText(it.text, "%sCâte frunze are arborele?", question);
+        setText(it.explanation, "nodurile care nu apar în vectorul de tați: %d", leaves);
+        const Candidate wrong[] = {
+            {fathersListed, "nodurile_cu_fii", "nodurile care apar în vector (cele cu fii)"},
+            {leaves + 1, "si_radacina", "numărată și rădăcina"},
+            {n - leaves - 1, "fara_radacina", "nodurile interioare, fără rădăcină"}};
+        placeOptions(it, {leaves, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemHeight: {
+        int most = 0;
+        for (int k = 1; k <= n; k++)
+            most = sons[k] > most ? sons[k] : most;
+        setText(it.text, "%sCare este înălțimea arborelui?", question);
+        setText(it.explanation, "cel mai lung lanț de la rădăcină la o frunză are %d muchii",
+                height);
+        const Candidate wrong[] = {
+            {height + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+            {most, "cei_mai_multi_fii", "cel mai mare număr de fii ai unui nod"},
+            {height - 1, "fara_ultimul_nivel", "uitat ultimul nivel"}};
+        placeOptions(it, {height, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemRoot: {
+        int often = 1;
+        for (int k = 1; k <= n; k++)
+            often = sons[k] > sons[often] ? k : often;
+        setText(it.text, "%sCare este rădăcina arborelui?", question);
+        setText(it.explanation, "nodul al cărui tată este 0: %d", root);
+        const Candidate wrong[] = {
+            {often, "cel_mai_des_tata", "nodul care apare cel mai des în vector"},
+            {father[1], "tatal_lui_1", "prima valoare a vectorului"},
+            {1, "primul_nod", "nodul 1"}};
+        placeOptions(it, {root, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemMostSons: {
+        int best = 1, ties = 0;
+        for (int k = 1; k <= n; k++)
+            best = sons[k] > sons[best] ? k : best;
+        for (int k = 1; k <= n; k++)
+            ties += sons[k] == sons[best];
+        if (ties > 1 && m.fixed.count == 0) { // one right answer: another tree
+            std::memset(it.father, 0, sizeof it.father);
+            it.arcCount = 0;
+            it.parameterCount = 0;
+            makeTreeItem(m);
+            return;
+        }
+        if (ties > 1) {
+            failMaking(m, "tati: mai multe noduri au cel mai mare numar de fii");
+            return;
+        }
+        setText(it.text, "%sCare nod are cei mai mulți fii?", question);
+        setText(it.explanation, "nodul %d apare de %d ori în vectorul de tați", best, sons[best]);
+        const Candidate wrong[] = {
+            {root, "radacina", "rădăcina"},
+            {sons[best], "numarul_fiilor", "numărul fiilor în locul nodului"},
+            {best % n + 1, "alt_nod", "un nod vecin în numerotare"}};
+        placeOptions(it, {best, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemBrothers:
+    case itemDescendants: {
+        // A vertex with a father (and, asked of its descendants, with sons), or the one fixed.
+        int k = 0;
+        while (k == 0 || father[k] == 0 || (it.kind == itemDescendants && sons[k] == 0))
+            k = 1 + drawBelow(m.random, n);
+        int fixedVertex = fixedIndex(m, "nod");
+        if (fixedVertex >= 0)
+            k = std::atoi(m.fixed.values[fixedVertex]);
+        if (k < 1 || k > n) {
+            failMaking(m, "nod: un nod al arborelui, de la 1 la %d", n);
+            return;
+        }
+        addParameter(it, "nod").value = k;
+        int sameLevel = 0, descendants = 0;
+        for (int j = 1; j <= n; j++) {
+            sameLevel += j != k && level[j] == level[k];
+            for (int up = father[j]; up != 0; up = father[up])
+                descendants += up == k;
+        }
+        if (it.kind == itemBrothers) {
+            int brothers = father[k] != 0 ? sons[father[k]] - 1 : 0;
+            setText(it.text, "%sCâți frați are nodul %d?", question, k);
+            setText(it.explanation, "ceilalți fii ai tatălui său: %d", brothers);
+            const Candidate wrong[] = {
+                {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
+                {sons[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
+                {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"}};
+            placeOptions(it, {brothers, "", ""}, wrong, 3, false);
+        } else {
+            setText(it.text, "%sCâți descendenți are nodul %d?", question, k);
+            setText(it.explanation, "nodurile din subarborele lui %d, fără el: %d", k, descendants);
+            const Candidate wrong[] = {
+                {sons[k], "doar_fiii", "numai fiii, nu toți descendenții"},
+                {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
+                {level[k], "ascendentii", "ascendenții în locul descendenților"}};
+            placeOptions(it, {descendants, "", ""}, wrong, 3, false);
+        }
+        break;
+    }
+    case itemTreeChain: {
+        int x = (int)numberParameter(m, "x", 1, n, 1, n);
+        int y = (int)numberParameter(m, "y", 1, n - 1, 1, n);
+        if (!m.ok)
+            return;
+        if (fixedIndex(m, "y") < 0) { // drawn among the vertices other than x
+            y += y >= x;
+            it.parameters[it.parameterCount - 1].value = y;
+        }
+        if (x == y) {
+            failMaking(m, "x si y: doua noduri diferite");
+            return;
+        }
+        int a = x, b = y; // up from the deeper one until they meet
+        while (a != b) {
+            if (level[a] >= level[b])
+                a = father[a];
+            else
+                b = father[b];
+        }
+        int right = level[x] + level[y] - 2 * level[a];
+        int difference = level[x] > level[y] ? level[x] - level[y] : level[y] - level[x];
+        setText(it.text, "%sCâte muchii are lanțul elementar dintre nodurile %d și %d?", question,
+                x, y);
+        setText(it.explanation, "de la %d și de la %d în sus până la nodul %d, unde se întâlnesc: "
+                                "%d + %d = %d", x, y, a, level[x] - level[a], level[y] - level[a],
+                right);
+        const Candidate wrong[] = {
+            {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
+            {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
+            {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
+    case itemLongestTreeChain: {
+        int longest = 0; // over every pair, the chain through the vertex where they meet
+        for (int x = 1; x <= n; x++) {
+            for (int y = x + 1; y <= n; y++) {
+                int a = x, b = y;
+                while (a != b) {
+                    if (level[a] >= level[b])
+                        a = father[a];
+                    else
+                        b = father[b];
+                }
+                int length = level[x] + level[y] - 2 * level[a];
+                longest = length > longest ? length : longest;
+            }
+        }
+        setText(it.text, "%sCâte muchii are cel mai lung lanț elementar al arborelui?", question);
+        setText(it.explanation, "cel mai lung lanț leagă două noduri terminale și are %d muchii",
+                longest);
+        const Candidate wrong[] = {
+            {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
+            {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+            {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"}};
+        placeOptions(it, {longest, "", ""}, wrong, 3, false);
+        break;
+    }
+    default: { // itemLevelCount
+        int wanted = (int)numberParameter(m, "nivel", 1, height, 0, n);
+        int on[mostItemVertices + 2] = {};
+        for (int k = 1; k <= n; k++)
+            on[level[k]]++;
+        setText(it.text, "%sCâte noduri se află pe nivelul %d? Rădăcina se află pe nivelul 0.",
+                question, wanted);
+        setText(it.explanation, "nodurile aflate la %d muchii de rădăcină: %d", wanted, on[wanted]);
+        const Candidate wrong[] = {
+            {wanted > 0 ? on[wanted - 1] : on[wanted + 1], "nivelurile_de_la_1",
+             "nivelurile numărate de la 1: nivelul de deasupra"},
+            {on[wanted + 1], "nivelul_urmator", "nivelul următor"},
+            {on[wanted] + (wanted > 0 ? on[wanted - 1] : 0), "pana_la_nivel",
+             "numărate și nodurile nivelului de deasupra"}};
+        placeOptions(it, {on[wanted], "", ""}, wrong, 3, false);
+    }
+    }
+}
+
+// Which of four vectors is the father vector of a tree: the right one drawn, the wrong ones
+// with two roots, with no root (a cycle through the root), and with a cycle below the root.
+void makeValidFathers(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = (int)numberParameter(m, "n", 6, 9, 4, mostItemVertices);
+    if (!m.ok)
+        return;
+    int right[mostItemVertices + 1] = {}, wrong[3][mostItemVertices + 1];
+    int root = 0, height = 0;
+    while (height < 2) { // a tree with a vertex two levels below the root
+        drawFathers(m, n, right);
+        for (int k = 1; k <= n; k++) {
+            int level = 0;
+            for (int up = right[k]; up != 0; up = right[up])
+                level++;
+            height = level > height ? level : height;
+            root = right[k] == 0 ? k : root;
+        }
+    }
+    // Two roots: a vertex that is not the root loses its father.
+    std::memcpy(wrong[0], right, sizeof right);
+    int leaf = root % n + 1;
+    wrong[0][leaf] = 0;
+    // No root: the root gets a descendant of its own as father.
+    std::memcpy(wrong[1], right, sizeof right);
+    int deepest = root;
+    for (int k = 1; k <= n; k++) {
+        int level = 0, deepestLevel = 0;
+        for (int up = right[k]; up != 0; up = right[up])
+            level++;
+        for (int up = right[deepest]; up != 0; up = right[up])
+            deepestLevel++;
+        deepest = level > deepestLevel ? k : deepest;
+    }
+    wrong[1][root] = deepest;
+    // A cycle below the root: a vertex whose father is a son of its own chain, the root kept.
+    std::memcpy(wrong[2], right, sizeof right);
+    int below = right[deepest];
+    wrong[2][below] = deepest != below ? deepest : below;
+    it.graph = itemNoGraph;
+    char texts[4][itemOptionSize];
+    listText(texts[0], itemOptionSize, right + 1, n, "(", ",", ")");
+    for (int w = 0; w < 3; w++)
+        listText(texts[w + 1], itemOptionSize, wrong[w] + 1, n, "(", ",", ")");
+    setText(it.text, "Care dintre următorii vectori poate fi vectorul de tați al unui arbore cu "
+                     "rădăcină cu %d noduri, numerotate de la 1 la %d?", n, n);
+    setText(it.explanation, "%s: un singur 0, iar din orice nod, urcând din tată în tată, se "
+                            "ajunge la rădăcina %d", texts[0], root);
+    const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"doua_radacini", "fara_radacina", "ciclu"};
+    const char* const errors[] = {"două valori 0: două rădăcini",
+                                  "niciun 0: arborele nu are rădăcină",
+                                  "urcând din tată în tată, două noduri se învârt într-un ciclu"};
+    placeTextOptions(it, texts[0], wrongTexts, names, errors);
+}
