@@ -29,15 +29,24 @@ int longestPathFrom(const bool (*arc)[mostItemVertices + 1], int n, int u, bool*
 void makeDirectedItem(Making& m)
 {
     ExamItem& it = m.item;
-    int n = 5 + drawBelow(m.random, 3), arcs = n + 2 + drawBelow(m.random, 4);
+    // The exam often gives such a graph by a rule instead of its arcs, an arc from i to j
+    // when i is a proper divisor of j: asked for with divizori=1, so that every test of a
+    // class has the same form.
+    bool byRule = it.kind != itemStrongComponents &&
+                  numberParameter(m, "divizori", 0, 0, 0, 1) == 1;
+    int n = byRule ? 8 + drawBelow(m.random, 13) : 5 + drawBelow(m.random, 3);
+    int arcs = n + 2 + drawBelow(m.random, 4);
     it.graph = itemDirected;
     it.vertexCount = n;
     int pairs[mostItemVertices * mostItemVertices], count = 0;
     for (int u = 1; u <= n; u++)
         for (int v = 1; v <= n; v++)
-            if (u != v)
+            if (u != v && (!byRule || v % u == 0))
                 pairs[count++] = u * 100 + v;
-    shuffleInts(m.random, pairs, count);
+    if (byRule)
+        arcs = count;
+    else
+        shuffleInts(m.random, pairs, count);
     for (int i = 1; i < arcs; i++)
         for (int j = i; j > 0 && pairs[j] < pairs[j - 1]; j--)
             std::swap(pairs[j], pairs[j - 1]);
@@ -56,8 +65,15 @@ void makeDirectedItem(Making& m)
                 reach[i][j] = reach[i][j] || (reach[i][k] && reach[k][j]);
     char list[itemTextSize / 2], question[itemTextSize];
     edgeListText(it, list, sizeof list, "(", ")");
-    std::snprintf(question, sizeof question, "Se consideră graful orientat cu %d noduri, "
-                                             "numerotate de la 1 la %d, și arcele %s. ", n, n, list);
+    if (byRule)
+        std::snprintf(question, sizeof question,
+                      "Se consideră graful orientat cu %d noduri, numerotate de la 1 la %d, în "
+                      "care există un arc de la nodul i la nodul j dacă și numai dacă i ≠ j și i "
+                      "este divizor al lui j. ", n, n);
+    else
+        std::snprintf(question, sizeof question, "Se consideră graful orientat cu %d noduri, "
+                                                 "numerotate de la 1 la %d, și arcele %s. ",
+                      n, n, list);
     switch (it.kind) {
     case itemInDegree:
     case itemOutDegree: {
@@ -106,16 +122,22 @@ void makeDirectedItem(Making& m)
         bool visited[mostItemVertices + 1] = {};
         for (int u = 1; u <= n; u++) {
             int directed = longestPathFrom(arc, n, u, visited);
-            int undirected = longestPathFrom(both, n, u, visited);
             longest = directed > longest ? directed : longest;
+            // Without the arcs' direction a graph of the rule holds far too many paths to
+            // try; its chains of powers of 3 are the error there instead.
+            int undirected = byRule ? 0 : longestPathFrom(both, n, u, visited);
             loose = undirected > loose ? undirected : loose;
         }
+        int threes = 0;
+        for (int power = 3; power <= n; power *= 3)
+            threes++;
         setText(it.text, "%sCâte arce are cel mai lung drum elementar al grafului?", question);
         setText(it.explanation, "un drum elementar nu trece de două ori prin același nod; cel mai "
                                 "lung are %d arce", longest);
         const Candidate wrong[] = {
             {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
-            {loose, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
+            byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}
+                   : Candidate{loose, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
             {n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
         placeOptions(it, {longest, "", ""}, wrong, 3, false);
         break;

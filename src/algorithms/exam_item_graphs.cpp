@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <utility>
 
 #include "algorithms/exam_item_making.h"
@@ -200,6 +201,179 @@ void makeChainOrTriangles(Making& m, int n, const char* intro)
     placeOptions(it, {right, "", ""}, wrong, 3, false);
 }
 
+// The fewest edges that, added to a connected graph, make every degree even: tried by
+// size, every set of missing edges of that size (none when the degrees are even already).
+int edgesToEulerian(const ExamItem& it)
+{
+    int n = it.vertexCount, degree[mostItemVertices + 1];
+    degreesOf(it, degree);
+    int missing[mostItemVertices * mostItemVertices][2], count = 0;
+    for (int u = 1; u <= n; u++)
+        for (int v = u + 1; v <= n; v++)
+            if (!adjacent(it, u, v)) {
+                missing[count][0] = u;
+                missing[count++][1] = v;
+            }
+    for (int size = 0; size <= 4; size++) {
+        int pick[4] = {0, 1, 2, 3};
+        if (size > count)
+            break;
+        while (true) {
+            int parity[mostItemVertices + 1];
+            for (int k = 1; k <= n; k++)
+                parity[k] = degree[k] % 2;
+            for (int i = 0; i < size; i++) {
+                parity[missing[pick[i]][0]] ^= 1;
+                parity[missing[pick[i]][1]] ^= 1;
+            }
+            bool even = true;
+            for (int k = 1; k <= n; k++)
+                even = even && parity[k] == 0;
+            if (even)
+                return size;
+            int i = size - 1; // the next set of this size, in increasing order
+            while (i >= 0 && pick[i] == count - size + i)
+                i--;
+            if (i < 0)
+                break;
+            pick[i]++;
+            for (int j = i + 1; j < size; j++)
+                pick[j] = pick[j - 1] + 1;
+        }
+    }
+    return -1;
+}
+
+void makeEdgesToEulerian(Making& m, int n, const char* intro)
+{
+    ExamItem& it = m.item;
+    int right = -1, odd = 0;
+    for (int tries = 0; tries < 1000 && right < 1; tries++) {
+        drawConnected(m, n, n + drawBelow(m.random, 4));
+        right = edgesToEulerian(it);
+    }
+    if (right < 1) {
+        failMaking(m, "graful nu a putut fi ales");
+        return;
+    }
+    int degree[mostItemVertices + 1];
+    degreesOf(it, degree);
+    for (int k = 1; k <= n; k++)
+        odd += degree[k] % 2;
+    char edges[itemTextSize / 2], question[itemTextSize];
+    edgeListText(it, edges, sizeof edges, "[", "]");
+    std::snprintf(question, sizeof question, intro, n, n, edges);
+    setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca graful "
+                     "să devină eulerian?", question);
+    setText(it.explanation, "graful este conex și are %d noduri de grad impar; cu %d muchii noi "
+                            "toate gradele devin pare", odd, right);
+    const Candidate wrong[] = {
+        {odd / 2, "perechi_de_noduri_impare", "nodurile de grad impar unite două câte două, "
+                                              "fără a observa că unele sunt deja vecine"},
+        {odd, "cate_noduri_impare", "numărul nodurilor de grad impar"},
+        {0, "deja_eulerian", "graful socotit eulerian pentru că este conex"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+// Whether the connected graph has a cycle through every vertex: every order of the others
+// after vertex 1.
+bool isHamiltonian(const ExamItem& it)
+{
+    int n = it.vertexCount, order[mostItemVertices];
+    if (n < 3 || componentCount(it) > 1)
+        return false;
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    do {
+        bool cycle = adjacent(it, order[n - 1], order[0]);
+        for (int i = 1; i < n && cycle; i++)
+            cycle = adjacent(it, order[i - 1], order[i]);
+        if (cycle)
+            return true;
+    } while (std::next_permutation(order + 1, order + n));
+    return false;
+}
+
+// Four statements about the graph, exactly one of them true: drawn from a pool of statements
+// of every kind, each true or made false.
+void makeTrueStatement(Making& m, int n, const char* intro)
+{
+    ExamItem& it = m.item;
+    char pool[12][itemOptionSize], reasons[12][itemOptionSize / 2];
+    const char* names[12];
+    bool truth[12];
+    int count = 0, trueOnes = 0;
+    for (int tries = 0; tries < 1000 && (trueOnes == 0 || count - trueOnes < 3); tries++) {
+        drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
+        int degree[mostItemVertices + 1];
+        degreesOf(it, degree);
+        int components = componentCount(it), odd = 0, terminal = 0;
+        for (int k = 1; k <= n; k++) {
+            odd += degree[k] % 2;
+            terminal += degree[k] == 1;
+        }
+        bool eulerian = components == 1 && odd == 0;
+        bool hamiltonian = isHamiltonian(it);
+        int k = 1 + drawBelow(m.random, n), shift = drawBelow(m.random, 2);
+        int a = 1 + drawBelow(m.random, n), b = 1 + drawBelow(m.random, n - 1);
+        b += b >= a;
+        count = 0;
+        auto add = [&](bool value, const char* name, const char* reason, const char* format,
+                       int x, int y) {
+            std::snprintf(pool[count], itemOptionSize, format, x, y);
+            std::snprintf(reasons[count], sizeof reasons[count], "%s", reason);
+            names[count] = name;
+            truth[count++] = value;
+        };
+        // Connected or not, one of the two, so that no two options contradict each other.
+        if (drawBelow(m.random, 2) == 0)
+            add(components == 1, "conexitate", "graful nu este conex", "Graful este conex.", 0, 0);
+        else
+            add(components > 1, "conexitate", "graful este conex", "Graful nu este conex.", 0, 0);
+        add(eulerian, "eulerian", "graful nu are un ciclu care să treacă o dată prin fiecare "
+                                  "muchie", "Graful este eulerian.", 0, 0);
+        add(hamiltonian, "hamiltonian", "graful nu are un ciclu prin toate nodurile",
+            "Graful este hamiltonian.", 0, 0);
+        add(shift == 0, "grad", "gradul nodului este altul", "Nodul %d are gradul %d.", k,
+            degree[k] + shift);
+        add(adjacent(it, a, b), "matrice", "cele două noduri nu sunt adiacente",
+            "În matricea de adiacență, elementul de pe linia %d și coloana %d este 1.", a, b);
+        add(terminal == 2, "terminale", "graful nu are exact două noduri terminale",
+            "Graful are exact %d noduri terminale.", 2, 0);
+        trueOnes = 0;
+        for (int i = 0; i < count; i++)
+            trueOnes += truth[i];
+    }
+    if (trueOnes == 0 || count - trueOnes < 3) {
+        failMaking(m, "afirmatiile grafului nu au putut fi alese");
+        return;
+    }
+    // One of the true statements, and three false ones, each drawn.
+    int trueList[12], trueCount = 0, falseOnes[12], falseCount = 0;
+    for (int i = 0; i < count; i++) {
+        if (truth[i])
+            trueList[trueCount++] = i;
+        else
+            falseOnes[falseCount++] = i;
+    }
+    int right = trueList[drawBelow(m.random, trueCount)];
+    shuffleInts(m.random, falseOnes, falseCount);
+    const char* wrongTexts[3];
+    const char* wrongNames[3];
+    const char* wrongReasons[3];
+    for (int w = 0; w < 3; w++) {
+        wrongTexts[w] = pool[falseOnes[w]];
+        wrongNames[w] = names[falseOnes[w]];
+        wrongReasons[w] = reasons[falseOnes[w]];
+    }
+    char edges[itemTextSize / 2], question[itemTextSize];
+    edgeListText(it, edges, sizeof edges, "[", "]");
+    std::snprintf(question, sizeof question, intro, n, n, edges);
+    setText(it.text, "%sCare dintre următoarele afirmații este adevărată?", question);
+    setText(it.explanation, "%s", pool[right]);
+    placeTextOptions(it, pool[right], wrongTexts, wrongNames, wrongReasons);
+}
+
 void makeDrawnGraphItem(Making& m)
 {
     ExamItem& it = m.item;
@@ -258,6 +432,14 @@ void makeDrawnGraphItem(Making& m)
     }
     if (it.kind == itemShortestChain || it.kind == itemTriangleCount) {
         makeChainOrTriangles(m, n, intro);
+        return;
+    }
+    if (it.kind == itemEdgesToEulerian) {
+        makeEdgesToEulerian(m, n, intro);
+        return;
+    }
+    if (it.kind == itemTrueStatement) {
+        makeTrueStatement(m, n, intro);
         return;
     }
     drawUndirected(m, n, n - 2 + drawBelow(m.random, 4));

@@ -19,7 +19,8 @@ const char* const kindNames[] = {
     "muchii_pentru_conex", "parcurgere_bf", "parcurgere_df", "frunze", "inaltime", "radacina",
     "varf_cei_mai_multi_fii", "noduri_pe_nivel", "grad_interior", "grad_exterior",
     "componente_tare_conexe", "valori_matrice", "lant_minim", "numar_triunghiuri", "frati",
-    "descendenti", "lant_in_arbore", "lant_maxim", "vector_tati_valid", "drum_maxim"};
+    "descendenti", "lant_in_arbore", "lant_maxim", "vector_tati_valid", "drum_maxim",
+    "muchii_eliminate_complet", "muchii_pentru_eulerian", "afirmatie_adevarata"};
 static_assert(sizeof kindNames / sizeof kindNames[0] == itemKindCount, "a name for every kind");
 
 } // namespace
@@ -295,6 +296,32 @@ void makeCounting(Making& m)
         placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
         break;
     }
+    case itemRemovedFromComplete: {
+        n = numberParameter(m, "n", 6, 30, 2, 1000);
+        c = numberParameter(m, "c", 2, 5, 1, n);
+        // What stays: c complete graphs; the fewest edges stay when their sizes are as equal
+        // as they can be.
+        long long stay = 0, rest = n;
+        for (long long i = c; i >= 1; i--) {
+            long long size = rest / i;
+            stay += size * (size - 1) / 2;
+            rest -= size;
+        }
+        long long all = n * (n - 1) / 2, big = n - c + 1;
+        setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, astfel "
+                         "încât graful parțial obținut să aibă %lld componente conexe, fiecare "
+                         "dintre ele un graf complet. Care este numărul maxim de muchii "
+                         "eliminate?", n, c);
+        setText(it.explanation, "rămân cele mai puține muchii când componentele au mărimi cât mai "
+                                "apropiate: %lld - %lld = %lld", all, stay, all - stay);
+        const Candidate wrong[] = {
+            {all - big * (big - 1) / 2, "componente_inegale", "o componentă mare și celelalte de "
+                                                              "câte un nod: numărul minim"},
+            {stay, "muchiile_ramase", "muchiile rămase în locul celor eliminate"},
+            {all - (n - c), "ramane_o_padure", "rămân doar muchiile unei păduri: n - c"}};
+        placeOptions(it, {all - stay, "", ""}, wrong, 3, false);
+        break;
+    }
     default:
         break;
     }
@@ -308,7 +335,10 @@ bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedP
     item.correct = correct;
     Making m = {random, fixed, item, reason, reasonSize, true, {}};
     reason[0] = '\0';
-    if (kind <= itemMostAcyclicArcs && kind != itemDegreeSequence && kind != itemEdgesFromDegrees)
+    bool counting = (kind <= itemMostAcyclicArcs && kind != itemDegreeSequence &&
+                     kind != itemEdgesFromDegrees) ||
+                    kind == itemRemovedFromComplete;
+    if (counting)
         makeCounting(m);
     else
         makeGraphItem(m);

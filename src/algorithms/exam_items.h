@@ -54,6 +54,9 @@ enum ItemKind {
     itemLongestTreeChain,     // lant_maxim: the longest elementary chain of a tree
     itemValidFathers,         // vector_tati_valid: which of four vectors is a tree's
     itemLongestPath,          // drum_maxim: the longest elementary path of a directed graph
+    itemRemovedFromComplete,  // muchii_eliminate_complet (n, c)
+    itemEdgesToEulerian,      // muchii_pentru_eulerian on a drawn graph
+    itemTrueStatement,        // afirmatie_adevarata on a drawn graph
     itemKindCount
 };
 
@@ -65,8 +68,8 @@ const int itemOptions = 4;
 const int mostItemParameters = 4;
 const int itemTextSize = 600;
 const int itemOptionSize = 120;
-const int mostItemVertices = 12;
-const int mostItemArcs = 30;
+const int mostItemVertices = 20;
+const int mostItemArcs = 64;
 
 // A parameter as the JSON gives it: a number, or a list ("grade", "tati").
 struct ItemParameter {

@@ -1,0 +1,1248 @@
+#!/usr/bin/python3
+"""grafuri-fisa --grila against an independent oracle.
+
+Every item of every test is solved again here: by enumerating every graph on up to 6 vertices
+(every directed graph on up to 4) for the counting questions whose parameters are small enough,
+by networkx for the graph, directed graph and tree questions, and by formulas worked out from
+the mathematics for the large counting instances. Then:
+  - exactly one of the four distinct options is the right answer, and it is the "corect" letter;
+  - every wrong option is what a student making the named error ("erori") would answer; an
+    error name this file does not know is a failure;
+  - the parameters in barem.json are the ones the text shows (and the ones fixed on the command
+    line);
+  - no letter is right more than twice in a test of 5 items, each letter is right at least 20
+    times in a class of 30 such tests;
+  - the tests of a class have the same kinds at the same positions, no item repeated;
+  - teste.gift, read by a small GIFT reader, holds the same questions, options and feedback as
+    barem.json, in the same order, the right option marked "=";
+  - the same seed gives byte-identical files, another seed other files;
+  - wrong command lines exit 2 and write nothing; a folder that is not empty exits 1.
+
+Usage: exam_oracle.py [GRAFURI_FISA [WORK_FOLDER]]
+"""
+import collections
+import functools
+import itertools
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import networkx as nx
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_PROGRAM = os.path.join(HERE, "..", "..", "build", "native", "src", "grafuri-fisa")
+OUTPUT_FILES = ["elevi.html", "barem.html", "barem.json", "teste.gift"]
+LETTERS = "abcd"
+LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df"}
+SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
+
+# Every graph on this many vertices or fewer is enumerated; above it the formulas answer.
+MAX_UNDIRECTED = 6
+MAX_DIRECTED = 4
+MAX_HAMILTON = 8
+
+
+class Mismatch(Exception):
+    pass
+
+
+def fail(message):
+    raise Mismatch(message)
+
+
+# ---------------------------------------------------------------- enumeration of small graphs
+
+Census = collections.namedtuple(
+    "Census", "graphs most_components most_isolated most_edges_with forest_edges "
+              "fewest_connected_edges tree_edges degree_sequences")
+
+
+@functools.lru_cache(maxsize=None)
+def undirected_census(n):
+    """Walks every graph on vertices 0..n-1 and keeps what the counting questions ask."""
+    possible = list(itertools.combinations(range(n), 2))
+    most_components = {}
+    most_isolated = {}
+    most_edges_with = {}
+    forest_edges = collections.defaultdict(set)
+    fewest_connected = None
+    tree_edges = set()
+    degree_sequences = collections.defaultdict(set)
+    graphs = 0
+    for mask in range(1 << len(possible)):
+        graphs += 1
+        parent = list(range(n))
+
+        def root(x):
+            while parent[x] != x:
+                parent[x] = parent[parent[x]]
+                x = parent[x]
+            return x
+
+        degree = [0] * n
+        components = n
+        acyclic = True
+        m = 0
+        for i, (u, v) in enumerate(possible):
+            if mask >> i & 1:
+                m += 1
+                degree[u] += 1
+                degree[v] += 1
+                ru, rv = root(u), root(v)
+                if ru == rv:
+                    acyclic = False
+                else:
+                    parent[ru] = rv
+                    components -= 1
+        isolated = degree.count(0)
+        most_components[m] = max(most_components.get(m, 0), components)
+        most_isolated[m] = max(most_isolated.get(m, 0), isolated)
+        most_edges_with[components] = max(most_edges_with.get(components, 0), m)
+        if acyclic:
+            forest_edges[components].add(m)
+        if components == 1:
+            fewest_connected = m if fewest_connected is None else min(fewest_connected, m)
+            if acyclic:
+                tree_edges.add(m)
+        degree_sequences[tuple(sorted(degree, reverse=True))].add(m)
+    return Census(graphs, most_components, most_isolated, most_edges_with, dict(forest_edges),
+                  fewest_connected, tree_edges, dict(degree_sequences))
+
+
+@functools.lru_cache(maxsize=None)
+def directed_census(n):
+    """Every directed graph on vertices 0..n-1 (no loops): the most isolated vertices for each
+    number of arcs, and the most arcs of a graph without circuits."""
+    arcs = list(itertools.permutations(range(n), 2))
+    most_isolated = {}
+    most_acyclic = 0
+    for mask in range(1 << len(arcs)):
+        chosen = [arcs[i] for i in range(len(arcs)) if mask >> i & 1]
+        touched = {x for arc in chosen for x in arc}
+        m = len(chosen)
+        most_isolated[m] = max(most_isolated.get(m, 0), n - len(touched))
+        if m > most_acyclic and nx.is_directed_acyclic_graph(nx.DiGraph(chosen)):
+            most_acyclic = m
+    return most_isolated, most_acyclic
+
+
+@functools.lru_cache(maxsize=None)
+def hamilton_cycles_of_complete(n):
+    """Distinct Hamilton cycles (as edge sets) of the complete graph on n vertices."""
+    cycles = set()
+    for order in itertools.permutations(range(1, n)):
+        tour = (0,) + order
+        cycles.add(frozenset(frozenset((tour[i], tour[(i + 1) % n])) for i in range(n)))
+    return len(cycles)
+
+
+def subsets_count(size, nonempty=False):
+    return sum(1 for choice in itertools.product((0, 1), repeat=size)
+               if any(choice) or not nonempty)
+
+
+def least_vertices_for(m, capacity):
+    """Fewest vertices k whose complete (undirected or directed) graph holds m edges."""
+    k = 0
+    while capacity(k) < m:
+        k += 1
+    return k
+
+
+def pairs(k):
+    return k * (k - 1) // 2
+
+
+def ordered_pairs(k):
+    return k * (k - 1)
+
+
+# ---------------------------------------------------------------- solving each kind
+
+def need(condition, message):
+    if not condition:
+        fail(message)
+
+
+def counted_param(p, name, low, high=None):
+    value = p.get(name)
+    need(isinstance(value, int) and value >= low and (high is None or value <= high),
+         f"parameter {name}={value!r} out of the sensible range")
+    return value
+
+
+def solve_complete_edges(p):
+    n = counted_param(p, "n", 1)
+    right = sum(1 for _ in itertools.combinations(range(n), 2)) if n <= 200 else pairs(n)
+    return {"right": right, "n": n}
+
+
+def solve_graph_count(p):
+    n = counted_param(p, "n", 1)
+    total = undirected_census(n).graphs if n <= MAX_UNDIRECTED else 2 ** pairs(n)
+    need(total & (total - 1) == 0, "graph count is not a power of 2")
+    # options are powers of 2: the answer and every error are compared as exponents
+    return {"right": total.bit_length() - 1, "n": n}
+
+
+def solve_partial_graphs(p):
+    m = counted_param(p, "m", 0)
+    return {"right": subsets_count(m) if m <= 12 else 2 ** m, "m": m}
+
+
+def solve_subgraphs(p):
+    n = counted_param(p, "n", 1)
+    return {"right": subsets_count(n, nonempty=True) if n <= 12 else 2 ** n - 1, "n": n}
+
+
+def solve_most_components(p):
+    n = counted_param(p, "n", 1)
+    m = counted_param(p, "m", 0, pairs(n))
+    k = least_vertices_for(m, pairs)
+    if n <= MAX_UNDIRECTED:
+        right = undirected_census(n).most_components[m]
+    else:
+        right = n if m == 0 else n - k + 1
+    return {"right": right, "n": n, "m": m, "k": k}
+
+
+def solve_most_isolated(p):
+    n = counted_param(p, "n", 1)
+    directed = counted_param(p, "orientat", 0, 1) == 1
+    m = counted_param(p, "m", 0, ordered_pairs(n) if directed else pairs(n))
+    k_undirected = least_vertices_for(m, pairs)
+    k_directed = least_vertices_for(m, ordered_pairs)
+    if directed and n <= MAX_DIRECTED:
+        right = directed_census(n)[0][m]
+    elif not directed and n <= MAX_UNDIRECTED:
+        right = undirected_census(n).most_isolated[m]
+    else:
+        right = n - (k_directed if directed else k_undirected)
+    return {"right": right, "n": n, "m": m, "directed": directed,
+            "k_undirected": k_undirected, "k_directed": k_directed}
+
+
+def solve_fewest_connected(p):
+    n = counted_param(p, "n", 2)
+    right = undirected_census(n).fewest_connected_edges if n <= MAX_UNDIRECTED else n - 1
+    return {"right": right, "n": n}
+
+
+def even_split_edges(n, c):
+    """Edges of c complete components whose sizes differ by at most one."""
+    q, r = divmod(n, c)
+    return r * pairs(q + 1) + (c - r) * pairs(q)
+
+
+def solve_most_edges_components(p):
+    n = counted_param(p, "n", 1)
+    c = counted_param(p, "c", 1, n)
+    right = undirected_census(n).most_edges_with[c] if n <= MAX_UNDIRECTED else pairs(n - c + 1)
+    return {"right": right, "n": n, "c": c}
+
+
+def solve_forest_edges(p):
+    n = counted_param(p, "n", 1)
+    c = counted_param(p, "c", 1, n)
+    if n <= MAX_UNDIRECTED:
+        counts = undirected_census(n).forest_edges[c]
+        need(len(counts) == 1, f"forests with {n} vertices and {c} trees differ in edges")
+        right = next(iter(counts))
+    else:
+        right = n - c
+    return {"right": right, "n": n, "c": c}
+
+
+def tree_edge_count(n):
+    if n > MAX_UNDIRECTED:
+        return n - 1
+    counts = undirected_census(n).tree_edges
+    need(len(counts) == 1, f"trees on {n} vertices differ in edges")
+    return next(iter(counts))
+
+
+def solve_edges_to_remove(p):
+    n = counted_param(p, "n", 1)
+    m = counted_param(p, "m", n - 1, pairs(n))
+    return {"right": m - tree_edge_count(n), "n": n, "m": m}
+
+
+def solve_tree_edges(p):
+    n = counted_param(p, "n", 1)
+    return {"right": tree_edge_count(n), "n": n}
+
+
+def graphical(sequence):
+    n = len(sequence)
+    if any(d < 0 for d in sequence):
+        return False
+    if n <= MAX_UNDIRECTED:
+        return tuple(sorted(sequence, reverse=True)) in undirected_census(n).degree_sequences
+    return nx.is_graphical(list(sequence), method="eg")
+
+
+def solve_degree_sequence(p):
+    n = counted_param(p, "n", 1)
+    return {"right": None, "n": n, "accept": lambda opt: len(opt) == n and graphical(opt)}
+
+
+def solve_edges_from_degrees(p):
+    grades = p.get("grade")
+    need(isinstance(grades, list) and grades and all(isinstance(d, int) for d in grades),
+         "parameter grade is not a list of degrees")
+    need(graphical(grades), f"degrees {grades} belong to no graph")
+    if len(grades) <= MAX_UNDIRECTED:
+        counts = undirected_census(len(grades)).degree_sequences[
+            tuple(sorted(grades, reverse=True))]
+        need(len(counts) == 1, "graphs with the same degrees differ in edges")
+        right = next(iter(counts))
+    else:
+        right = sum(grades) // 2
+    return {"right": right, "grades": grades}
+
+
+def solve_triangles(p):
+    n = counted_param(p, "n", 3)
+    if n <= 60:
+        right = sum(nx.triangles(nx.complete_graph(n)).values()) // 3
+    else:
+        right = n * (n - 1) * (n - 2) // 6
+    return {"right": right, "n": n}
+
+
+def solve_hamilton(p):
+    n = counted_param(p, "n", 3)
+    right = hamilton_cycles_of_complete(n) if n <= MAX_HAMILTON else math.factorial(n - 1) // 2
+    return {"right": right, "n": n}
+
+
+def solve_acyclic_arcs(p):
+    n = counted_param(p, "n", 1)
+    right = directed_census(n)[1] if n <= MAX_DIRECTED else pairs(n)
+    return {"right": right, "n": n}
+
+
+def read_graph(p, directed):
+    n = counted_param(p, "n", 1)
+    key = "arce" if directed else "graf"
+    edges = p.get(key)
+    need(isinstance(edges, list), f"parameter {key} missing")
+    seen = set()
+    for edge in edges:
+        need(isinstance(edge, list) and len(edge) == 2 and edge[0] != edge[1]
+             and all(isinstance(x, int) and 1 <= x <= n for x in edge),
+             f"bad edge {edge!r} in a graph with {n} vertices")
+        name = tuple(edge) if directed else frozenset(edge)
+        need(name not in seen, f"edge {edge!r} given twice")
+        seen.add(name)
+    graph = nx.DiGraph() if directed else nx.Graph()
+    graph.add_nodes_from(range(1, n + 1))
+    graph.add_edges_from(map(tuple, edges))
+    return graph
+
+
+def vertex_param(p, name, n):
+    return counted_param(p, name, 1, n)
+
+
+def undirected_facts(p):
+    g = read_graph(p, False)
+    degrees = dict(g.degree())
+    components = nx.number_connected_components(g)
+    isolated = sum(1 for d in degrees.values() if d == 0)
+    return g, {"n": g.number_of_nodes(), "m": g.number_of_edges(), "degree": degrees,
+               "components": components, "isolated": isolated,
+               "leaves": sum(1 for d in degrees.values() if d == 1),
+               "degree_two": sum(1 for d in degrees.values() if d == 2)}
+
+
+def solve_vertex_degree(p):
+    g, facts = undirected_facts(p)
+    node = vertex_param(p, "nod", facts["n"])
+    facts.update(right=g.degree(node), node=node)
+    return facts
+
+
+def solve_terminal_vertices(p):
+    _, facts = undirected_facts(p)
+    facts["right"] = facts["leaves"]
+    return facts
+
+
+def solve_components(p):
+    _, facts = undirected_facts(p)
+    facts["right"] = facts["components"]
+    return facts
+
+
+def solve_edges_to_connect(p):
+    _, facts = undirected_facts(p)
+    facts["right"] = facts["components"] - 1
+    return facts
+
+
+def adjacency(g, descending=False):
+    return {v: sorted(g[v], reverse=descending) for v in g}
+
+
+def bfs_order(adj, start):
+    order, seen, queue = [start], {start}, collections.deque([start])
+    while queue:
+        v = queue.popleft()
+        for w in adj[v]:
+            if w not in seen:
+                seen.add(w)
+                order.append(w)
+                queue.append(w)
+    return tuple(order)
+
+
+def dfs_order(adj, start):
+    order, seen = [], set()
+
+    def visit(v):
+        seen.add(v)
+        order.append(v)
+        for w in adj[v]:
+            if w not in seen:
+                visit(w)
+
+    visit(start)
+    return tuple(order)
+
+
+def stack_order(adj, start):
+    """The stack walk that marks every neighbour visited as soon as it is pushed."""
+    order, seen, stack = [], {start}, [start]
+    while stack:
+        v = stack.pop()
+        order.append(v)
+        for w in reversed(adj[v]):
+            if w not in seen:
+                seen.add(w)
+                stack.append(w)
+    return tuple(order)
+
+
+def sorted_levels(g, start):
+    depth = nx.single_source_shortest_path_length(g, start)
+    return tuple(sorted(depth, key=lambda v: (depth[v], v)))
+
+
+def traversal_facts(p):
+    g = read_graph(p, False)
+    start = vertex_param(p, "start", g.number_of_nodes())
+    # the right orders come from networkx: neighbours in increasing order
+    bf = (start,) + tuple(v for _, v in nx.bfs_edges(g, start, sort_neighbors=sorted))
+    ordered = nx.Graph()
+    ordered.add_nodes_from(sorted(g))
+    for u in sorted(g):
+        ordered.add_edges_from((u, w) for w in sorted(g[u]) if w > u)
+    df = tuple(nx.dfs_preorder_nodes(ordered, start))
+    ascending, descending = adjacency(g), adjacency(g, descending=True)
+    need(bf == bfs_order(ascending, start) and df == dfs_order(ascending, start),
+         "networkx walks and the walks of this file disagree")
+    return {"n": g.number_of_nodes(), "bf": bf, "df": df,
+            "bf_descending": bfs_order(descending, start),
+            "df_descending": dfs_order(descending, start),
+            "bf_sorted_levels": sorted_levels(g, start),
+            "df_stack": stack_order(ascending, start)}
+
+
+def solve_bfs(p):
+    facts = traversal_facts(p)
+    facts["right"] = facts["bf"]
+    return facts
+
+
+def solve_dfs(p):
+    facts = traversal_facts(p)
+    facts["right"] = facts["df"]
+    return facts
+
+
+def tree_facts(p):
+    fathers = p.get("tati")
+    need(isinstance(fathers, list) and fathers and all(isinstance(x, int) for x in fathers),
+         "parameter tati is not a father vector")
+    n = len(fathers)
+    need(fathers.count(0) == 1 and all(0 <= x <= n for x in fathers),
+         f"tati {fathers} has not exactly one root")
+    tree = nx.DiGraph()
+    tree.add_nodes_from(range(1, n + 1))
+    tree.add_edges_from((f, child) for child, f in enumerate(fathers, 1) if f)
+    need(nx.is_arborescence(tree), f"tati {fathers} is not a rooted tree")
+    root = fathers.index(0) + 1
+    depth = nx.single_source_shortest_path_length(tree, root)
+    per_level = collections.Counter(depth.values())
+    children = dict(tree.out_degree())
+    most = max(children.values())
+    return {"n": n, "fathers": fathers, "root": root, "height": max(depth.values()),
+            "per_level": per_level, "children": children, "most_children": most,
+            "with_most": {v for v, c in children.items() if c == most},
+            "leaves": sum(1 for c in children.values() if c == 0),
+            "inner": sum(1 for c in children.values() if c > 0),
+            "most_frequent_father": most_frequent(x for x in fathers if x)}
+
+
+def most_frequent(values):
+    counts = collections.Counter(values)
+    top = max(counts.values()) if counts else 0
+    return {v for v, c in counts.items() if c == top}
+
+
+def solve_leaves(p):
+    facts = tree_facts(p)
+    facts["right"] = facts["leaves"]
+    return facts
+
+
+def solve_height(p):
+    facts = tree_facts(p)
+    facts["right"] = facts["height"]
+    return facts
+
+
+def solve_root(p):
+    facts = tree_facts(p)
+    facts["right"] = facts["root"]
+    return facts
+
+
+def solve_most_children(p):
+    facts = tree_facts(p)
+    need(len(facts["with_most"]) == 1, f"tati {facts['fathers']}: several vertices have the "
+                                       "most children, the question has no single answer")
+    facts["right"] = next(iter(facts["with_most"]))
+    return facts
+
+
+def solve_level(p):
+    facts = tree_facts(p)
+    level = counted_param(p, "nivel", 0)
+    facts.update(level=level, right=facts["per_level"][level])
+    return facts
+
+
+def directed_facts(p):
+    g = read_graph(p, True)
+    return g, {"n": g.number_of_nodes(), "m": g.number_of_edges(),
+               "strong": nx.number_strongly_connected_components(g),
+               "weak": nx.number_weakly_connected_components(g),
+               "on_circuit": any(len(c) > 1 for c in nx.strongly_connected_components(g))}
+
+
+def solve_in_degree(p):
+    g, facts = directed_facts(p)
+    node = vertex_param(p, "nod", facts["n"])
+    facts.update(node=node, right=g.in_degree(node), other=g.out_degree(node))
+    return facts
+
+
+def solve_out_degree(p):
+    g, facts = directed_facts(p)
+    node = vertex_param(p, "nod", facts["n"])
+    facts.update(node=node, right=g.out_degree(node), other=g.in_degree(node))
+    return facts
+
+
+def solve_strong_components(p):
+    _, facts = directed_facts(p)
+    facts["right"] = facts["strong"]
+    return facts
+
+
+def solve_matrix_ones(p):
+    g, facts = directed_facts(p)
+    ones = sum(1 for u in g for v in g if g.has_edge(u, v))
+    facts["right"] = ones
+    return facts
+
+
+SOLVERS = {
+    "muchii_graf_complet": solve_complete_edges,
+    "numar_grafuri": solve_graph_count,
+    "grafuri_partiale": solve_partial_graphs,
+    "subgrafuri": solve_subgraphs,
+    "componente_maxim": solve_most_components,
+    "izolate_maxim": solve_most_isolated,
+    "muchii_minim_conex": solve_fewest_connected,
+    "muchii_maxim_componente": solve_most_edges_components,
+    "muchii_padure": solve_forest_edges,
+    "muchii_de_eliminat_arbore": solve_edges_to_remove,
+    "noduri_muchii_arbore": solve_tree_edges,
+    "secventa_grade": solve_degree_sequence,
+    "muchii_din_grade": solve_edges_from_degrees,
+    "triunghiuri_complet": solve_triangles,
+    "cicluri_hamiltoniene_complet": solve_hamilton,
+    "arce_maxim_fara_circuite": solve_acyclic_arcs,
+    "grad_varf": solve_vertex_degree,
+    "varfuri_terminale": solve_terminal_vertices,
+    "numar_componente": solve_components,
+    "muchii_pentru_conex": solve_edges_to_connect,
+    "parcurgere_bf": solve_bfs,
+    "parcurgere_df": solve_dfs,
+    "frunze": solve_leaves,
+    "inaltime": solve_height,
+    "radacina": solve_root,
+    "varf_cei_mai_multi_fii": solve_most_children,
+    "noduri_pe_nivel": solve_level,
+    "grad_interior": solve_in_degree,
+    "grad_exterior": solve_out_degree,
+    "componente_tare_conexe": solve_strong_components,
+    "valori_matrice": solve_matrix_ones,
+}
+
+
+# ---------------------------------------------------------------- what each named error answers
+
+class When:
+    """An error given by a condition on the option rather than by one value."""
+
+    def __init__(self, test):
+        self.test = test
+
+
+def next_vertex(v, n):
+    return v % n + 1
+
+
+COUNTING_SLIPS = {
+    "unu_in_plus": lambda c: c["right"] + 1,
+    "unu_in_minus": lambda c: c["right"] - 1,
+    "doi_in_plus": lambda c: c["right"] + 2,
+    "trei_in_plus": lambda c: c["right"] + 3,
+}
+
+ERRORS = {
+    "muchii_graf_complet": {
+        "perechi_ordonate": lambda c: ordered_pairs(c["n"]),
+        "muchiile_unui_nod": lambda c: c["n"] - 1,
+        "cu_bucle": lambda c: pairs(c["n"] + 1),
+    },
+    "numar_grafuri": {  # exponents of 2
+        "perechi_ordonate": lambda c: ordered_pairs(c["n"]),
+        "submultimi_de_noduri": lambda c: c["n"],
+        "cu_bucle": lambda c: pairs(c["n"] + 1),
+    },
+    "grafuri_partiale": {
+        "fara_graful_fara_muchii": lambda c: c["right"] - 1,
+        "fara_cele_doua": lambda c: c["right"] - 2,
+        "cel_mult_doua_muchii": lambda c: 1 + c["m"] + pairs(c["m"]),
+    },
+    "subgrafuri": {
+        "cu_submultimea_vida": lambda c: c["right"] + 1,
+        "fara_graful_insusi": lambda c: c["right"] - 1,
+        "jumatate": lambda c: (c["right"] + 1) // 2,
+    },
+    "componente_maxim": {
+        "fiecare_muchie_uneste_doua": lambda c: c["n"] - c["m"],
+        "uitata_componenta_muchiilor": When(lambda c, o: c["m"] > 0 and o == c["n"] - c["k"]),
+        "complet_prea_mic": When(lambda c, o: c["m"] > 0 and o == c["n"] - c["k"] + 2),
+    },
+    "izolate_maxim": {
+        "muchii_disjuncte": lambda c: c["n"] - 2 * c["m"],
+        "muchiile_ca_arbore": lambda c: c["n"] - (c["m"] + 1),
+        "arce_ca_muchii": When(lambda c, o: c["directed"] and o == c["n"] - c["k_undirected"]),
+        "muchii_ca_arce": When(lambda c, o: not c["directed"] and o == c["n"] - c["k_directed"]),
+    },
+    "muchii_minim_conex": {
+        "un_ciclu": lambda c: c["n"],
+        "fiecare_nod_atins": lambda c: (c["n"] + 1) // 2,
+        "graful_complet": lambda c: pairs(c["n"]),
+    },
+    "muchii_maxim_componente": {
+        "componenta_mare_mai_mica": lambda c: pairs(c["n"] - c["c"]),
+        "componente_egale": lambda c: even_split_edges(c["n"], c["c"]),
+        "numarul_minim": lambda c: c["n"] - c["c"],
+    },
+    "muchii_padure": {
+        "un_arbore": lambda c: c["n"] - 1,
+        "o_muchie_in_plus": lambda c: c["n"] - c["c"] + 1,
+        "adunate_componentele": lambda c: c["n"] + c["c"],
+    },
+    "muchii_de_eliminat_arbore": {
+        "arborele_cu_n_muchii": lambda c: c["m"] - c["n"],
+        "muchiile_arborelui": lambda c: c["n"] - 1,
+        "arborele_cu_n_minus_2": lambda c: c["m"] - c["n"] + 2,
+    },
+    "noduri_muchii_arbore": {
+        "ca_un_ciclu": lambda c: c["n"],
+        "graful_complet": lambda c: pairs(c["n"]),
+        "doua_in_minus": lambda c: c["n"] - 2,
+    },
+    "secventa_grade": {
+        "suma_impara": When(lambda c, o: len(o) == c["n"] and sum(o) % 2 == 1),
+        "grad_prea_mare": When(lambda c, o: len(o) == c["n"] and c["n"] in o),
+        "nu_se_poate_construi": When(lambda c, o: len(o) == c["n"] and sum(o) % 2 == 0
+                                     and max(o) < c["n"] and not graphical(o)),
+    },
+    "muchii_din_grade": {
+        "suma_gradelor": lambda c: sum(c["grades"]),
+        "numarul_nodurilor": lambda c: len(c["grades"]),
+        "gradul_maxim": lambda c: max(c["grades"]),
+    },
+    "triunghiuri_complet": {
+        "ordonate": lambda c: 6 * c["right"],
+        "din_fiecare_nod": lambda c: 3 * c["right"],
+        "perechi": lambda c: pairs(c["n"]),
+    },
+    "cicluri_hamiltoniene_complet": {
+        "ambele_sensuri": lambda c: math.factorial(c["n"] - 1),
+        "din_fiecare_nod": lambda c: math.factorial(c["n"]),
+        "din_fiecare_nod_un_sens": lambda c: math.factorial(c["n"]) // 2,
+    },
+    "arce_maxim_fara_circuite": {
+        "toate_arcele": lambda c: ordered_pairs(c["n"]),
+        "un_drum": lambda c: c["n"] - 1,
+        "cu_bucle": lambda c: pairs(c["n"] + 1),
+    },
+    "grad_varf": {
+        "alt_nod": lambda c: c["degree"][next_vertex(c["node"], c["n"])],
+        "muchii_de_doua_ori": lambda c: 2 * c["right"],
+        "numarat_si_nodul": lambda c: c["right"] + 1,
+    },
+    "varfuri_terminale": {
+        "izolatele": lambda c: c["isolated"],
+        "si_izolatele": lambda c: c["isolated"] + c["leaves"],
+        # a vertex of degree 2 taken for a terminal one: there must be such a vertex
+        "unu_in_plus": When(lambda c, o: c["degree_two"] > 0 and o == c["right"] + 1),
+    },
+    "numar_componente": {
+        "fara_nodurile_izolate": lambda c: c["components"] - c["isolated"],
+        "noduri_minus_muchii": lambda c: c["n"] - c["m"],
+    },
+    "muchii_pentru_conex": {
+        "numarul_componentelor": lambda c: c["components"],
+        "fara_nodurile_izolate": lambda c: c["components"] - c["isolated"] - 1,
+        "doar_nodurile_izolate": lambda c: c["isolated"],
+    },
+    "parcurgere_bf": {
+        "df_in_loc_de_bf": lambda c: c["df"],
+        "vecini_descrescator": lambda c: c["bf_descending"],
+        "nivel_sortat": lambda c: c["bf_sorted_levels"],
+    },
+    "parcurgere_df": {
+        "bf_in_loc_de_df": lambda c: c["bf"],
+        "vecini_descrescator": lambda c: c["df_descending"],
+        "df_cu_stiva": lambda c: c["df_stack"],
+    },
+    "frunze": {
+        "nodurile_cu_fii": lambda c: c["inner"],
+        "si_radacina": lambda c: c["leaves"] + 1,
+        "fara_radacina": lambda c: c["inner"] - 1,
+    },
+    "inaltime": {
+        "noduri_in_loc_de_muchii": lambda c: c["height"] + 1,
+        "cei_mai_multi_fii": lambda c: c["most_children"],
+        "fara_ultimul_nivel": lambda c: c["height"] - 1,
+    },
+    "radacina": {
+        "cel_mai_des_tata": lambda c: c["most_frequent_father"],
+        "primul_nod": lambda c: 1,
+        "tatal_lui_1": lambda c: c["fathers"][0],
+    },
+    "varf_cei_mai_multi_fii": {
+        "radacina": lambda c: c["root"],
+        "numarul_fiilor": lambda c: c["most_children"],
+        "alt_nod": lambda c: {v for v in (c["right"] - 1, c["right"] + 1,
+                                          next_vertex(c["right"], c["n"]),
+                                          (c["right"] - 2) % c["n"] + 1) if 1 <= v <= c["n"]},
+    },
+    "noduri_pe_nivel": {
+        "nivelurile_de_la_1": lambda c: c["per_level"][c["level"] - 1] if c["level"] else 0,
+        "pana_la_nivel": lambda c: c["right"] + (c["per_level"][c["level"] - 1]
+                                                 if c["level"] else 0),
+        "nivelul_urmator": lambda c: c["per_level"][c["level"] + 1],
+    },
+    "grad_interior": {
+        "gradul_exterior": lambda c: c["other"],
+        "gradul_total": lambda c: c["right"] + c["other"],
+        # an arc counted twice: the vertex must have an arc to count
+        "unu_in_plus": When(lambda c, o: c["right"] > 0 and o == c["right"] + 1),
+    },
+    "grad_exterior": {
+        "gradul_interior": lambda c: c["other"],
+        "gradul_total": lambda c: c["right"] + c["other"],
+        "unu_in_plus": When(lambda c, o: c["right"] > 0 and o == c["right"] + 1),
+    },
+    "componente_tare_conexe": {
+        "fara_sensul_arcelor": lambda c: c["weak"],
+        "fiecare_nod": lambda c: c["n"],
+        # a vertex of a circuit counted on its own: the graph must have a circuit
+        "unu_in_plus": When(lambda c, o: c["on_circuit"] and o == c["right"] + 1),
+    },
+    "valori_matrice": {
+        "ca_la_neorientat": lambda c: 2 * c["m"],
+        "zerourile": lambda c: c["n"] * c["n"] - c["m"],
+        "cu_diagonala": lambda c: c["m"] + c["n"],
+    },
+}
+
+
+def error_entry(kind, name):
+    if name in ERRORS[kind]:
+        return ERRORS[kind][name]
+    if kind not in LIST_KINDS and name in COUNTING_SLIPS:
+        return COUNTING_SLIPS[name]
+    return None
+
+
+def error_holds(entry, ctx, option):
+    if isinstance(entry, When):
+        return entry.test(ctx, option)
+    expected = entry(ctx)
+    return option in expected if isinstance(expected, set) else option == expected
+
+
+# ---------------------------------------------------------------- one item
+
+def parse_option(kind, letter, item):
+    text = item["variante"][letter]
+    values = item.get("valori")
+    if kind in LIST_KINDS:
+        need(values is None, "a list question carries \"valori\"")
+        need(re.fullmatch(r"\d+(, \d+)*", text), f"option {letter} {text!r} is not a list")
+        return tuple(int(x) for x in text.split(", "))
+    need(isinstance(values, dict) and set(values) == set(LETTERS), "\"valori\" is not a..d")
+    if kind == "numar_grafuri":
+        match = re.fullmatch("2([" + SUPERSCRIPT + "]+)", text)
+        need(match, f"option {letter} {text!r} is not a power of 2")
+        exponent = int("".join(str(SUPERSCRIPT.index(ch)) for ch in match.group(1)))
+        need(values[letter] == str(2 ** exponent),
+             f"valori {letter} {values[letter]} is not {text} = {2 ** exponent}")
+        return exponent
+    need(re.fullmatch(r"\d+", text), f"option {letter} {text!r} is not a count")
+    need(values[letter] == text, f"valori {letter} {values[letter]!r} differs from {text!r}")
+    return int(text)
+
+
+def shown_parameters_in_text(kind, p, text):
+    """The text must show the very graph, tree or numbers stored in the parameters."""
+    for name, value in p.items():
+        if name == "graf":
+            need(", ".join(f"[{u},{v}]" for u, v in value) in text, "text shows another graph")
+        elif name == "arce":
+            need(", ".join(f"({u},{v})" for u, v in value) in text, "text shows other arcs")
+        elif name == "tati":
+            need("(" + ",".join(map(str, value)) + ")" in text, "text shows another tati")
+        elif name == "grade":
+            need(", ".join(map(str, value)) in text, "text shows other degrees")
+        elif name == "orientat":
+            need(("neorientat" in text) == (value == 0), "text says the wrong graph kind")
+        else:
+            need(re.search(rf"(?<![\d]){value}(?![\d])", text), f"text lacks {name}={value}")
+
+
+def check_item(item, fixed=None):
+    kind = item.get("tip")
+    need(kind in SOLVERS, f"unknown kind {kind!r}")
+    p = item.get("parametri")
+    need(isinstance(p, dict), "no parametri")
+    for name, value in (fixed or {}).items():
+        need(p.get(name) == value, f"fixed parameter {name}={value} became {p.get(name)!r}")
+    need(isinstance(item.get("text"), str) and item["text"], "empty text")
+    need(isinstance(item.get("explicatie"), str) and item["explicatie"], "empty explicatie")
+    shown_parameters_in_text(kind, p, item["text"])
+    need(isinstance(item.get("variante"), dict) and list(item["variante"]) == list(LETTERS),
+         "options are not a, b, c, d")
+    right_letter = item.get("corect")
+    need(right_letter in LETTERS, f"corect={right_letter!r}")
+    wrong_letters = [x for x in LETTERS if x != right_letter]
+    for key in ("erori", "greseli"):
+        need(isinstance(item.get(key), dict) and sorted(item[key]) == wrong_letters,
+             f"{key} does not name exactly the wrong letters {wrong_letters}")
+    need(all(isinstance(t, str) and t for t in item["greseli"].values()), "empty greseala")
+
+    options = {x: parse_option(kind, x, item) for x in LETTERS}
+    need(len(set(options.values())) == 4, f"options not distinct: {item['variante']}")
+    ctx = SOLVERS[kind](p)
+    accept = ctx.get("accept") or (lambda opt: opt == ctx["right"])
+    good = [x for x in LETTERS if accept(options[x])]
+    expected = ctx["right"] if ctx["right"] is not None else "the graphical sequence"
+    need(len(good) == 1, f"{len(good)} options are right (right answer {expected!r}); "
+                         f"options {item['variante']}")
+    need(good == [right_letter], f"right answer {expected!r} is option {good[0]}, "
+                                 f"but corect={right_letter}")
+    for letter in wrong_letters:
+        name = item["erori"][letter]
+        entry = error_entry(kind, name)
+        need(entry is not None, f"error name {name!r} is not known to this oracle")
+        need(error_holds(entry, ctx, options[letter]),
+             f"option {letter}={item['variante'][letter]!r} does not follow from error {name!r} "
+             f"({item['greseli'][letter]}); right answer {expected!r}")
+
+
+# ---------------------------------------------------------------- running the program
+
+class Runner:
+    def __init__(self, program, work):
+        self.program = program
+        self.work = work
+        self.count = 0
+
+    def folder(self, name=None):
+        self.count += 1
+        return os.path.join(self.work, name or f"run{self.count:03d}")
+
+    def run(self, args, folder):
+        return subprocess.run([self.program, "--grila", *args, folder],
+                              capture_output=True, text=True, timeout=60)
+
+    def generate(self, args, tests, seed=None, folder=None):
+        folder = folder or self.folder()
+        argv = list(args) + ["--clasa", str(tests)] + (["--samanta", str(seed)] if seed is not None
+                                                       else [])
+        where = "grafuri-fisa --grila " + " ".join(argv)
+        result = self.run(argv, folder)
+        if result.returncode != 0:
+            fail(f"{where}: exit {result.returncode}: {result.stderr.strip()[:300]}")
+        lines = result.stdout.splitlines()
+        if (len(lines) != 3 or lines[0] != f"Folder: {folder}" or lines[1] != f"Teste: {tests}"
+                or not re.fullmatch(r"Samanta: \d+", lines[2])):
+            fail(f"{where}: unexpected output {result.stdout!r}")
+        printed_seed = int(lines[2].split()[1])
+        if seed is not None and printed_seed != seed:
+            fail(f"{where}: printed seed {printed_seed}")
+        if sorted(os.listdir(folder)) != sorted(OUTPUT_FILES):
+            fail(f"{where}: wrote {sorted(os.listdir(folder))}")
+        with open(os.path.join(folder, "barem.json"), encoding="utf-8") as f:
+            barem = json.load(f)
+        if barem.get("samanta") != printed_seed:
+            fail(f"{where}: barem.json samanta {barem.get('samanta')}, printed {printed_seed}")
+        variants = barem.get("variante")
+        if not isinstance(variants, list) or [v.get("varianta") for v in variants] != list(
+                range(1, tests + 1)):
+            fail(f"{where}: variants are not numbered 1..{tests}")
+        return folder, barem, where, printed_seed
+
+
+def check_class(runner, args, tests, seed=None, kinds=None, fixed=None):
+    """Generates a class and checks every item, the positions of kinds and the GIFT file."""
+    folder, barem, where, printed_seed = runner.generate(args, tests, seed)
+    variants = barem["variante"]
+    layout = [it.get("tip") for it in variants[0]["itemi"]]
+    if kinds is not None and layout != kinds:
+        fail(f"{where}: kinds {layout}, asked for {kinds}")
+    for variant in variants:
+        items = variant["itemi"]
+        if [it.get("tip") for it in items] != layout:
+            fail(f"{where}: test {variant['varianta']} has kinds "
+                 f"{[it.get('tip') for it in items]}, test 1 has {layout}")
+        for position, item in enumerate(items, 1):
+            try:
+                check_item(item, fixed[position - 1] if fixed else None)
+            except Mismatch as e:
+                fail(f"{where}: test {variant['varianta']} item {position} ({item.get('tip')}, "
+                     f"parametri {json.dumps(item.get('parametri'))}): {e}")
+        if len(items) == 5:
+            letters = collections.Counter(it["corect"] for it in items)
+            if max(letters.values()) > 2:
+                fail(f"{where}: test {variant['varianta']} has right letters "
+                     f"{[it['corect'] for it in items]}")
+    check_gift(folder, barem, where)
+    return folder, barem, where, printed_seed
+
+
+# ---------------------------------------------------------------- GIFT
+
+GIFT_ESCAPES = set("~=#{}:\\")
+
+
+def gift_unescape(text, where, forbidden):
+    out, i = [], 0
+    while i < len(text):
+        ch = text[i]
+        if ch == "\\":
+            if i + 1 >= len(text) or text[i + 1] not in GIFT_ESCAPES:
+                fail(f"{where}: bad escape in {text!r}")
+            out.append(text[i + 1])
+            i += 2
+            continue
+        if ch in forbidden:
+            fail(f"{where}: unescaped {ch!r} in {text!r}")
+        out.append(ch)
+        i += 1
+    return "".join(out)
+
+
+def split_unescaped(text, mark):
+    """Splits at the first mark that is not escaped; None when there is none."""
+    i = 0
+    while i < len(text):
+        if text[i] == "\\":
+            i += 2
+            continue
+        if text.startswith(mark, i):
+            return text[:i], text[i + len(mark):]
+        i += 1
+    return None
+
+
+def read_gift(path):
+    """Questions as (title, text, [(is_right, answer, feedback)])."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    questions, current = [], None
+    for number, raw in enumerate(lines, 1):
+        line = raw.strip()
+        where = f"teste.gift line {number}"
+        if current is None:
+            if not line or line.startswith("//"):
+                continue
+            if not line.startswith("::") or not line.endswith("{"):
+                fail(f"{where}: expected a question, got {line!r}")
+            title_rest = split_unescaped(line[2:], "::")
+            if title_rest is None:
+                fail(f"{where}: the title is not closed")
+            title, rest = title_rest
+            text = rest[:-1]
+            current = (gift_unescape(title, where, "{}"),
+                       gift_unescape(text.strip(), where, "{}~="), [])
+            continue
+        if line == "}":
+            questions.append(current)
+            current = None
+            continue
+        if not line or line[0] not in "=~":
+            fail(f"{where}: expected an answer or }}, got {line!r}")
+        body = line[1:]
+        parts = split_unescaped(body, "#")
+        answer, feedback = parts if parts else (body, "")
+        current[2].append((line[0] == "=", gift_unescape(answer.strip(), where, "{}~=#"),
+                           gift_unescape(feedback.strip(), where, "{}~=#")))
+    if current is not None:
+        fail("teste.gift: the last question is not closed")
+    return questions
+
+
+def check_gift(folder, barem, where):
+    questions = read_gift(os.path.join(folder, "teste.gift"))
+    items = [(v["varianta"], k, it) for v in barem["variante"]
+             for k, it in enumerate(v["itemi"], 1)]
+    if len(questions) != len(items):
+        fail(f"{where}: teste.gift has {len(questions)} questions, barem.json {len(items)} items")
+    for (title, text, answers), (variant, position, item) in zip(questions, items):
+        here = f"{where}: teste.gift, test {variant} item {position}"
+        if [int(x) for x in re.findall(r"\d+", title)] != [variant, position]:
+            fail(f"{here}: title {title!r}")
+        if text != item["text"]:
+            fail(f"{here}: text {text!r} differs from barem.json {item['text']!r}")
+        expected = [(x == item["corect"], item["variante"][x],
+                     item["explicatie"] if x == item["corect"] else item["greseli"][x])
+                    for x in LETTERS]
+        if answers != expected:
+            fail(f"{here}: answers {answers} differ from barem.json {expected}")
+
+
+# ---------------------------------------------------------------- the checks
+
+ALL_KINDS = list(SOLVERS)
+# kinds with few different instances: a class of more tests is refused by the program
+SMALL_CLASS = {"numar_grafuri": 5, "cicluri_hamiltoniene_complet": 5, "subgrafuri": 8,
+               "triunghiuri_complet": 10, "grafuri_partiale": 15, "muchii_graf_complet": 20,
+               "arce_maxim_fara_circuite": 20}
+
+
+def fixed_instances():
+    """Items with fixed small parameters, answered by enumeration."""
+    cases = []
+    for n in range(1, MAX_UNDIRECTED + 1):
+        cases += [("componente_maxim", {"n": n, "m": m}) for m in range(pairs(n) + 1)]
+        cases += [("izolate_maxim", {"n": n, "m": m, "orientat": 0}) for m in range(pairs(n) + 1)]
+        cases += [("muchii_padure", {"n": n, "c": c}) for c in range(1, n + 1)]
+        cases += [("noduri_muchii_arbore", {"n": n}), ("numar_grafuri", {"n": n})]
+        if n >= 2:
+            cases += [("muchii_maxim_componente", {"n": n, "c": c}) for c in range(1, n + 1)]
+            cases += [("muchii_de_eliminat_arbore", {"n": n, "m": m})
+                      for m in range(n - 1, pairs(n) + 1)]
+            cases += [("muchii_minim_conex", {"n": n})]
+    for n in range(1, MAX_DIRECTED + 1):
+        cases += [("izolate_maxim", {"n": n, "m": m, "orientat": 1})
+                  for m in range(ordered_pairs(n) + 1)]
+        cases += [("arce_maxim_fara_circuite", {"n": n})]
+    cases += [("muchii_graf_complet", {"n": n}) for n in range(1, 9)]
+    cases += [("grafuri_partiale", {"m": m}) for m in range(0, 11)]
+    cases += [("subgrafuri", {"n": n}) for n in range(1, 11)]
+    cases += [("triunghiuri_complet", {"n": n}) for n in range(3, 11)]
+    cases += [("cicluri_hamiltoniene_complet", {"n": n}) for n in range(3, MAX_HAMILTON + 1)]
+    cases += [("secventa_grade", {"n": n}) for n in (4, 5, 6) for _ in range(3)]
+    cases += [("muchii_din_grade", {"grade": g})
+              for g in ([0, 0, 0], [1, 1, 2, 2], [3, 3, 3, 3], [4, 1, 1, 1, 1], [2, 2, 2, 2, 2, 2])]
+    trees = [[6, 5, 5, 2, 0, 3, 3, 3], [0, 1, 2, 3], [0, 1, 1, 1], [2, 0]]
+    for tati in trees:
+        cases += [(kind, {"tati": tati}) for kind in ("frunze", "inaltime", "radacina")]
+        depth = tree_facts({"tati": tati})["height"]
+        cases += [("noduri_pe_nivel", {"tati": tati, "nivel": level})
+                  for level in range(0, depth + 2)]
+    cases += [("varf_cei_mai_multi_fii", {"tati": t}) for t in ([6, 5, 5, 2, 0, 3, 3, 3],
+                                                                [0, 1, 1, 1], [2, 0, 2, 3])]
+    cases += [("grad_varf", {"nod": 1}), ("grad_interior", {"nod": 1}),
+              ("grad_exterior", {"nod": 2})]
+    return cases
+
+
+def item_argument(kind, params):
+    def show(value):
+        return ".".join(map(str, value)) if isinstance(value, list) else str(value)
+    return f"{kind}[{';'.join(f'{k}={show(v)}' for k, v in params.items())}]"
+
+
+def check_fixed(runner):
+    cases = fixed_instances()
+    for start in range(0, len(cases), 10):
+        chunk = cases[start:start + 10]
+        check_class(runner, ["--itemi", ",".join(item_argument(k, p) for k, p in chunk)], 1,
+                    seed=start + 1, kinds=[k for k, _ in chunk], fixed=[p for _, p in chunk])
+
+
+def check_every_kind(runner):
+    for number, kind in enumerate(ALL_KINDS):
+        tests = SMALL_CLASS.get(kind, 30)
+        for seed in (number + 11, number * 7919 + 5):
+            check_class(runner, ["--itemi", kind], tests, seed=seed, kinds=[kind])
+        check_class(runner, ["--itemi", kind], 1, seed=number + 1000, kinds=[kind])
+    mixed = ALL_KINDS[::4]
+    check_class(runner, ["--itemi", ",".join(mixed)], 5, seed=77, kinds=mixed)
+
+
+def check_default_classes(runner):
+    for seed in (1, 2, 3, 2024):
+        _, barem, where, _ = check_class(runner, [], 30, seed=seed)
+        letters = collections.Counter(it["corect"] for v in barem["variante"]
+                                      for it in v["itemi"])
+        if any(letters[x] < 20 for x in LETTERS):
+            fail(f"{where}: right letters over the class {dict(letters)}")
+        seen = {}
+        for v in barem["variante"]:
+            if len(v["itemi"]) != 5:
+                fail(f"{where}: test {v['varianta']} has {len(v['itemi'])} items, not 5")
+            for position, it in enumerate(v["itemi"], 1):
+                key = (it["text"], it["variante"][it["corect"]])
+                if key in seen and seen[key][0] != v["varianta"]:
+                    fail(f"{where}: test {v['varianta']} item {position} repeats test "
+                         f"{seen[key][0]} item {seen[key][1]}: {it['text']!r}")
+                seen[key] = (v["varianta"], position)
+
+
+def read_outputs(folder):
+    out = {}
+    for name in OUTPUT_FILES:
+        with open(os.path.join(folder, name), "rb") as f:
+            out[name] = f.read()
+    return out
+
+
+def check_repeatable(runner):
+    for args, tests in (([], 30), (["--itemi", "grad_varf,parcurgere_df,inaltime"], 4)):
+        folder, _, where, seed = runner.generate(args, tests, seed=987654321)
+        first = read_outputs(folder)
+        shutil.rmtree(folder)
+        runner.generate(args, tests, seed=987654321, folder=folder)
+        again = read_outputs(folder)
+        for name in OUTPUT_FILES:
+            if first[name] != again[name]:
+                fail(f"{where}: {name} differs between two runs with the same seed")
+        other, _, _, _ = runner.generate(args, tests, seed=987654322)
+        different = read_outputs(other)
+        for name in OUTPUT_FILES:
+            if different[name] == first[name]:
+                fail(f"{where}: {name} is the same for seeds 987654321 and 987654322")
+    # without --samanta the printed seed gives the same files again
+    folder, _, where, seed = runner.generate([], 3)
+    first = read_outputs(folder)
+    shutil.rmtree(folder)
+    runner.generate([], 3, seed=seed, folder=folder)
+    again = read_outputs(folder)
+    for name in OUTPUT_FILES:
+        if first[name] != again[name]:
+            fail(f"{where}: {name} differs when run again with the printed seed {seed}")
+
+
+BAD_COMMAND_LINES = [
+    ["--itemi", "nu_exista"],
+    ["--itemi", "grad_varf[n=3]"],
+    ["--itemi", "componente_maxim[n=0;m=0]"],
+    ["--itemi", "componente_maxim[n=5;m=11]"],
+    ["--itemi", "izolate_maxim[n=5;m=16;orientat=0]"],
+    ["--itemi", "muchii_de_eliminat_arbore[n=5;m=3]"],
+    ["--itemi", "frunze[tati=2.1]"],
+    ["--itemi", "muchii_din_grade[grade=1.1.1]"],
+    ["--itemi", "componente_maxim[n=5"],
+    ["--itemi", ",".join(["grad_varf"] * 11)],
+    ["--itemi", "numar_grafuri", "--clasa", "30"],
+    ["--clasa", "0"],
+    ["--clasa", "61"],
+    ["--samanta", "abc"],
+    ["--nu-exista"],
+]
+
+
+def check_command_lines(runner):
+    for args in BAD_COMMAND_LINES:
+        folder = runner.folder()
+        result = runner.run(args, folder)
+        where = "grafuri-fisa --grila " + " ".join(args)
+        if result.returncode != 2:
+            fail(f"{where}: exit {result.returncode}, expected 2; stderr "
+                 f"{result.stderr.strip()[:200]!r}")
+        if not result.stderr.strip():
+            fail(f"{where}: no message")
+        if os.path.exists(folder):
+            fail(f"{where}: created {folder}")
+    result = subprocess.run([runner.program, "--grila"], capture_output=True, text=True)
+    if result.returncode != 2:
+        fail(f"grafuri-fisa --grila without a folder: exit {result.returncode}")
+    folder = runner.folder()
+    os.makedirs(folder)
+    with open(os.path.join(folder, "nota.txt"), "w") as f:
+        f.write("de pastrat\n")
+    result = runner.run(["--samanta", "1"], folder)
+    if result.returncode != 1 or os.listdir(folder) != ["nota.txt"]:
+        fail(f"a folder that is not empty: exit {result.returncode}, folder now holds "
+             f"{os.listdir(folder)}")
+    with open(os.path.join(folder, "nota.txt")) as f:
+        if f.read() != "de pastrat\n":
+            fail("a folder that is not empty: its file was changed")
+    empty = runner.folder()
+    os.makedirs(empty)
+    runner.generate([], 1, seed=5, folder=empty)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_PROGRAM)
+    if not os.access(program, os.X_OK):
+        print(f"exam_oracle: cannot run {program}", file=sys.stderr)
+        return 1
+    if len(sys.argv) > 2:
+        work = os.path.abspath(sys.argv[2])
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(work)
+    else:
+        work = tempfile.mkdtemp(prefix="exam_oracle.")
+    runner = Runner(program, work)
+    began = time.monotonic()
+    try:
+        check_command_lines(runner)
+        check_fixed(runner)
+        check_every_kind(runner)
+        check_default_classes(runner)
+        check_repeatable(runner)
+    except Mismatch as e:
+        print(f"exam_oracle: FAIL: {e}", file=sys.stderr)
+        print(f"exam_oracle: the generated files are kept in {work}", file=sys.stderr)
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    print(f"exam_oracle: ok, every kind answered and every named error reproduced "
+          f"({time.monotonic() - began:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
