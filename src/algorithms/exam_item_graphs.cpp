@@ -275,6 +275,63 @@ void makeEdgesToEulerian(Making& m, int n, const char* intro)
     placeOptions(it, {right, "", ""}, wrong, 3, false);
 }
 
+// The fewest edges whose removal leaves at least k components: tried by size, every set of
+// edges of that size.
+int edgesToComponents(const ExamItem& it, int k)
+{
+    for (int size = 0; size <= it.arcCount; size++) {
+        int pick[mostItemArcs];
+        for (int i = 0; i < size; i++)
+            pick[i] = i;
+        while (true) {
+            ExamItem rest = it;
+            rest.arcCount = 0;
+            for (int e = 0, p = 0; e < it.arcCount; e++) {
+                if (p < size && pick[p] == e)
+                    p++;
+                else
+                    rest.arcs[rest.arcCount++] = it.arcs[e];
+            }
+            if (componentCount(rest) >= k)
+                return size;
+            int i = size - 1;
+            while (i >= 0 && pick[i] == it.arcCount - size + i)
+                i--;
+            if (i < 0)
+                break;
+            pick[i]++;
+            for (int j = i + 1; j < size; j++)
+                pick[j] = pick[j - 1] + 1;
+        }
+    }
+    return -1;
+}
+
+void makeEdgesToComponents(Making& m, int n, const char* intro)
+{
+    ExamItem& it = m.item;
+    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    int k = (int)numberParameter(m, "k", 2, 4, 2, n);
+    int right = edgesToComponents(it, k);
+    int degree[mostItemVertices + 1], smallest = n;
+    degreesOf(it, degree);
+    for (int v = 1; v <= n; v++)
+        smallest = degree[v] < smallest ? degree[v] : smallest;
+    char edges[itemTextSize / 2], question[itemTextSize];
+    edgeListText(it, edges, sizeof edges, "[", "]");
+    std::snprintf(question, sizeof question, intro, n, n, edges);
+    setText(it.text, "%sCare este numărul minim de muchii care trebuie eliminate pentru ca graful "
+                     "parțial obținut să aibă %d componente conexe?", question, k);
+    setText(it.explanation, "încercând mulțimile de muchii în ordinea mărimii, cea mai mică ce "
+                            "lasă %d componente are %d muchii", k, right);
+    const Candidate wrong[] = {
+        {k - 1, "o_muchie_de_componenta", "fiecare muchie eliminată socotită o componentă nouă"},
+        {it.arcCount - (n - k), "ramane_o_padure", "eliminate toate muchiile care nu sunt ale "
+                                                   "unei păduri cu k componente: m - (n - k)"},
+        {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri de grad minim"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
 // Whether the connected graph has a cycle through every vertex: every order of the others
 // after vertex 1.
 bool isHamiltonian(const ExamItem& it)
@@ -440,6 +497,10 @@ void makeDrawnGraphItem(Making& m)
     }
     if (it.kind == itemTrueStatement) {
         makeTrueStatement(m, n, intro);
+        return;
+    }
+    if (it.kind == itemEdgesToComponents) {
+        makeEdgesToComponents(m, n, intro);
         return;
     }
     drawUndirected(m, n, n - 2 + drawBelow(m.random, 4));

@@ -20,7 +20,8 @@ const char* const kindNames[] = {
     "varf_cei_mai_multi_fii", "noduri_pe_nivel", "grad_interior", "grad_exterior",
     "componente_tare_conexe", "valori_matrice", "lant_minim", "numar_triunghiuri", "frati",
     "descendenti", "lant_in_arbore", "lant_maxim", "vector_tati_valid", "drum_maxim",
-    "muchii_eliminate_complet", "muchii_pentru_eulerian", "afirmatie_adevarata"};
+    "muchii_eliminate_complet", "muchii_pentru_eulerian", "afirmatie_adevarata",
+    "muchii_minim_eulerian", "muchii_de_eliminat_componente"};
 static_assert(sizeof kindNames / sizeof kindNames[0] == itemKindCount, "a name for every kind");
 
 } // namespace
@@ -296,6 +297,26 @@ void makeCounting(Making& m)
         placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
         break;
     }
+    case itemFewestEulerianEdges: {
+        n = numberParameter(m, "n", 5, 30, 3, 1000);
+        long long d = numberParameter(m, "grad", 2, n - 1, 2, n - 1);
+        if (m.ok && fixedIndex(m, "grad") < 0) // drawn even
+            d -= d % 2;
+        m.item.parameters[m.item.parameterCount - 1].value = d;
+        if (d % 2 != 0)
+            failMaking(m, "grad=%lld: un graf eulerian are toate gradele pare", d);
+        setText(it.text, "Un graf neorientat eulerian are %lld noduri, iar unul dintre ele are "
+                         "gradul %lld. Care este numărul minim de muchii ale grafului?", n, d);
+        setText(it.explanation, "toate gradele sunt pare și nenule, deci cel puțin 2, iar suma "
+                                "lor este 2m: m >= (%lld + 2·%lld)/2 = %lld, și un graf cu atâtea "
+                                "muchii există", d, n - 1, n - 1 + d / 2);
+        const Candidate wrong[] = {
+            {n, "un_ciclu", "un ciclu prin toate nodurile, fără gradul dat"},
+            {d + 2 * (n - 1), "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
+            {n - 1 + d, "vecinii_fara_perechi", "fiecare vecin al nodului cu încă o muchie a lui"}};
+        placeOptions(it, {n - 1 + d / 2, "", ""}, wrong, 3, false);
+        break;
+    }
     case itemRemovedFromComplete: {
         n = numberParameter(m, "n", 6, 30, 2, 1000);
         c = numberParameter(m, "c", 2, 5, 1, n);
@@ -337,7 +358,7 @@ bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedP
     reason[0] = '\0';
     bool counting = (kind <= itemMostAcyclicArcs && kind != itemDegreeSequence &&
                      kind != itemEdgesFromDegrees) ||
-                    kind == itemRemovedFromComplete;
+                    kind == itemRemovedFromComplete || kind == itemFewestEulerianEdges;
     if (counting)
         makeCounting(m);
     else

@@ -57,6 +57,8 @@ enum ItemKind {
     itemRemovedFromComplete,  // muchii_eliminate_complet (n, c)
     itemEdgesToEulerian,      // muchii_pentru_eulerian on a drawn graph
     itemTrueStatement,        // afirmatie_adevarata on a drawn graph
+    itemFewestEulerianEdges,  // muchii_minim_eulerian (n, grad)
+    itemEdgesToComponents,    // muchii_de_eliminat_componente (k) on a drawn graph
     itemKindCount
 };
 
