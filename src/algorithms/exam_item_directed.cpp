@@ -78,7 +78,8 @@ void makeDirectedItem(Making& m)
     case itemInDegree:
     case itemOutDegree: {
         bool inward = it.kind == itemInDegree;
-        int k = (int)numberParameter(m, "nod", 1, n, 1, n);
+        // A vertex fixed by the teacher is one every graph of the form has.
+        int k = (int)numberParameter(m, "nod", 1, n, 1, byRule ? 8 : 5);
         int right = inward ? in[k] : out[k];
         setText(it.text, "%sCare este gradul %s al nodului %d?", question,
                 inward ? "interior" : "exterior", k);
@@ -87,18 +88,18 @@ void makeDirectedItem(Making& m)
         const Candidate wrong[] = {
             {inward ? out[k] : in[k], inward ? "gradul_exterior" : "gradul_interior",
              inward ? "gradul exterior în locul celui interior" : "gradul interior în locul celui exterior"},
-            {in[k] + out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"},
-            {right + 1, "unu_in_plus", "un arc numărat de două ori"}};
-        placeOptions(it, {right, "", ""}, wrong, 3, false);
+            {in[k] + out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"}};
+        placeOptions(it, {right, "", ""}, wrong, 2, false);
         break;
     }
     case itemStrongComponents: {
-        int strong = 0;
+        int strong = 0, nontrivial = 0;
         for (int k = 1; k <= n; k++) {
             bool first = true;
             for (int j = 1; j < k; j++)
                 first = first && !(reach[k][j] && reach[j][k]);
             strong += first;
+            nontrivial += first && reach[k][k]; // the smallest vertex of a component with a circuit
         }
         ExamItem loose = it; // the arcs without their direction
         setText(it.text, "%sCâte componente tare conexe are graful?", question);
@@ -107,7 +108,8 @@ void makeDirectedItem(Making& m)
         const Candidate wrong[] = {
             {componentCount(loose), "fara_sensul_arcelor", "componentele conexe, fără sensul arcelor"},
             {n, "fiecare_nod", "fiecare nod socotit o componentă"},
-            {strong + 1, "unu_in_plus", "un nod de pe un circuit socotit singur"}};
+            {nontrivial, "doar_componentele_cu_circuit", "numărate doar componentele cu mai "
+                                                         "multe noduri"}};
         placeOptions(it, {strong, "", ""}, wrong, 3, false);
         break;
     }

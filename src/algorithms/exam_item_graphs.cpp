@@ -179,7 +179,7 @@ void makeChainOrTriangles(Making& m, int n, const char* intro)
         const Candidate wrong[] = {
             {3 * triangles, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
             {6 * triangles, "ordonate", "fiecare ciclu numărat din fiecare nod, în ambele sensuri"},
-            {triangles + 1, "unu_in_plus", "un lanț de două muchii luat drept ciclu"}};
+            {triangles + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"}};
         placeOptions(it, {triangles, "", ""}, wrong, 3, false);
         return;
     }
@@ -508,14 +508,16 @@ void makeDrawnGraphItem(Making& m)
     edgeListText(it, edges, sizeof edges, "[", "]");
     char question[itemTextSize];
     std::snprintf(question, sizeof question, intro, n, n, edges);
-    int isolated = 0, terminal = 0, components = componentCount(it);
+    int isolated = 0, terminal = 0, secondDegree = 0, components = componentCount(it);
     for (int k = 1; k <= n; k++) {
         isolated += degree[k] == 0;
         terminal += degree[k] == 1;
+        secondDegree += degree[k] == 2;
     }
     switch (it.kind) {
     case itemVertexDegree: {
-        int k = (int)numberParameter(m, "nod", 1, n, 1, n);
+        // A vertex fixed by the teacher is one every graph of the kind has: 1 to 6.
+        int k = (int)numberParameter(m, "nod", 1, n, 1, 6);
         int other = k % n + 1;
         setText(it.text, "%sCare este gradul nodului %d?", question, k);
         setText(it.explanation, "nodul %d are %d vecini", k, degree[k]);
@@ -533,7 +535,7 @@ void makeDrawnGraphItem(Making& m)
             const Candidate wrong[] = {
                 {terminal + isolated, "si_izolatele", "numărate și nodurile izolate (de grad 0)"},
                 {isolated, "izolatele", "nodurile izolate în locul celor terminale"},
-                {terminal + 1, "unu_in_plus", "un nod de grad 2 luat drept terminal"}};
+                {terminal + secondDegree, "si_gradul_2", "numărate și nodurile de grad 2"}};
             placeOptions(it, {terminal, "", ""}, wrong, 3, false);
         }
         break;
@@ -545,7 +547,7 @@ void makeDrawnGraphItem(Making& m)
             const Candidate wrong[] = {
                 {components - isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                                  "componente"},
-                {components + 1, "unu_in_plus", "o componentă numărată de două ori"},
+                {components + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
                 {n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"}};
             placeOptions(it, {components, "", ""}, wrong, 3, false);
         }
@@ -559,7 +561,7 @@ void makeDrawnGraphItem(Making& m)
             const Candidate wrong[] = {
                 {components, "numarul_componentelor", "numărul componentelor în locul muchiilor"},
                 {isolated, "doar_nodurile_izolate", "legate numai nodurile izolate"},
-                {components - isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
+                {components - isolated - 1, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                                  "componente"}};
             placeOptions(it, {components - 1, "", ""}, wrong, 3, false);
         }

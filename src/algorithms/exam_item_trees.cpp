@@ -253,7 +253,7 @@ void makeTreeItem(Making& m)
                 question, wanted);
         setText(it.explanation, "nodurile aflate la %d muchii de rădăcină: %d", wanted, on[wanted]);
         const Candidate wrong[] = {
-            {wanted > 0 ? on[wanted - 1] : on[wanted + 1], "nivelurile_de_la_1",
+            {wanted > 0 ? on[wanted - 1] : -1, "nivelurile_de_la_1",
              "nivelurile numărate de la 1: nivelul de deasupra"},
             {on[wanted + 1], "nivelul_urmator", "nivelul următor"},
             {on[wanted] + (wanted > 0 ? on[wanted - 1] : 0), "pana_la_nivel",

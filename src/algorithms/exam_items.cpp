@@ -57,6 +57,11 @@ bool parseFixedParameters(const char* text, int length, FixedParameters& fixed)
         if (equals == end || nameLength < 1 || nameLength >= 16 || valueLength < 1 ||
             valueLength >= 64 || fixed.count == mostItemParameters)
             return false;
+        for (int i = 0; i < fixed.count; i++) { // a name given twice
+            if ((int)std::strlen(fixed.names[i]) == nameLength &&
+                std::strncmp(fixed.names[i], text + at, (size_t)nameLength) == 0)
+                return false;
+        }
         std::snprintf(fixed.names[fixed.count], 16, "%.*s", nameLength, text + at);
         std::snprintf(fixed.values[fixed.count], 64, "%.*s", valueLength, text + equals + 1);
         fixed.count++;
@@ -155,9 +160,12 @@ void makeCounting(Making& m)
             failMaking(m, "m=%lld: un graf cu %lld noduri are cel mult %lld %s", e, n,
                        n * (n - 1) / (directed ? 1 : 2), directed ? "arce" : "muchii");
         long long k = fewestVerticesFor(e, directed ? 2 : 1);
+        if (!m.ok)
+            break;
         const char* what = directed ? "orientat" : "neorientat";
         const char* lines = directed ? "arce" : "muchii";
         if (!isolated) {
+            k = k < 1 ? 1 : k; // without edges every vertex is a component of its own
             setText(it.text, "Care este numărul maxim de componente conexe ale unui graf "
                              "neorientat cu %lld noduri și %lld muchii?", n, e);
             setText(it.explanation, "muchiile stau într-un subgraf complet cu cele mai puține "
@@ -165,8 +173,9 @@ void makeCounting(Making& m)
                                     "%lld - %lld + 1 = %lld", k, n - k, n, k, n - k + 1);
             const Candidate wrong[] = {
                 {n - e, "fiecare_muchie_uneste_doua", "fiecare muchie unește două componente: n - m (numărul minim)"},
-                {n - k, "uitata_componenta_muchiilor", "uitată componenta care ține muchiile: n - k"},
-                {n - k + 2, "complet_prea_mic", "subgraful complet socotit cu un nod mai puțin: n - (k - 1) + 1"}};
+                {e > 0 ? n - k : -1, "uitata_componenta_muchiilor",
+                 "uitată componenta care ține muchiile: n - k"},
+                {e > 0 ? n - k + 2 : -1, "complet_prea_mic", "subgraful complet socotit cu un nod mai puțin: n - (k - 1) + 1"}};
             placeOptions(it, {n - k + 1, "", ""}, wrong, 3, false);
         } else {
             setText(it.text, "Care este numărul maxim de noduri izolate ale unui graf %s cu %lld "
@@ -176,7 +185,8 @@ void makeCounting(Making& m)
                                     "%lld", e, lines, k, directed ? "" : "/2", e, n, k, n - k);
             const Candidate wrong[] = {
                 {n - 2 * e, "muchii_disjuncte", "fiecare muchie cu două noduri ale ei: n - 2m"},
-                {n - e - 1, "muchiile_ca_arbore", "muchiile puse într-un arbore: n - (m + 1)"},
+                {e > 0 ? n - e - 1 : -1, "muchiile_ca_arbore",
+                 "muchiile puse într-un arbore: n - (m + 1)"},
                 {n - fewestVerticesFor(e, directed ? 1 : 2), directed ? "arce_ca_muchii" : "muchii_ca_arce",
                  directed ? "arcele numărate ca muchii: k(k-1)/2 >= m" : "muchiile numărate ca arce: k(k-1) >= m"}};
             placeOptions(it, {n - k, "", ""}, wrong, 3, false);

@@ -27,19 +27,23 @@ const ItemKind countingKinds[] = {
     itemCompleteEdges, itemGraphCount, itemPartialGraphs, itemSubgraphs, itemMostComponents,
     itemMostIsolated, itemFewestConnectedEdges, itemMostEdgesComponents, itemForestEdges,
     itemEdgesToTree, itemTreeEdges, itemCompleteTriangles, itemCompleteHamilton,
-    itemMostAcyclicArcs};
+    itemMostAcyclicArcs, itemRemovedFromComplete, itemFewestEulerianEdges};
 // Those of them with a parameter for every student of the largest class.
 const ItemKind wideCountingKinds[] = {
     itemMostComponents, itemMostIsolated, itemMostEdgesComponents, itemForestEdges,
-    itemEdgesToTree, itemFewestConnectedEdges, itemTreeEdges};
+    itemEdgesToTree, itemFewestConnectedEdges, itemTreeEdges, itemRemovedFromComplete,
+    itemFewestEulerianEdges};
 const int smallClass = 5; // a class this small may get any counting kind
 const ItemKind degreeKinds[] = {itemDegreeSequence, itemEdgesFromDegrees};
-const ItemKind graphKinds[] = {itemVertexDegree, itemTerminalVertices, itemComponentCount,
-                               itemEdgesToConnect};
+const ItemKind graphKinds[] = {
+    itemVertexDegree,  itemTerminalVertices, itemComponentCount,    itemEdgesToConnect,
+    itemShortestChain, itemTriangleCount,    itemEdgesToEulerian,   itemEdgesToComponents,
+    itemTrueStatement};
 const ItemKind traversalKinds[] = {itemBfsOrder, itemDfsOrder};
-const ItemKind structureKinds[] = {itemLeaves,    itemHeight,    itemRoot,
-                                   itemMostSons,  itemLevelCount, itemInDegree,
-                                   itemOutDegree, itemStrongComponents, itemMatrixOnes};
+const ItemKind structureKinds[] = {
+    itemLeaves,    itemHeight,    itemRoot,     itemMostSons,         itemLevelCount,
+    itemBrothers,  itemDescendants, itemTreeChain, itemLongestTreeChain, itemValidFathers,
+    itemInDegree,  itemOutDegree, itemStrongComponents, itemMatrixOnes, itemLongestPath};
 
 struct KindGroup {
     const ItemKind* kinds;
@@ -48,7 +52,7 @@ struct KindGroup {
 const KindGroup defaultMix[defaultItems] = {
     {countingKinds, (int)(sizeof countingKinds / sizeof countingKinds[0])},
     {degreeKinds, 2},
-    {graphKinds, 4},
+    {graphKinds, (int)(sizeof graphKinds / sizeof graphKinds[0])},
     {traversalKinds, 2},
     {structureKinds, (int)(sizeof structureKinds / sizeof structureKinds[0])}};
 
