@@ -356,7 +356,7 @@ bool isHamiltonian(const ExamItem& it)
 void makeTrueStatement(Making& m, int n, const char* intro)
 {
     ExamItem& it = m.item;
-    char pool[12][itemOptionSize], reasons[12][itemOptionSize / 2];
+    char pool[12][itemOptionSize], reasons[12][itemOptionSize];
     const char* names[12];
     bool truth[12];
     int count = 0, trueOnes = 0;
