@@ -21,7 +21,7 @@ const char* const kindNames[] = {
     "componente_tare_conexe", "valori_matrice", "lant_minim", "numar_triunghiuri", "frati",
     "descendenti", "lant_in_arbore", "lant_maxim", "vector_tati_valid", "drum_maxim",
     "muchii_eliminate_complet", "muchii_pentru_eulerian", "afirmatie_adevarata",
-    "muchii_minim_eulerian", "muchii_de_eliminat_componente"};
+    "muchii_minim_eulerian", "muchii_de_eliminat_componente", "noduri_maxim_paritate"};
 static_assert(sizeof kindNames / sizeof kindNames[0] == itemKindCount, "a name for every kind");
 
 } // namespace
@@ -327,9 +327,57 @@ void makeCounting(Making& m)
         placeOptions(it, {n - 1 + d / 2, "", ""}, wrong, 3, false);
         break;
     }
+    case itemMostVerticesByParity: {
+        e = numberParameter(m, "m", 4, 30, 1, 100000);
+        long long even = numberParameter(m, "k", 1, e / 2 < 6 ? e / 2 : 6, 0, e / 2);
+        long long zero = numberParameter(m, "z", 0, 4, 0, 100000);
+        if (!m.ok)
+            break;
+        // Each vertex of even degree has 2, each of odd degree 1: 2m = 2k + odd. The k even
+        // vertices each with two vertices of degree 1 and the other edges apart make it so.
+        long long right = zero + even + (2 * e - 2 * even);
+        setText(it.text, "Un graf neorientat are %lld muchii. Exact %lld noduri au gradul par și "
+                         "nenul, %lld noduri sunt izolate, iar toate celelalte noduri au gradul "
+                         "impar. Care este numărul maxim de noduri ale grafului?", e, even, zero);
+        setText(it.explanation, "gradele cele mai mici, 2 pentru cele pare și 1 pentru cele "
+                                "impare, dau 2·%lld = 2·%lld + %lld noduri de grad impar: %lld + "
+                                "%lld + %lld = %lld", e, even, 2 * e - 2 * even, zero, even,
+                2 * e - 2 * even, right);
+        const Candidate wrong[] = {
+            {zero + 2 * e, "pare_cu_grad_1", "nodurile de grad par socotite cu gradul 1: z + 2m"},
+            {zero + 2 * e - 2 * even, "fara_nodurile_pare", "uitate nodurile de grad par"},
+            {right - zero, "fara_izolate", "uitate nodurile izolate"}};
+        placeOptions(it, {right, "", ""}, wrong, 3, false);
+        break;
+    }
     case itemRemovedFromComplete: {
         n = numberParameter(m, "n", 6, 30, 2, 1000);
         c = numberParameter(m, "c", 2, 5, 1, n);
+        // The other question, asked with minim=1: the fewest edges removed so that c
+        // components of two vertices or more remain.
+        if (numberParameter(m, "minim", 0, 0, 0, 1) == 1) {
+            if (2 * c > n)
+                failMaking(m, "c=%lld: %lld componente de cel putin doua noduri cer cel putin "
+                              "%lld noduri", c, c, 2 * c);
+            if (!m.ok)
+                break;
+            long long all = n * (n - 1) / 2, big = n - 2 * (c - 1);
+            long long keep = big * (big - 1) / 2 + (c - 1), single = n - c + 1;
+            setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, "
+                             "astfel încât graful parțial obținut să aibă %lld componente conexe, "
+                             "fiecare cu cel puțin două noduri. Care este numărul minim de muchii "
+                             "eliminate?", n, c);
+            setText(it.explanation, "rămân cele mai multe muchii cu %lld componente de câte două "
+                                    "noduri și una completă cu %lld noduri: %lld - %lld = %lld",
+                    c - 1, big, all, keep, all - keep);
+            const Candidate wrong[] = {
+                {all - single * (single - 1) / 2, "componente_de_un_nod",
+                 "componente de câte un singur nod, deși trebuie cel puțin două"},
+                {keep, "muchiile_ramase", "muchiile rămase în locul celor eliminate"},
+                {c - 1, "o_muchie_de_componenta", "câte o muchie pentru fiecare componentă nouă"}};
+            placeOptions(it, {all - keep, "", ""}, wrong, 3, false);
+            break;
+        }
         // What stays: c complete graphs; the fewest edges stay when their sizes are as equal
         // as they can be.
         long long stay = 0, rest = n;
@@ -368,7 +416,8 @@ bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedP
     reason[0] = '\0';
     bool counting = (kind <= itemMostAcyclicArcs && kind != itemDegreeSequence &&
                      kind != itemEdgesFromDegrees) ||
-                    kind == itemRemovedFromComplete || kind == itemFewestEulerianEdges;
+                    kind == itemRemovedFromComplete || kind == itemFewestEulerianEdges ||
+                    kind == itemMostVerticesByParity;
     if (counting)
         makeCounting(m);
     else

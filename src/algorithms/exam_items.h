@@ -59,6 +59,7 @@ enum ItemKind {
     itemTrueStatement,        // afirmatie_adevarata on a drawn graph
     itemFewestEulerianEdges,  // muchii_minim_eulerian (n, grad)
     itemEdgesToComponents,    // muchii_de_eliminat_componente (k) on a drawn graph
+    itemMostVerticesByParity, // noduri_maxim_paritate (m, k even non-zero degrees, z isolated)
     itemKindCount
 };
 

@@ -57,9 +57,10 @@ const char usageText[] =
     "componente_tare_conexe, valori_matrice, lant_minim, numar_triunghiuri, frati, "
     "descendenti, lant_in_arbore, lant_maxim, vector_tati_valid, drum_maxim, "
     "muchii_eliminate_complet, muchii_pentru_eulerian, afirmatie_adevarata, "
-    "muchii_minim_eulerian, muchii_de_eliminat_componente; parametrii intre paranteze "
-    "drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci itemi: numarare, grade, "
-    "un graf, o parcurgere, un arbore sau un graf orientat); N: teste, de la 1 la 60\n";
+    "muchii_minim_eulerian, muchii_de_eliminat_componente, noduri_maxim_paritate; parametrii "
+    "intre paranteze drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci itemi: "
+    "numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat); N: teste, de "
+    "la 1 la 60\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";

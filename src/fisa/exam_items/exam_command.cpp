@@ -27,12 +27,13 @@ const ItemKind countingKinds[] = {
     itemCompleteEdges, itemGraphCount, itemPartialGraphs, itemSubgraphs, itemMostComponents,
     itemMostIsolated, itemFewestConnectedEdges, itemMostEdgesComponents, itemForestEdges,
     itemEdgesToTree, itemTreeEdges, itemCompleteTriangles, itemCompleteHamilton,
-    itemMostAcyclicArcs, itemRemovedFromComplete, itemFewestEulerianEdges};
+    itemMostAcyclicArcs, itemRemovedFromComplete, itemFewestEulerianEdges,
+    itemMostVerticesByParity};
 // Those of them with a parameter for every student of the largest class.
 const ItemKind wideCountingKinds[] = {
     itemMostComponents, itemMostIsolated, itemMostEdgesComponents, itemForestEdges,
     itemEdgesToTree, itemFewestConnectedEdges, itemTreeEdges, itemRemovedFromComplete,
-    itemFewestEulerianEdges};
+    itemFewestEulerianEdges, itemMostVerticesByParity};
 const int smallClass = 5; // a class this small may get any counting kind
 const ItemKind degreeKinds[] = {itemDegreeSequence, itemEdgesFromDegrees};
 const ItemKind graphKinds[] = {
