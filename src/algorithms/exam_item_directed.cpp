@@ -78,6 +78,26 @@ void makeDirectedItem(Making& m)
     case itemInDegree:
     case itemOutDegree: {
         bool inward = it.kind == itemInDegree;
+        // The other question, asked with egale=1: how many vertices have equal in and out
+        // degree.
+        if (numberParameter(m, "egale", 0, 0, 0, 1) == 1) {
+            int equal = 0, equalNonZero = 0, evenTotal = 0;
+            for (int v = 1; v <= n; v++) {
+                equal += in[v] == out[v];
+                equalNonZero += in[v] == out[v] && in[v] > 0;
+                evenTotal += (in[v] + out[v]) % 2 == 0;
+            }
+            setText(it.text, "%sCâte noduri au gradul interior egal cu gradul exterior?",
+                    question);
+            setText(it.explanation, "pentru fiecare nod, arcele care intră și cele care ies: %d "
+                                    "noduri le au în număr egal", equal);
+            const Candidate wrong[] = {
+                {equalNonZero, "fara_gradele_0", "nenumărate nodurile fără niciun arc"},
+                {evenTotal, "grad_total_par", "nodurile cu un număr par de arce în total"},
+                {n - equal, "cele_diferite", "nodurile cu grade diferite"}};
+            placeOptions(it, {equal, "", ""}, wrong, 3, false);
+            break;
+        }
         // A vertex fixed by the teacher is one every graph of the form has.
         int k = (int)numberParameter(m, "nod", 1, n, 1, byRule ? 8 : 5);
         int right = inward ? in[k] : out[k];
