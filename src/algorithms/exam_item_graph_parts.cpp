@@ -232,3 +232,40 @@ void edgeListText(const ExamItem& it, char* text, int size, const char* open, co
                               i == 0 ? "" : ", ", open, it.arcs[i].u, it.arcs[i].v, close);
 }
 
+
+void describeGraph(Making& m, char* question, int size)
+{
+    ExamItem& it = m.item;
+    int n = it.vertexCount;
+    it.form = (int)numberParameter(m, "forma", 0, 0, 0, 2);
+    const char* opening = "Se consideră graful neorientat cu %d noduri, numerotate de la 1 la %d";
+    int used = std::snprintf(question, (size_t)size, opening, n, n);
+    if (used >= size)
+        return;
+    if (it.form == 1) {
+        std::snprintf(question + used, (size_t)(size - used),
+                      ", dat prin matricea de adiacență de mai jos. ");
+        return;
+    }
+    char text[itemTextSize / 2];
+    if (it.form == 2) { // "1: 2, 3; 2: 1; 3: -"
+        int written = 0;
+        text[0] = '\0';
+        for (int k = 1; k <= n && written < (int)sizeof text; k++) {
+            written += std::snprintf(text + written, sizeof text - (size_t)written,
+                                     k == 1 ? "%d:" : "; %d:", k);
+            int neighbours = 0;
+            for (int v = 1; v <= n && written < (int)sizeof text; v++)
+                if (adjacent(it, k, v))
+                    written += std::snprintf(text + written, sizeof text - (size_t)written,
+                                             neighbours++ == 0 ? " %d" : ", %d", v);
+            if (neighbours == 0 && written < (int)sizeof text)
+                written += std::snprintf(text + written, sizeof text - (size_t)written, " -");
+        }
+        std::snprintf(question + used, (size_t)(size - used),
+                      ", dat prin listele de adiacență (vecinii fiecărui nod): %s. ", text);
+        return;
+    }
+    edgeListText(it, text, sizeof text, "[", "]");
+    std::snprintf(question + used, (size_t)(size - used), ", și muchiile %s. ", text);
+}

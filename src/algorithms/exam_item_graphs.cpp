@@ -158,10 +158,10 @@ int depthFirstChain(const ExamItem& it, int x, int y)
     return length;
 }
 
-void makeChainOrTriangles(Making& m, int n, const char* intro)
+void makeChainOrTriangles(Making& m, int n)
 {
     ExamItem& it = m.item;
-    char edges[itemTextSize / 2], question[itemTextSize];
+    char question[itemTextSize];
     if (it.kind == itemTriangleCount) {
         int triangles = 0;
         for (int tries = 0; tries < 1000 && triangles == 0; tries++) {
@@ -171,8 +171,7 @@ void makeChainOrTriangles(Making& m, int n, const char* intro)
                     for (int c = b + 1; c <= n; c++)
                         triangles += adjacent(it, a, b) && adjacent(it, b, c) && adjacent(it, a, c);
         }
-        edgeListText(it, edges, sizeof edges, "[", "]");
-        std::snprintf(question, sizeof question, intro, n, n, edges);
+        describeGraph(m, question, sizeof question);
         setText(it.text, "%sCâte cicluri elementare de lungime 3 are graful? Două cicluri cu "
                          "aceleași muchii sunt același ciclu.", question);
         setText(it.explanation, "tripletele de noduri legate două câte două: %d", triangles);
@@ -189,8 +188,7 @@ void makeChainOrTriangles(Making& m, int n, const char* intro)
     addParameter(it, "x").value = x;
     addParameter(it, "y").value = y;
     int right = distance(it, x, y);
-    edgeListText(it, edges, sizeof edges, "[", "]");
-    std::snprintf(question, sizeof question, intro, n, n, edges);
+    describeGraph(m, question, sizeof question);
     setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
             x, y);
     setText(it.explanation, "parcurgerea în lățime din %d ajunge în %d după %d muchii", x, y, right);
@@ -244,7 +242,7 @@ int edgesToEulerian(const ExamItem& it)
     return -1;
 }
 
-void makeEdgesToEulerian(Making& m, int n, const char* intro)
+void makeEdgesToEulerian(Making& m, int n)
 {
     ExamItem& it = m.item;
     int right = -1, odd = 0;
@@ -260,9 +258,8 @@ void makeEdgesToEulerian(Making& m, int n, const char* intro)
     degreesOf(it, degree);
     for (int k = 1; k <= n; k++)
         odd += degree[k] % 2;
-    char edges[itemTextSize / 2], question[itemTextSize];
-    edgeListText(it, edges, sizeof edges, "[", "]");
-    std::snprintf(question, sizeof question, intro, n, n, edges);
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca graful "
                      "să devină eulerian?", question);
     setText(it.explanation, "graful este conex și are %d noduri de grad impar; cu %d muchii noi "
@@ -307,7 +304,7 @@ int edgesToComponents(const ExamItem& it, int k)
     return -1;
 }
 
-void makeEdgesToComponents(Making& m, int n, const char* intro)
+void makeEdgesToComponents(Making& m, int n)
 {
     ExamItem& it = m.item;
     drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
@@ -317,9 +314,8 @@ void makeEdgesToComponents(Making& m, int n, const char* intro)
     degreesOf(it, degree);
     for (int v = 1; v <= n; v++)
         smallest = degree[v] < smallest ? degree[v] : smallest;
-    char edges[itemTextSize / 2], question[itemTextSize];
-    edgeListText(it, edges, sizeof edges, "[", "]");
-    std::snprintf(question, sizeof question, intro, n, n, edges);
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie eliminate pentru ca graful "
                      "parțial obținut să aibă %d componente conexe?", question, k);
     setText(it.explanation, "încercând mulțimile de muchii în ordinea mărimii, cea mai mică ce "
@@ -353,7 +349,7 @@ bool isHamiltonian(const ExamItem& it)
 
 // Four statements about the graph, exactly one of them true: drawn from a pool of statements
 // of every kind, each true or made false.
-void makeTrueStatement(Making& m, int n, const char* intro)
+void makeTrueStatement(Making& m, int n)
 {
     ExamItem& it = m.item;
     char pool[12][itemOptionSize], reasons[12][itemOptionSize];
@@ -423,9 +419,8 @@ void makeTrueStatement(Making& m, int n, const char* intro)
         wrongNames[w] = names[falseOnes[w]];
         wrongReasons[w] = reasons[falseOnes[w]];
     }
-    char edges[itemTextSize / 2], question[itemTextSize];
-    edgeListText(it, edges, sizeof edges, "[", "]");
-    std::snprintf(question, sizeof question, intro, n, n, edges);
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare dintre următoarele afirmații este adevărată?", question);
     setText(it.explanation, "%s", pool[right]);
     placeTextOptions(it, pool[right], wrongTexts, wrongNames, wrongReasons);
@@ -436,9 +431,6 @@ void makeDrawnGraphItem(Making& m)
     ExamItem& it = m.item;
     int n = 6 + drawBelow(m.random, 3);
     int degree[mostItemVertices + 1];
-    char edges[itemTextSize / 2];
-    const char* intro = "Se consideră graful neorientat cu %d noduri, numerotate de la 1 la %d, "
-                        "și muchiile %s. ";
     if (it.kind == itemBfsOrder || it.kind == itemDfsOrder) {
         // Drawn until the right order and the three mistaken ones all differ.
         bool bfs = it.kind == itemBfsOrder;
@@ -467,9 +459,8 @@ void makeDrawnGraphItem(Making& m)
             }
         }
         addParameter(it, "start").value = start;
-        edgeListText(it, edges, sizeof edges, "[", "]");
         char question[itemTextSize];
-        std::snprintf(question, sizeof question, intro, n, n, edges);
+        describeGraph(m, question, sizeof question);
         setText(it.text, "%sCare este ordinea în care sunt vizitate nodurile la parcurgerea %s "
                          "din nodul %d? Vecinii unui nod se examinează în ordinea crescătoare a "
                          "numerelor lor.", question, bfs ? "în lățime (BF)" : "în adâncime (DF)",
@@ -488,26 +479,25 @@ void makeDrawnGraphItem(Making& m)
         return;
     }
     if (it.kind == itemShortestChain || it.kind == itemTriangleCount) {
-        makeChainOrTriangles(m, n, intro);
+        makeChainOrTriangles(m, n);
         return;
     }
     if (it.kind == itemEdgesToEulerian) {
-        makeEdgesToEulerian(m, n, intro);
+        makeEdgesToEulerian(m, n);
         return;
     }
     if (it.kind == itemTrueStatement) {
-        makeTrueStatement(m, n, intro);
+        makeTrueStatement(m, n);
         return;
     }
     if (it.kind == itemEdgesToComponents) {
-        makeEdgesToComponents(m, n, intro);
+        makeEdgesToComponents(m, n);
         return;
     }
     drawUndirected(m, n, n - 2 + drawBelow(m.random, 4));
     degreesOf(it, degree);
-    edgeListText(it, edges, sizeof edges, "[", "]");
     char question[itemTextSize];
-    std::snprintf(question, sizeof question, intro, n, n, edges);
+    describeGraph(m, question, sizeof question);
     int isolated = 0, terminal = 0, secondDegree = 0, components = componentCount(it);
     for (int k = 1; k <= n; k++) {
         isolated += degree[k] == 0;
@@ -520,7 +510,7 @@ void makeDrawnGraphItem(Making& m)
         int k = (int)numberParameter(m, "nod", 1, n, 1, 6);
         int other = k % n + 1;
         setText(it.text, "%sCare este gradul nodului %d?", question, k);
-        setText(it.explanation, "nodul %d are %d vecini", k, degree[k]);
+        setText(it.explanation, "gradul nodului %d este numărul vecinilor lui: %d", k, degree[k]);
         const Candidate wrong[] = {
             {degree[other], "alt_nod", "gradul altui nod, al următorului în numerotare"},
             {2 * degree[k], "muchii_de_doua_ori", "fiecare muchie a nodului numărată de două ori"},

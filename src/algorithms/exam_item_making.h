@@ -84,6 +84,11 @@ void depthVisit(const ExamItem& it, int u, bool up, bool* seen, int* order, int&
 // The vertices reached from start, in order; returns their count.
 int traversal(const ExamItem& it, int start, OrderWay way, int* order);
 
+// The opening of an item about an undirected graph, as the teacher asks it shown (forma,
+// drawn by default): drawn with its edges listed, by its adjacency matrix (printed with the
+// question) or by its adjacency lists.
+void describeGraph(Making& m, char* question, int size);
+
 // "[1,2], [1,4], [2,3]": the edges (or arcs, in other brackets), as the exam lists them.
 void edgeListText(const ExamItem& it, char* text, int size, const char* open, const char* close);
 

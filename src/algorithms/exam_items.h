@@ -92,6 +92,9 @@ struct ExamItem {
     int parameterCount;
     ItemParameter parameters[mostItemParameters];
     ItemGraph graph;
+    int form;                                 // an undirected graph: 0 drawn and its edges
+                                              // listed, 1 by its adjacency matrix, 2 by its
+                                              // adjacency lists
     int vertexCount;
     int arcCount;
     Edge arcs[mostItemArcs];                  // cost 0

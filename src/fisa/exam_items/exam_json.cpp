@@ -1,6 +1,8 @@
 // The tests as data: barem.json, every item with its parameters, its options, the right
 // letter and the error behind each wrong option; and teste.gift, the same items for an online
 // platform.
+#include <string>
+
 #include "fisa/exam_items/exam_tests.h"
 #include "fisa/output/gift_writer.h"
 #include "fisa/output/json_writer.h"
@@ -93,6 +95,28 @@ void writeItem(JsonWriter& json, const ExamItem& item)
     jsonEndObject(json);
 }
 
+// The question as GIFT shows it: a graph given by its matrix gets the matrix's rows in words,
+// as a platform shows no table of the printed page.
+std::string giftText(const ExamItem& item)
+{
+    std::string text = item.text;
+    if (item.graph != itemUndirected || item.form != 1)
+        return text;
+    text += " Matricea de adiacență, linie cu linie:";
+    for (int i = 1; i <= item.vertexCount; i++) {
+        text += i == 1 ? " " : "; ";
+        for (int j = 1; j <= item.vertexCount; j++) {
+            bool edge = false;
+            for (int e = 0; e < item.arcCount; e++)
+                edge = edge || (item.arcs[e].u == i && item.arcs[e].v == j) ||
+                       (item.arcs[e].u == j && item.arcs[e].v == i);
+            text += j == 1 ? "" : " ";
+            text += edge ? "1" : "0";
+        }
+    }
+    return text + ".";
+}
+
 } // namespace
 
 bool writeExamJson(std::FILE* file, const void* context)
@@ -143,7 +167,7 @@ bool writeExamGift(std::FILE* file, const void* context)
                 options[k] = item.options[k];
                 feedback[k] = k == item.correct ? item.explanation : item.errors[k];
             }
-            writeGiftQuestion(file, title, item.text, options, feedback, itemOptions,
+            writeGiftQuestion(file, title, giftText(item).c_str(), options, feedback, itemOptions,
                               item.correct);
         }
     }

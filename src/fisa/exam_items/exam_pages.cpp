@@ -35,10 +35,33 @@ void writeItemGraph(std::FILE* file, const ExamItem& item)
     writeTypedGraphFigure(file, typed, layout, "Graful");
 }
 
+// The adjacency matrix of an item's graph given so, as a table.
+void writeItemMatrix(std::FILE* file, const ExamItem& item)
+{
+    writeHtml(file, "<table class=\"matrice\">\n<thead><tr><th></th>");
+    for (int j = 1; j <= item.vertexCount; j++)
+        writeHtml(file, "<th>%d</th>", j);
+    writeHtml(file, "</tr></thead>\n<tbody>\n");
+    for (int i = 1; i <= item.vertexCount; i++) {
+        writeHtml(file, "<tr><th>%d</th>", i);
+        for (int j = 1; j <= item.vertexCount; j++) {
+            bool edge = false;
+            for (int e = 0; e < item.arcCount; e++)
+                edge = edge || (item.arcs[e].u == i && item.arcs[e].v == j) ||
+                       (item.arcs[e].u == j && item.arcs[e].v == i);
+            writeHtml(file, "<td>%d</td>", edge ? 1 : 0);
+        }
+        writeHtml(file, "</tr>\n");
+    }
+    writeHtml(file, "</tbody>\n</table>\n");
+}
+
 int itemHeight(const ExamItem& item)
 {
     int height = paragraphHeight(item.text, 0) + itemOptions * 55 + 40;
-    if (item.graph == itemUndirected) {
+    if (item.graph == itemUndirected && item.form == 1)
+        height += (item.vertexCount + 1) * 55 + 30;
+    else if (item.graph == itemUndirected && item.form == 0) {
         static TypedGraph typed;
         static TypedLayout layout;
         typed.kind = graphUndirected;
@@ -56,8 +79,10 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
     char label[16];
     std::snprintf(label, sizeof label, "%d.", number);
     writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s</p>\n", label, item.text);
-    if (item.graph == itemUndirected)
+    if (item.graph == itemUndirected && item.form == 0)
         writeItemGraph(file, item);
+    else if (item.graph == itemUndirected && item.form == 1)
+        writeItemMatrix(file, item);
     writeHtml(file, "<ol class=\"optiuni\">\n");
     for (int k = 0; k < itemOptions; k++) {
         char option[itemOptionSize + 4];
