@@ -37,14 +37,86 @@ bool isTree(const int* father, int n)
     return roots == 1;
 }
 
+// The descendants of k in the tree of the father vector.
+int descendantsOf(const int* father, int n, int k)
+{
+    int count = 0;
+    for (int j = 1; j <= n; j++)
+        for (int up = father[j]; up != 0; up = father[up])
+            count += up == k;
+    return count;
+}
+
+// Which of four father vectors gives vertex k the most descendants: four trees drawn until
+// their counts differ.
+void makeMostDescendants(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = 7 + drawBelow(m.random, 3), k = 1 + drawBelow(m.random, n);
+    int fathers[itemOptions][mostItemVertices + 1], counts[itemOptions];
+    for (int tries = 0;; tries++) {
+        if (tries == 10000) {
+            failMaking(m, "arborii nu au putut fi alesi");
+            return;
+        }
+        bool distinct = true;
+        for (int t = 0; t < itemOptions; t++) {
+            drawFathers(m, n, fathers[t]);
+            counts[t] = descendantsOf(fathers[t], n, k);
+            for (int u = 0; u < t; u++)
+                distinct = distinct && counts[u] != counts[t];
+        }
+        if (distinct)
+            break;
+    }
+    int best = 0;
+    for (int t = 1; t < itemOptions; t++)
+        best = counts[t] > counts[best] ? t : best;
+    addParameter(it, "nod").value = k;
+    it.graph = itemNoGraph;
+    char texts[itemOptions][itemOptionSize], reasons[3][itemOptionSize];
+    const char* wrong[3];
+    const char* names[3];
+    const char* errors[3];
+    for (int t = 0, w = 0; t < itemOptions; t++) {
+        listText(texts[t], itemOptionSize, fathers[t] + 1, n, "(", ",", ")");
+        if (t == best)
+            continue;
+        std::snprintf(reasons[w], sizeof reasons[w], "aici numărul descendenților nodului %d este "
+                      "%d, mai mic", k, counts[t]);
+        wrong[w] = texts[t];
+        names[w] = "mai_putini_descendenti";
+        errors[w] = reasons[w];
+        w++;
+    }
+    setText(it.text, "Care dintre următorii vectori de tați ai unor arbori cu rădăcină cu %d "
+                     "noduri, numerotate de la 1 la %d, îi dă nodului %d cei mai mulți "
+                     "descendenți?", n, n, k);
+    setText(it.explanation, "în arborele %s nodul %d are %d descendenți, mai mulți decât în "
+                            "ceilalți", texts[best], k, counts[best]);
+    placeTextOptions(it, texts[best], wrong, names, errors);
+}
+
 } // namespace
 
 void makeTreeItem(Making& m)
 {
     ExamItem& it = m.item;
+    // The other question of descendants, asked with arbori=1: which of four trees gives a
+    // vertex the most.
+    if (it.kind == itemDescendants && numberParameter(m, "arbori", 0, 0, 0, 1) == 1) {
+        makeMostDescendants(m);
+        return;
+    }
     int given[mostItemVertices], n = 0;
     int* father = it.father;
-    if (fixedList(m, "tati", given, n)) {
+    // A chain in the tree of the rule "the father of i is [i/2]", asked with jumatate=1.
+    bool byRule = it.kind == itemTreeChain && numberParameter(m, "jumatate", 0, 0, 0, 1) == 1;
+    if (byRule) {
+        n = 10 + drawBelow(m.random, mostItemVertices - 9);
+        for (int k = 1; k <= n; k++)
+            father[k] = k / 2;
+    } else if (fixedList(m, "tati", given, n)) {
         for (int k = 1; k <= n; k++)
             father[k] = given[k - 1];
         if (n < 2 || !isTree(father, n)) {
@@ -59,7 +131,10 @@ void makeTreeItem(Making& m)
     }
     it.graph = itemTree;
     it.vertexCount = n;
-    addList(it, "tati", father + 1, n);
+    if (!byRule)
+        addList(it, "tati", father + 1, n);
+    else
+        addParameter(it, "n").value = n;
     int sons[mostItemVertices + 1] = {}, level[mostItemVertices + 1] = {};
     int root = 0, leaves = 0, height = 0, fathersListed = 0;
     for (int k = 1; k <= n; k++) {
@@ -79,8 +154,15 @@ void makeTreeItem(Making& m)
     }
     char vector[itemOptionSize], question[itemTextSize];
     listText(vector, itemOptionSize, father + 1, n, "(", ",", ")");
-    std::snprintf(question, sizeof question, "Un arbore cu rădăcină cu %d noduri, numerotate de "
-                                             "la 1 la %d, are vectorul de tați %s. ", n, n, vector);
+    if (byRule)
+        std::snprintf(question, sizeof question,
+                      "Se consideră arborele cu rădăcină cu %d noduri, numerotate de la 1 la %d, "
+                      "în care tatăl fiecărui nod i > 1 este [i/2], partea întreagă a lui i/2. ",
+                      n, n);
+    else
+        std::snprintf(question, sizeof question, "Un arbore cu rădăcină cu %d noduri, numerotate "
+                                                 "de la 1 la %d, are vectorul de tați %s. ",
+                      n, n, vector);
     switch (it.kind) {
     case itemLeaves: {
         setText(it.text, "%sCâte frunze are arborele?", question);

@@ -256,6 +256,18 @@ void makeCounting(Making& m)
         break;
     }
     case itemTreeEdges: {
+        // The reverse question, asked with m fixed: the vertices of a tree with m edges.
+        if (fixedIndex(m, "m") >= 0) {
+            e = numberParameter(m, "m", 0, 0, 0, 100000);
+            setText(it.text, "Câte noduri are un arbore cu %lld muchii?", e);
+            setText(it.explanation, "un arbore cu m muchii are m + 1 = %lld noduri", e + 1);
+            const Candidate wrong[] = {
+                {e, "ca_un_ciclu", "câte muchii are, ca un ciclu: m"},
+                {e + 2, "doi_in_plus", "m + 2"},
+                {2 * e, "doua_noduri_de_muchie", "câte două noduri pentru fiecare muchie: 2m"}};
+            placeOptions(it, {e + 1, "", ""}, wrong, 3, false);
+            break;
+        }
         n = numberParameter(m, "n", 5, 100, 1, 100000);
         setText(it.text, "Câte muchii are un arbore cu %lld noduri?", n);
         setText(it.explanation, "un arbore cu n noduri are n - 1 = %lld muchii", n - 1);
