@@ -116,6 +116,19 @@ void makeEdgesFromDegrees(Making& m)
     placeOptions(it, {sum / 2, "", ""}, wrong, 3, false);
 }
 
+// A vertex the teacher fixes: one every drawn graph has, 1 to 6; 0, refused, otherwise.
+int fixedVertex(Making& m, const char* name)
+{
+    int i = fixedIndex(m, name);
+    char* end;
+    long value = std::strtol(m.fixed.values[i], &end, 10);
+    if (*end != '\0' || value < 1 || value > 6) {
+        failMaking(m, "%s=%s: %s este un nod de la 1 la 6", name, m.fixed.values[i], name);
+        return 0;
+    }
+    return (int)value;
+}
+
 // The edges of a shortest chain from x to y (-1 when none), breadth first.
 int distance(const ExamItem& it, int x, int y)
 {
@@ -185,6 +198,14 @@ void makeChainOrTriangles(Making& m, int n)
     drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
     int x = 1 + drawBelow(m.random, n), y = 1 + drawBelow(m.random, n - 1);
     y += y >= x;
+    if (fixedIndex(m, "x") >= 0 || fixedIndex(m, "y") >= 0) { // both fixed, 1 to 6, different
+        x = fixedIndex(m, "x") >= 0 ? fixedVertex(m, "x") : 0;
+        y = fixedIndex(m, "y") >= 0 ? fixedVertex(m, "y") : 0;
+        if (m.ok && (x == 0 || y == 0 || x == y))
+            failMaking(m, "x si y: doua noduri diferite, de la 1 la 6");
+        if (!m.ok)
+            return;
+    }
     addParameter(it, "x").value = x;
     addParameter(it, "y").value = y;
     int right = distance(it, x, y);
@@ -324,7 +345,8 @@ void makeEdgesToComponents(Making& m, int n)
         {k - 1, "o_muchie_de_componenta", "fiecare muchie eliminată socotită o componentă nouă"},
         {it.arcCount - (n - k), "ramane_o_padure", "eliminate toate muchiile care nu sunt ale "
                                                    "unei păduri cu k componente: m - (n - k)"},
-        {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri de grad minim"}};
+        {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri, fiecare socotit cu gradul "
+                                               "minim al grafului"}};
     placeOptions(it, {right, "", ""}, wrong, 3, false);
 }
 
@@ -360,10 +382,11 @@ void makeTrueStatement(Making& m, int n)
         drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
         int degree[mostItemVertices + 1];
         degreesOf(it, degree);
-        int components = componentCount(it), odd = 0, terminal = 0;
+        int components = componentCount(it), odd = 0, terminal = 0, isolatedCount = 0;
         for (int k = 1; k <= n; k++) {
             odd += degree[k] % 2;
             terminal += degree[k] == 1;
+            isolatedCount += degree[k] == 0;
         }
         bool eulerian = components == 1 && odd == 0;
         bool hamiltonian = isHamiltonian(it);
@@ -383,8 +406,10 @@ void makeTrueStatement(Making& m, int n)
             add(components == 1, "conexitate", "graful nu este conex", "Graful este conex.", 0, 0);
         else
             add(components > 1, "conexitate", "graful este conex", "Graful nu este conex.", 0, 0);
-        add(eulerian, "eulerian", "graful nu are un ciclu care să treacă o dată prin fiecare "
-                                  "muchie", "Graful este eulerian.", 0, 0);
+        // Whether a graph with isolated vertices is Eulerian is read two ways: not asked then.
+        if (isolatedCount == 0)
+            add(eulerian, "eulerian", "graful nu are un ciclu care să treacă o dată prin fiecare "
+                                      "muchie", "Graful este eulerian.", 0, 0);
         add(hamiltonian, "hamiltonian", "graful nu are un ciclu prin toate nodurile",
             "Graful este hamiltonian.", 0, 0);
         add(shift == 0, "grad", "gradul nodului este altul", "Nodul %d are gradul %d.", k,
@@ -435,11 +460,17 @@ void makeDrawnGraphItem(Making& m)
         // Drawn until the right order and the three mistaken ones all differ.
         bool bfs = it.kind == itemBfsOrder;
         int start = 0;
+        // A start the teacher fixes is one every graph of the kind has: 1 to 6.
+        int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start") : 0;
+        if (!m.ok)
+            return;
         int orders[4][mostItemVertices];
         char texts[4][itemOptionSize];
         for (int tries = 0; tries < 10000; tries++) {
             drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
             start = 1 + drawBelow(m.random, n);
+            if (fixedStart > 0)
+                start = fixedStart;
             const OrderWay ways[] = {bfs ? breadthUp : depthUp, bfs ? depthUp : breadthUp,
                                      bfs ? breadthDown : depthDown, bfs ? levelsSorted : stackDepth};
             bool complete = true, distinct = true;

@@ -229,13 +229,22 @@ void makeTreeItem(Making& m)
     }
     case itemBrothers:
     case itemDescendants: {
-        // A vertex with a father (and, asked of its descendants, with sons), or the one fixed.
-        int k = 0;
-        while (k == 0 || father[k] == 0 || (it.kind == itemDescendants && sons[k] == 0))
-            k = 1 + drawBelow(m.random, n);
+        // The one fixed, or a vertex with a father (and, asked of its descendants, with sons
+        // when the tree has such a vertex), drawn.
+        int candidates[mostItemVertices], count = 0, k = 0;
+        for (int pass = 0; pass < 2 && count == 0; pass++) {
+            for (int v = 1; v <= n; v++) {
+                bool wanted = father[v] != 0 &&
+                              (it.kind != itemDescendants || sons[v] > 0 || pass == 1);
+                if (wanted)
+                    candidates[count++] = v;
+            }
+        }
         int fixedVertex = fixedIndex(m, "nod");
         if (fixedVertex >= 0)
             k = std::atoi(m.fixed.values[fixedVertex]);
+        else
+            k = candidates[drawBelow(m.random, count)];
         if (k < 1 || k > n) {
             failMaking(m, "nod: un nod al arborelui, de la 1 la %d", n);
             return;

@@ -263,7 +263,7 @@ void makeCounting(Making& m)
             setText(it.explanation, "un arbore cu m muchii are m + 1 = %lld noduri", e + 1);
             const Candidate wrong[] = {
                 {e, "ca_un_ciclu", "câte muchii are, ca un ciclu: m"},
-                {e + 2, "doi_in_plus", "m + 2"},
+                {e - 1, "formula_noduri", "m - 1, formula numărului de muchii aplicată invers"},
                 {2 * e, "doua_noduri_de_muchie", "câte două noduri pentru fiecare muchie: 2m"}};
             placeOptions(it, {e + 1, "", ""}, wrong, 3, false);
             break;
@@ -341,12 +341,15 @@ void makeCounting(Making& m)
     }
     case itemMostVerticesByParity: {
         e = numberParameter(m, "m", 4, 30, 1, 100000);
-        long long even = numberParameter(m, "k", 1, e / 2 < 6 ? e / 2 : 6, 0, e / 2);
+        long long even = numberParameter(m, "k", 1, e / 2 < 6 ? e / 2 : 6, 0, e);
         long long zero = numberParameter(m, "z", 0, 4, 0, 100000);
+        // The even vertices inside a path (m >= k + 1) or on a cycle (m = k >= 3).
+        if (even == e && e < 3)
+            failMaking(m, "k=%lld: %lld muchii nu dau %lld noduri de grad par nenul", even, e, even);
         if (!m.ok)
             break;
         // Each vertex of even degree has 2, each of odd degree 1: 2m = 2k + odd. The k even
-        // vertices each with two vertices of degree 1 and the other edges apart make it so.
+        // vertices inside a path, or on a cycle, and the other edges apart make it so.
         long long right = zero + even + (2 * e - 2 * even);
         setText(it.text, "Un graf neorientat are %lld muchii. Exact %lld noduri au gradul par și "
                          "nenul, %lld noduri sunt izolate, iar toate celelalte noduri au gradul "
@@ -363,11 +366,12 @@ void makeCounting(Making& m)
         break;
     }
     case itemRemovedFromComplete: {
-        n = numberParameter(m, "n", 6, 30, 2, 1000);
-        c = numberParameter(m, "c", 2, 5, 1, n);
         // The other question, asked with minim=1: the fewest edges removed so that c
         // components of two vertices or more remain.
-        if (numberParameter(m, "minim", 0, 0, 0, 1) == 1) {
+        bool fewest = numberParameter(m, "minim", 0, 0, 0, 1) == 1;
+        n = numberParameter(m, "n", 6, 30, 2, 1000);
+        c = numberParameter(m, "c", 2, fewest ? (n / 2 < 5 ? n / 2 : 5) : 5, 1, n);
+        if (fewest) {
             if (2 * c > n)
                 failMaking(m, "c=%lld: %lld componente de cel putin doua noduri cer cel putin "
                               "%lld noduri", c, c, 2 * c);
@@ -379,9 +383,9 @@ void makeCounting(Making& m)
                              "astfel încât graful parțial obținut să aibă %lld componente conexe, "
                              "fiecare cu cel puțin două noduri. Care este numărul minim de muchii "
                              "eliminate?", n, c);
-            setText(it.explanation, "rămân cele mai multe muchii cu %lld componente de câte două "
-                                    "noduri și una completă cu %lld noduri: %lld - %lld = %lld",
-                    c - 1, big, all, keep, all - keep);
+            setText(it.explanation, "rămân cele mai multe muchii cu o componentă completă cu n - "
+                                    "2(c - 1) = %lld noduri și celelalte cu câte două: %lld - %lld "
+                                    "= %lld", big, all, keep, all - keep);
             const Candidate wrong[] = {
                 {all - single * (single - 1) / 2, "componente_de_un_nod",
                  "componente de câte un singur nod, deși trebuie cel puțin două"},

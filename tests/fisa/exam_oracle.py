@@ -2,12 +2,15 @@
 """grafuri-fisa --grila against an independent oracle.
 
 Every item of every test is solved again here: by enumerating every graph on up to 6 vertices
-(every directed graph on up to 4) for the counting questions whose parameters are small enough,
-by networkx for the graph, directed graph and tree questions, and by formulas worked out from
-the mathematics for the large counting instances. Then:
-  - exactly one of the four distinct options is the right answer, and it is the "corect" letter;
-  - every wrong option is what a student making the named error ("erori") would answer; an
-    error name this file does not know is a failure;
+(every directed graph on up to 4) or every split of the vertices into components for the
+counting questions whose parameters are small enough, by networkx and by trying every path,
+cycle or set of edges for the graph, directed graph and tree questions, and by formulas worked
+out from the mathematics for the large counting instances. Then:
+  - exactly one of the four distinct options is the right answer (the true statement, the
+    father vector of a tree), and it is the "corect" letter;
+  - every wrong option is what a student making the named error ("erori") would answer (a
+    false statement of the kind the error names, with a reason that speaks of it); an error
+    name this file does not know is a failure;
   - the parameters in barem.json are the ones the text shows (and the ones fixed on the command
     line);
   - no letter is right more than twice in a test of 5 items, each letter is right at least 20
@@ -16,7 +19,8 @@ the mathematics for the large counting instances. Then:
   - teste.gift, read by a small GIFT reader, holds the same questions, options and feedback as
     barem.json, in the same order, the right option marked "=";
   - the same seed gives byte-identical files, another seed other files;
-  - wrong command lines exit 2 and write nothing; a folder that is not empty exits 1.
+  - wrong command lines exit 2 and write nothing; a folder that is not empty exits 1;
+  - every run ends within RUN_SECONDS (a class takes milliseconds).
 
 Usage: exam_oracle.py [GRAFURI_FISA [WORK_FOLDER]]
 """
@@ -40,12 +44,17 @@ DEFAULT_PROGRAM = os.path.join(HERE, "..", "..", "build", "native", "src", "graf
 OUTPUT_FILES = ["elevi.html", "barem.html", "barem.json", "teste.gift"]
 LETTERS = "abcd"
 LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df"}
+VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]"}  # father vectors, "(3,0,1)"
+STATEMENT_KINDS = {"afirmatie_adevarata"}  # the options are sentences about the graph
+NOT_COUNTED = LIST_KINDS | VECTOR_KINDS | STATEMENT_KINDS
 SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
 
 # Every graph on this many vertices or fewer is enumerated; above it the formulas answer.
 MAX_UNDIRECTED = 6
 MAX_DIRECTED = 4
 MAX_HAMILTON = 8
+# a class of 30 tests takes milliseconds: a run this long is stuck
+RUN_SECONDS = 20
 
 
 class Mismatch(Exception):
@@ -60,7 +69,8 @@ def fail(message):
 
 Census = collections.namedtuple(
     "Census", "graphs most_components most_isolated most_edges_with forest_edges "
-              "fewest_connected_edges tree_edges degree_sequences")
+              "fewest_connected_edges tree_edges degree_sequences fewest_eulerian_with "
+              "most_touched_with")
 
 
 @functools.lru_cache(maxsize=None)
@@ -74,6 +84,8 @@ def undirected_census(n):
     fewest_connected = None
     tree_edges = set()
     degree_sequences = collections.defaultdict(set)
+    fewest_eulerian_with = {}
+    most_touched_with = {}
     graphs = 0
     for mask in range(1 << len(possible)):
         graphs += 1
@@ -111,8 +123,14 @@ def undirected_census(n):
             if acyclic:
                 tree_edges.add(m)
         degree_sequences[tuple(sorted(degree, reverse=True))].add(m)
+        if components == 1 and m and all(d % 2 == 0 for d in degree):
+            for d in set(degree):
+                fewest_eulerian_with[d] = min(fewest_eulerian_with.get(d, m), m)
+        even = sum(1 for d in degree if d and d % 2 == 0)
+        most_touched_with[m, even] = max(most_touched_with.get((m, even), 0), n - isolated)
     return Census(graphs, most_components, most_isolated, most_edges_with, dict(forest_edges),
-                  fewest_connected, tree_edges, dict(degree_sequences))
+                  fewest_connected, tree_edges, dict(degree_sequences), fewest_eulerian_with,
+                  most_touched_with)
 
 
 @functools.lru_cache(maxsize=None)
@@ -278,6 +296,11 @@ def solve_tree_edges(p):
     return {"right": tree_edge_count(n), "n": n}
 
 
+def solve_tree_vertices(p):
+    m = counted_param(p, "m", 0)
+    return {"right": next(n for n in itertools.count(1) if tree_edge_count(n) == m), "m": m}
+
+
 def graphical(sequence):
     n = len(sequence)
     if any(d < 0 for d in sequence):
@@ -289,7 +312,8 @@ def graphical(sequence):
 
 def solve_degree_sequence(p):
     n = counted_param(p, "n", 1)
-    return {"right": None, "n": n, "accept": lambda opt: len(opt) == n and graphical(opt)}
+    return {"right": None, "wanted": "the graphical sequence", "n": n,
+            "accept": lambda opt: len(opt) == n and graphical(opt)}
 
 
 def solve_edges_from_degrees(p):
@@ -328,6 +352,69 @@ def solve_acyclic_arcs(p):
     return {"right": right, "n": n}
 
 
+def partitions(n, parts, smallest=1, largest=None):
+    """The ways to write n as a sum of exactly `parts` terms of at least `smallest`, largest
+    first."""
+    largest = n if largest is None else largest
+    if parts == 0:
+        if n == 0:
+            yield ()
+        return
+    for first in range(min(n - smallest * (parts - 1), largest), smallest - 1, -1):
+        for rest in partitions(n - first, parts - 1, smallest, first):
+            yield (first,) + rest
+
+
+def solve_removed_from_complete(p):
+    """The most edges removed (the fewest with minim=1, every component of two vertices or
+    more) so that c complete components remain."""
+    n = counted_param(p, "n", 2)
+    c = counted_param(p, "c", 1, n)
+    fewest = counted_param(p, "minim", 0, 1) == 1 if "minim" in p else False
+    smallest = 2 if fewest else 1
+    need(n >= smallest * c, f"{c} components of {smallest} vertices or more need more vertices")
+    if n <= 40:
+        kept = (max if fewest else min)(sum(pairs(size) for size in split)
+                                       for split in partitions(n, c, smallest))
+    elif fewest:
+        kept = pairs(n - 2 * (c - 1)) + c - 1  # one large component, the others of two
+    else:
+        kept = even_split_edges(n, c)
+    return {"right": pairs(n) - kept, "n": n, "c": c, "kept": kept}
+
+
+def solve_fewest_eulerian(p):
+    n = counted_param(p, "n", 3)
+    degree = counted_param(p, "grad", 2, n - 1)
+    need(degree % 2 == 0, f"grad={degree}: an Eulerian graph has only even degrees")
+    if n <= MAX_UNDIRECTED:
+        right = undirected_census(n).fewest_eulerian_with[degree]
+    else:
+        # connected with even degrees: every other vertex has degree 2 at least, so
+        # 2m >= grad + 2(n - 1); grad/2 cycles meeting only in the vertex, each through two
+        # or more of the other n - 1 vertices, reach it
+        right = degree // 2 + n - 1
+    return {"right": right, "n": n, "degree": degree}
+
+
+def solve_most_vertices_by_parity(p):
+    """The most vertices of a graph with m edges, exactly k of even non-zero degree and z
+    isolated, every other one of odd degree."""
+    m, k, z = counted_param(p, "m", 1), counted_param(p, "k", 0), counted_param(p, "z", 0)
+    if 2 * m <= MAX_UNDIRECTED:  # m edges touch 2m vertices at most: all of them enumerated
+        touched = undirected_census(MAX_UNDIRECTED).most_touched_with.get((m, k))
+        need(touched is not None, f"no graph with {m} edges has {k} vertices of even degree")
+        right = z + touched
+    else:
+        # the degrees add up to 2m, at least 2 for an even vertex and 1 for an odd one: 2m - 2k
+        # odd vertices at most; they are reached by pairs of odd vertices joined by an edge,
+        # one pair joined instead through a path over the k even vertices (a cycle of them
+        # when k = m and no odd vertex is left)
+        need(k <= m, f"{k} vertices of even degree need more than {m} edges")
+        right = z + k + 2 * m - 2 * k
+    return {"right": right, "m": m, "k": k, "z": z}
+
+
 def read_graph(p, directed):
     n = counted_param(p, "n", 1)
     key = "arce" if directed else "graf"
@@ -341,49 +428,164 @@ def read_graph(p, directed):
         name = tuple(edge) if directed else frozenset(edge)
         need(name not in seen, f"edge {edge!r} given twice")
         seen.add(name)
+    if p.get("divizori") == 1:
+        divisor_rule = {(i, j) for i in range(1, n + 1) for j in range(2 * i, n + 1, i)}
+        need(seen == divisor_rule, "arce are not the arcs of the divisor rule")
     graph = nx.DiGraph() if directed else nx.Graph()
     graph.add_nodes_from(range(1, n + 1))
     graph.add_edges_from(map(tuple, edges))
     return graph
 
 
-def vertex_param(p, name, n):
-    return counted_param(p, name, 1, n)
+def answered(facts, right):
+    """A kind whose answer is one of the facts gathered about its graph or tree."""
+    def solve(p):
+        ctx = facts(p)
+        try:
+            ctx["right"] = right(ctx)
+        except KeyError as missing:
+            fail(f"the item lacks what its question needs: {missing}")
+        return ctx
+    return solve
 
 
 def undirected_facts(p):
     g = read_graph(p, False)
+    n = g.number_of_nodes()
     degrees = dict(g.degree())
-    components = nx.number_connected_components(g)
-    isolated = sum(1 for d in degrees.values() if d == 0)
-    return g, {"n": g.number_of_nodes(), "m": g.number_of_edges(), "degree": degrees,
-               "components": components, "isolated": isolated,
-               "leaves": sum(1 for d in degrees.values() if d == 1),
-               "degree_two": sum(1 for d in degrees.values() if d == 2)}
-
-
-def solve_vertex_degree(p):
-    g, facts = undirected_facts(p)
-    node = vertex_param(p, "nod", facts["n"])
-    facts.update(right=g.degree(node), node=node)
+    count = collections.Counter(degrees.values())
+    facts = {"n": n, "m": g.number_of_edges(), "degree": degrees, "graph": g,
+             "components": nx.number_connected_components(g),
+             "isolated": count[0], "leaves": count[1], "degree_two": count[2],
+             "odd": sum(1 for d in degrees.values() if d % 2),
+             "triangles": sum(1 for a, b, c in itertools.combinations(g, 3)
+                              if g.has_edge(a, b) and g.has_edge(b, c) and g.has_edge(a, c))}
+    need(facts["triangles"] == sum(nx.triangles(g).values()) // 3,
+         "networkx and this file count other triangles")
+    if "nod" in p:
+        facts["node"] = counted_param(p, "nod", 1, n)
+    if "start" in p:
+        facts.update(traversals(g, counted_param(p, "start", 1, n)))
+    if "x" in p or "y" in p:
+        x, y = counted_param(p, "x", 1, n), counted_param(p, "y", 1, n)
+        need(x != y and nx.has_path(g, x, y), f"no chain to ask for between {x} and {y}")
+        facts.update(x=x, y=y, chain=nx.shortest_path_length(g, x, y),
+                     df_chain=dfs_chain(adjacency(g), x, y))
+    if "k" in p:
+        facts["k"] = counted_param(p, "k", 2, n)
     return facts
 
 
-def solve_terminal_vertices(p):
-    _, facts = undirected_facts(p)
-    facts["right"] = facts["leaves"]
-    return facts
+def connected_graph(facts):
+    need(facts["components"] == 1, "the question needs a connected graph")
+    return facts["graph"]
 
 
-def solve_components(p):
-    _, facts = undirected_facts(p)
-    facts["right"] = facts["components"]
-    return facts
+def fewest_edges_to_eulerian(facts):
+    """Each new edge flips the parity of its two ends, and a shortest list of new edges never
+    holds one twice (the two would cancel): the fewest edges are the fewest steps, each over a
+    missing edge, from no odd vertex to the odd vertices of the graph."""
+    g = connected_graph(facts)
+    bit = {v: 1 << i for i, v in enumerate(sorted(g))}
+    target = sum(bit[v] for v in g if g.degree(v) % 2)
+    steps = [bit[u] | bit[v] for u, v in itertools.combinations(sorted(g), 2)
+             if not g.has_edge(u, v)]
+    distance, queue = {0: 0}, collections.deque([0])
+    while queue:
+        state = queue.popleft()
+        for step in steps:
+            if state ^ step not in distance:
+                distance[state ^ step] = distance[state] + 1
+                queue.append(state ^ step)
+    need(target in distance, "no set of new edges makes the graph Eulerian")
+    return distance[target]
 
 
-def solve_edges_to_connect(p):
-    _, facts = undirected_facts(p)
-    facts["right"] = facts["components"] - 1
+def count_components(vertices, edges):
+    parent = {v: v for v in vertices}
+
+    def root(x):
+        while parent[x] != x:
+            x = parent[x]
+        return x
+
+    components = len(parent)
+    for u, v in edges:
+        ru, rv = root(u), root(v)
+        if ru != rv:
+            parent[ru] = rv
+            components -= 1
+    return components
+
+
+def fewest_removed_for_components(facts):
+    """Tries every set of edges, by size, until the edges left have k components."""
+    g = connected_graph(facts)
+    edges = list(g.edges())
+    for size in range(len(edges) + 1):
+        for kept in itertools.combinations(edges, len(edges) - size):
+            if count_components(g, kept) == facts["k"]:
+                return size
+    fail(f"no partial graph has {facts['k']} components")
+
+
+def isolated_ignored_eulerian(g):
+    """A cycle through every edge once; whether vertices without edges are allowed must not
+    matter, or the statement would depend on the textbook."""
+    core = g.subgraph([v for v in g if g.degree(v)])
+    closed_walk = core.number_of_edges() > 0 and nx.is_eulerian(core)
+    need(closed_walk == nx.is_eulerian(g),
+         "the edges make a cycle through each of them once, but a vertex has no edge: whether "
+         "the graph is Eulerian depends on the textbook")
+    return closed_walk
+
+
+def hamiltonian(g):
+    """A cycle through every vertex once, searched from the smallest vertex."""
+    nodes = sorted(g)
+    if len(nodes) < 3:
+        return False
+
+    def extend(path, seen):
+        if len(path) == len(nodes):
+            return g.has_edge(path[-1], path[0])
+        return any(extend(path + [w], seen | {w}) for w in g[path[-1]] if w not in seen)
+
+    return extend([nodes[0]], {nodes[0]})
+
+
+def vertex_of(g, v):
+    need(v in g, f"a statement about vertex {v}, which the graph has not")
+    return v
+
+
+STATEMENTS = [  # (sentence, the error that names it when false, its truth)
+    (r"Graful este conex\.", "conexitate", nx.is_connected),
+    (r"Graful nu este conex\.", "conexitate", lambda g: not nx.is_connected(g)),
+    (r"Graful este eulerian\.", "eulerian", isolated_ignored_eulerian),
+    (r"Graful este hamiltonian\.", "hamiltonian", hamiltonian),
+    (r"Nodul (\d+) are gradul (\d+)\.", "grad",
+     lambda g, v, d: g.degree(vertex_of(g, v)) == d),
+    (r"În matricea de adiacență, elementul de pe linia (\d+) și coloana (\d+) este ([01])\.",
+     "matrice", lambda g, i, j, a: int(g.has_edge(vertex_of(g, i), vertex_of(g, j))) == a),
+    (r"Graful are exact (\d+) noduri terminale\.", "terminale",
+     lambda g, k: sum(1 for v in g if g.degree(v) == 1) == k),
+]
+
+
+def statement(g, text):
+    """The error named by a false statement, and whether the statement holds."""
+    for pattern, topic, holds in STATEMENTS:
+        match = re.fullmatch(pattern, text)
+        if match:
+            return topic, holds(g, *map(int, match.groups()))
+    fail(f"statement {text!r} is not known to this oracle")
+
+
+def solve_statements(p):
+    facts = undirected_facts(p)
+    facts.update(right=None, wanted="the true statement",
+                 accept=lambda text: statement(facts["graph"], text)[1])
     return facts
 
 
@@ -401,6 +603,23 @@ def bfs_order(adj, start):
                 order.append(w)
                 queue.append(w)
     return tuple(order)
+
+
+def dfs_chain(adj, x, y):
+    """Edges from x to y along the tree of the depth-first walk from x."""
+    father = {x: x}
+
+    def visit(v):
+        for w in adj[v]:
+            if w not in father:
+                father[w] = v
+                visit(w)
+
+    visit(x)
+    length = 0
+    while y != x:
+        y, length = father[y], length + 1
+    return length
 
 
 def dfs_order(adj, start):
@@ -435,12 +654,10 @@ def sorted_levels(g, start):
     return tuple(sorted(depth, key=lambda v: (depth[v], v)))
 
 
-def traversal_facts(p):
-    g = read_graph(p, False)
-    start = vertex_param(p, "start", g.number_of_nodes())
+def traversals(g, start):
     # the right orders come from networkx: neighbours in increasing order
     bf = (start,) + tuple(v for _, v in nx.bfs_edges(g, start, sort_neighbors=sorted))
-    ordered = nx.Graph()
+    ordered = nx.Graph()  # adjacency kept in increasing order for the depth-first walk
     ordered.add_nodes_from(sorted(g))
     for u in sorted(g):
         ordered.add_edges_from((u, w) for w in sorted(g[u]) if w > u)
@@ -448,27 +665,19 @@ def traversal_facts(p):
     ascending, descending = adjacency(g), adjacency(g, descending=True)
     need(bf == bfs_order(ascending, start) and df == dfs_order(ascending, start),
          "networkx walks and the walks of this file disagree")
-    return {"n": g.number_of_nodes(), "bf": bf, "df": df,
+    return {"bf": bf, "df": df,
             "bf_descending": bfs_order(descending, start),
             "df_descending": dfs_order(descending, start),
             "bf_sorted_levels": sorted_levels(g, start),
             "df_stack": stack_order(ascending, start)}
 
 
-def solve_bfs(p):
-    facts = traversal_facts(p)
-    facts["right"] = facts["bf"]
-    return facts
-
-
-def solve_dfs(p):
-    facts = traversal_facts(p)
-    facts["right"] = facts["df"]
-    return facts
-
-
 def tree_facts(p):
-    fathers = p.get("tati")
+    if p.get("jumatate") == 1:
+        need("tati" not in p, "a tree given both by the [i/2] rule and by tati")
+        fathers = [v // 2 for v in range(1, counted_param(p, "n", 2) + 1)]
+    else:
+        fathers = p.get("tati")
     need(isinstance(fathers, list) and fathers and all(isinstance(x, int) for x in fathers),
          "parameter tati is not a father vector")
     n = len(fathers)
@@ -483,12 +692,86 @@ def tree_facts(p):
     per_level = collections.Counter(depth.values())
     children = dict(tree.out_degree())
     most = max(children.values())
-    return {"n": n, "fathers": fathers, "root": root, "height": max(depth.values()),
-            "per_level": per_level, "children": children, "most_children": most,
-            "with_most": {v for v, c in children.items() if c == most},
-            "leaves": sum(1 for c in children.values() if c == 0),
-            "inner": sum(1 for c in children.values() if c > 0),
-            "most_frequent_father": most_frequent(x for x in fathers if x)}
+    undirected = tree.to_undirected()
+    distance = dict(nx.all_pairs_shortest_path_length(undirected))
+    facts = {"n": n, "fathers": fathers, "root": root, "height": max(depth.values()),
+             "per_level": per_level, "most_children": most,
+             "with_most": {v for v, c in children.items() if c == most},
+             "leaves": sum(1 for c in children.values() if c == 0),
+             "inner": sum(1 for c in children.values() if c > 0),
+             "most_frequent_father": most_frequent(x for x in fathers if x),
+             "level": counted_param(p, "nivel", 0) if "nivel" in p else None,
+             "longest_chain": max(max(d.values()) for d in distance.values())}
+    if "nod" in p:
+        node = counted_param(p, "nod", 1, n)
+        father = fathers[node - 1]
+        facts.update(node=node, sons=children[node], ancestors=depth[node],
+                     brothers=children[father] - 1 if father else 0,
+                     same_level=per_level[depth[node]] - 1,
+                     descendants=len(nx.descendants(tree, node)))
+    if "x" in p or "y" in p:
+        x, y = counted_param(p, "x", 1, n), counted_param(p, "y", 1, n)
+        need(x != y, "a chain between a vertex and itself")
+        facts.update(chain=distance[x][y], via_root=depth[x] + depth[y],
+                     level_gap=abs(depth[x] - depth[y]))
+    return facts
+
+
+def climb(vector):
+    """Follows the fathers from every vertex: the vertices of the first cycle met, or None."""
+    for start in range(1, len(vector) + 1):
+        path, v = [], start
+        while v and v not in path:
+            path.append(v)
+            v = vector[v - 1]
+        if v:
+            return path[path.index(v):]
+    return None
+
+
+def of_a_tree(vector, n):
+    if len(vector) != n or not all(0 <= x <= n for x in vector) or vector.count(0) != 1:
+        return False
+    tree = nx.DiGraph()
+    tree.add_nodes_from(range(1, n + 1))
+    tree.add_edges_from((f, child) for child, f in enumerate(vector, 1) if f)
+    need(nx.is_arborescence(tree) == (climb(vector) is None),
+         f"networkx and the climb of this file disagree on {vector}")
+    return climb(vector) is None
+
+
+def solve_father_vector(p):
+    n = counted_param(p, "n", 2)
+    return {"right": None, "wanted": "the father vector of a tree", "n": n,
+            "accept": lambda vector: of_a_tree(vector, n)}
+
+
+def descendants_in(vector, node):
+    """The vertices whose climb to the root passes through node."""
+    count = 0
+    for v in range(1, len(vector) + 1):
+        while v:
+            v = vector[v - 1]
+            count += v == node
+    return count
+
+
+def solve_most_descendants(p):
+    """Which of four trees gives the vertex the most descendants: the options are compared
+    with each other, so the check puts them into the facts before judging them."""
+    node = counted_param(p, "nod", 1)
+    facts = {"node": node, "right": None, "wanted": f"the tree giving {node} most descendants"}
+
+    def tree_and_count(vector):
+        n = len(vector)
+        need(all(len(v) == n for v in facts["options"].values()), "trees of different sizes")
+        need(of_a_tree(vector, n), f"option {vector} is not the father vector of a tree")
+        return descendants_in(vector, node)
+
+    facts["count"] = tree_and_count
+    facts["accept"] = lambda vector: tree_and_count(vector) == max(
+        map(tree_and_count, facts["options"].values()))
+    return facts
 
 
 def most_frequent(values):
@@ -497,72 +780,44 @@ def most_frequent(values):
     return {v for v, c in counts.items() if c == top}
 
 
-def solve_leaves(p):
-    facts = tree_facts(p)
-    facts["right"] = facts["leaves"]
-    return facts
-
-
-def solve_height(p):
-    facts = tree_facts(p)
-    facts["right"] = facts["height"]
-    return facts
-
-
-def solve_root(p):
-    facts = tree_facts(p)
-    facts["right"] = facts["root"]
-    return facts
-
-
-def solve_most_children(p):
-    facts = tree_facts(p)
+def single_most_children(facts):
     need(len(facts["with_most"]) == 1, f"tati {facts['fathers']}: several vertices have the "
                                        "most children, the question has no single answer")
-    facts["right"] = next(iter(facts["with_most"]))
-    return facts
-
-
-def solve_level(p):
-    facts = tree_facts(p)
-    level = counted_param(p, "nivel", 0)
-    facts.update(level=level, right=facts["per_level"][level])
-    return facts
+    return next(iter(facts["with_most"]))
 
 
 def directed_facts(p):
     g = read_graph(p, True)
-    return g, {"n": g.number_of_nodes(), "m": g.number_of_edges(),
-               "strong": nx.number_strongly_connected_components(g),
-               "weak": nx.number_weakly_connected_components(g),
-               "on_circuit": any(len(c) > 1 for c in nx.strongly_connected_components(g))}
-
-
-def solve_in_degree(p):
-    g, facts = directed_facts(p)
-    node = vertex_param(p, "nod", facts["n"])
-    facts.update(node=node, right=g.in_degree(node), other=g.out_degree(node))
+    n = g.number_of_nodes()
+    facts = {"n": n, "m": g.number_of_edges(), "graph": g, "divisors": p.get("divizori") == 1,
+             "ones": sum(1 for u in g for v in g if g.has_edge(u, v)),
+             "strong": nx.number_strongly_connected_components(g),
+             "weak": nx.number_weakly_connected_components(g),
+             "with_circuit": sum(1 for c in nx.strongly_connected_components(g) if len(c) > 1),
+             "balanced": sum(1 for v in g if g.in_degree(v) == g.out_degree(v)),
+             "even_total": sum(1 for v in g if (g.in_degree(v) + g.out_degree(v)) % 2 == 0)}
+    if "nod" in p:
+        node = counted_param(p, "nod", 1, n)
+        facts.update(node=node, into=g.in_degree(node), out=g.out_degree(node))
     return facts
 
 
-def solve_out_degree(p):
-    g, facts = directed_facts(p)
-    node = vertex_param(p, "nod", facts["n"])
-    facts.update(node=node, right=g.out_degree(node), other=g.in_degree(node))
-    return facts
+def longest_elementary(g):
+    """Edges (arcs) of the longest path that never returns to a vertex, trying them all."""
+    best = 0
 
+    def extend(v, seen, length):
+        nonlocal best
+        best = max(best, length)
+        for w in g[v]:
+            if w not in seen:
+                seen.add(w)
+                extend(w, seen, length + 1)
+                seen.remove(w)
 
-def solve_strong_components(p):
-    _, facts = directed_facts(p)
-    facts["right"] = facts["strong"]
-    return facts
-
-
-def solve_matrix_ones(p):
-    g, facts = directed_facts(p)
-    ones = sum(1 for u in g for v in g if g.has_edge(u, v))
-    facts["right"] = ones
-    return facts
+    for v in g:
+        extend(v, {v}, 0)
+    return best
 
 
 SOLVERS = {
@@ -582,22 +837,56 @@ SOLVERS = {
     "triunghiuri_complet": solve_triangles,
     "cicluri_hamiltoniene_complet": solve_hamilton,
     "arce_maxim_fara_circuite": solve_acyclic_arcs,
-    "grad_varf": solve_vertex_degree,
-    "varfuri_terminale": solve_terminal_vertices,
-    "numar_componente": solve_components,
-    "muchii_pentru_conex": solve_edges_to_connect,
-    "parcurgere_bf": solve_bfs,
-    "parcurgere_df": solve_dfs,
-    "frunze": solve_leaves,
-    "inaltime": solve_height,
-    "radacina": solve_root,
-    "varf_cei_mai_multi_fii": solve_most_children,
-    "noduri_pe_nivel": solve_level,
-    "grad_interior": solve_in_degree,
-    "grad_exterior": solve_out_degree,
-    "componente_tare_conexe": solve_strong_components,
-    "valori_matrice": solve_matrix_ones,
+    "grad_varf": answered(undirected_facts, lambda f: f["degree"][f["node"]]),
+    "varfuri_terminale": answered(undirected_facts, lambda f: f["leaves"]),
+    "numar_componente": answered(undirected_facts, lambda f: f["components"]),
+    "muchii_pentru_conex": answered(undirected_facts, lambda f: f["components"] - 1),
+    "parcurgere_bf": answered(undirected_facts, lambda f: f["bf"]),
+    "parcurgere_df": answered(undirected_facts, lambda f: f["df"]),
+    "frunze": answered(tree_facts, lambda f: f["leaves"]),
+    "inaltime": answered(tree_facts, lambda f: f["height"]),
+    "radacina": answered(tree_facts, lambda f: f["root"]),
+    "varf_cei_mai_multi_fii": answered(tree_facts, single_most_children),
+    "noduri_pe_nivel": answered(tree_facts, lambda f: f["per_level"][f["level"]]),
+    "grad_interior": answered(directed_facts, lambda f: f["into"]),
+    "grad_exterior": answered(directed_facts, lambda f: f["out"]),
+    "componente_tare_conexe": answered(directed_facts, lambda f: f["strong"]),
+    "valori_matrice": answered(directed_facts, lambda f: f["ones"]),
+    "lant_minim": answered(undirected_facts, lambda f: f["chain"]),
+    "numar_triunghiuri": answered(undirected_facts, lambda f: f["triangles"]),
+    "muchii_pentru_eulerian": answered(undirected_facts, fewest_edges_to_eulerian),
+    "muchii_de_eliminat_componente": answered(undirected_facts, fewest_removed_for_components),
+    "afirmatie_adevarata": solve_statements,
+    "frati": answered(tree_facts, lambda f: f["brothers"]),
+    "descendenti": answered(tree_facts, lambda f: f["descendants"]),
+    "lant_in_arbore": answered(tree_facts, lambda f: f["chain"]),
+    "lant_maxim": answered(tree_facts, lambda f: f["longest_chain"]),
+    "vector_tati_valid": solve_father_vector,
+    "drum_maxim": answered(directed_facts, lambda f: longest_elementary(f["graph"])),
+    "muchii_eliminate_complet": solve_removed_from_complete,
+    "muchii_minim_eulerian": solve_fewest_eulerian,
+    "noduri_maxim_paritate": solve_most_vertices_by_parity,
+    "grad_interior[egale=1]": answered(directed_facts, lambda f: f["balanced"]),
+    "grad_exterior[egale=1]": answered(directed_facts, lambda f: f["balanced"]),
+    "descendenti[arbori=1]": solve_most_descendants,
+    "muchii_eliminate_complet[minim=1]": solve_removed_from_complete,
+    "noduri_muchii_arbore[m]": solve_tree_vertices,
 }
+
+# a kind asks its other question when one of its parameters says so; that question has a
+# solver and errors of its own, under the kind's name and the parameter
+OTHER_QUESTIONS = {
+    "grad_interior": ("egale=1", lambda p: p.get("egale") == 1),
+    "grad_exterior": ("egale=1", lambda p: p.get("egale") == 1),
+    "descendenti": ("arbori=1", lambda p: p.get("arbori") == 1),
+    "muchii_eliminate_complet": ("minim=1", lambda p: p.get("minim") == 1),
+    "noduri_muchii_arbore": ("m", lambda p: "m" in p),  # the vertices of a tree with m edges
+}
+
+
+def question(kind, p):
+    label, asked = OTHER_QUESTIONS.get(kind, (None, None))
+    return f"{kind}[{label}]" if asked and asked(p) else kind
 
 
 # ---------------------------------------------------------------- what each named error answers
@@ -617,6 +906,7 @@ COUNTING_SLIPS = {
     "unu_in_plus": lambda c: c["right"] + 1,
     "unu_in_minus": lambda c: c["right"] - 1,
     "doi_in_plus": lambda c: c["right"] + 2,
+    "doi_in_minus": lambda c: c["right"] - 2,
     "trei_in_plus": lambda c: c["right"] + 3,
 }
 
@@ -648,7 +938,8 @@ ERRORS = {
     },
     "izolate_maxim": {
         "muchii_disjuncte": lambda c: c["n"] - 2 * c["m"],
-        "muchiile_ca_arbore": lambda c: c["n"] - (c["m"] + 1),
+        # with no edge there is no tree to picture
+        "muchiile_ca_arbore": When(lambda c, o: c["m"] > 0 and o == c["n"] - (c["m"] + 1)),
         "arce_ca_muchii": When(lambda c, o: c["directed"] and o == c["n"] - c["k_undirected"]),
         "muchii_ca_arce": When(lambda c, o: not c["directed"] and o == c["n"] - c["k_directed"]),
     },
@@ -711,8 +1002,7 @@ ERRORS = {
     "varfuri_terminale": {
         "izolatele": lambda c: c["isolated"],
         "si_izolatele": lambda c: c["isolated"] + c["leaves"],
-        # a vertex of degree 2 taken for a terminal one: there must be such a vertex
-        "unu_in_plus": When(lambda c, o: c["degree_two"] > 0 and o == c["right"] + 1),
+        "si_gradul_2": lambda c: c["leaves"] + c["degree_two"],
     },
     "numar_componente": {
         "fara_nodurile_izolate": lambda c: c["components"] - c["isolated"],
@@ -756,40 +1046,147 @@ ERRORS = {
                                           (c["right"] - 2) % c["n"] + 1) if 1 <= v <= c["n"]},
     },
     "noduri_pe_nivel": {
-        "nivelurile_de_la_1": lambda c: c["per_level"][c["level"] - 1] if c["level"] else 0,
+        # the root's level has no level above it to be mistaken for
+        "nivelurile_de_la_1": When(lambda c, o: c["level"] > 0
+                                   and o == c["per_level"][c["level"] - 1]),
         "pana_la_nivel": lambda c: c["right"] + (c["per_level"][c["level"] - 1]
                                                  if c["level"] else 0),
         "nivelul_urmator": lambda c: c["per_level"][c["level"] + 1],
     },
     "grad_interior": {
-        "gradul_exterior": lambda c: c["other"],
-        "gradul_total": lambda c: c["right"] + c["other"],
-        # an arc counted twice: the vertex must have an arc to count
-        "unu_in_plus": When(lambda c, o: c["right"] > 0 and o == c["right"] + 1),
+        "gradul_exterior": lambda c: c["out"],
+        "gradul_total": lambda c: c["into"] + c["out"],
     },
     "grad_exterior": {
-        "gradul_interior": lambda c: c["other"],
-        "gradul_total": lambda c: c["right"] + c["other"],
-        "unu_in_plus": When(lambda c, o: c["right"] > 0 and o == c["right"] + 1),
+        "gradul_interior": lambda c: c["into"],
+        "gradul_total": lambda c: c["into"] + c["out"],
     },
     "componente_tare_conexe": {
         "fara_sensul_arcelor": lambda c: c["weak"],
         "fiecare_nod": lambda c: c["n"],
-        # a vertex of a circuit counted on its own: the graph must have a circuit
-        "unu_in_plus": When(lambda c, o: c["on_circuit"] and o == c["right"] + 1),
+        "doar_componentele_cu_circuit": lambda c: c["with_circuit"],
     },
     "valori_matrice": {
         "ca_la_neorientat": lambda c: 2 * c["m"],
-        "zerourile": lambda c: c["n"] * c["n"] - c["m"],
-        "cu_diagonala": lambda c: c["m"] + c["n"],
+        "zerourile": lambda c: c["n"] * c["n"] - c["ones"],
+        "cu_diagonala": lambda c: c["ones"] + c["n"],
     },
+    "lant_minim": {
+        "noduri_in_loc_de_muchii": lambda c: c["chain"] + 1,
+        "prin_toate_nodurile": lambda c: c["n"] - 1,
+        "lantul_din_df": lambda c: c["df_chain"],
+    },
+    "numar_triunghiuri": {
+        "din_fiecare_nod": lambda c: 3 * c["right"],
+        "ordonate": lambda c: 6 * c["right"],
+    },
+    "muchii_pentru_eulerian": {
+        "cate_noduri_impare": lambda c: c["odd"],
+        "perechi_de_noduri_impare": lambda c: c["odd"] // 2,
+        "deja_eulerian": lambda c: 0,
+    },
+    "muchii_de_eliminat_componente": {
+        "o_muchie_de_componenta": lambda c: c["k"] - 1,
+        "ramane_o_padure": lambda c: c["m"] - (c["n"] - c["k"]),
+        # k - 1 vertices cut off, each taken to cost the least degree of the graph
+        "noduri_izolate": lambda c: (c["k"] - 1) * min(c["degree"].values()),
+    },
+    "afirmatie_adevarata": {
+        topic: When(lambda c, o, topic=topic: statement(c["graph"], o) == (topic, False))
+        for topic in {topic for _, topic, _ in STATEMENTS}
+    },
+    "frati": {
+        "numarat_si_el": lambda c: c["brothers"] + 1,
+        "fiii_in_loc_de_frati": lambda c: c["sons"],
+        "toate_nodurile_nivelului": lambda c: c["same_level"],
+    },
+    "descendenti": {
+        "numarat_si_el": lambda c: c["descendants"] + 1,
+        "ascendentii": lambda c: c["ancestors"],
+        "doar_fiii": lambda c: c["sons"],
+    },
+    "lant_in_arbore": {
+        "noduri_in_loc_de_muchii": lambda c: c["chain"] + 1,
+        "prin_radacina": lambda c: c["via_root"],
+        "diferenta_nivelurilor": lambda c: c["level_gap"],
+    },
+    "lant_maxim": {
+        "noduri_in_loc_de_muchii": lambda c: c["longest_chain"] + 1,
+        "doar_din_radacina": lambda c: c["height"],
+        "de_doua_ori_inaltimea": lambda c: 2 * c["height"],
+    },
+    "vector_tati_valid": {
+        "doua_radacini": When(lambda c, o: father_values(c, o) and o.count(0) == 2),
+        "fara_radacina": When(lambda c, o: father_values(c, o) and o.count(0) == 0),
+        # one root, but two vertices are each other's father
+        "ciclu": When(lambda c, o: father_values(c, o) and o.count(0) == 1
+                      and len(climb(o) or ()) == 2),
+    },
+    "drum_maxim": {
+        "noduri_in_loc_de_arce": lambda c: c["right"] + 1,
+        "prin_toate_nodurile": lambda c: c["n"] - 1,
+        "fara_sensul_arcelor": lambda c: longest_elementary(c["graph"].to_undirected()),
+        # the chain 1, 3, 9, ... of the divisor rule instead of 1, 2, 4, ...
+        "puteri_ale_lui_3": When(lambda c, o: c["divisors"]
+                                 and o == len([1 for e in range(c["n"]) if 3 ** e <= c["n"]]) - 1),
+    },
+    "muchii_eliminate_complet": {
+        "componente_inegale": lambda c: pairs(c["n"]) - pairs(c["n"] - c["c"] + 1),
+        "muchiile_ramase": lambda c: c["kept"],
+        "ramane_o_padure": lambda c: pairs(c["n"]) - (c["n"] - c["c"]),
+    },
+    "noduri_maxim_paritate": {
+        "pare_cu_grad_1": lambda c: c["z"] + 2 * c["m"],
+        "fara_nodurile_pare": lambda c: c["z"] + 2 * c["m"] - 2 * c["k"],
+        "fara_izolate": lambda c: c["right"] - c["z"],
+    },
+    "grad_interior[egale=1]": {
+        "cele_diferite": lambda c: c["n"] - c["balanced"],
+        "grad_total_par": lambda c: c["even_total"],
+    },
+    "descendenti[arbori=1]": {
+        "mai_putini_descendenti": When(lambda c, o: c["count"](o) < max(
+            map(c["count"], c["options"].values()))),
+    },
+    "noduri_muchii_arbore[m]": {
+        "ca_un_ciclu": lambda c: c["m"],
+        "doua_noduri_de_muchie": lambda c: 2 * c["m"],
+        # the tree's formula turned the wrong way: edges from vertices, m - 1
+        "formula_noduri": lambda c: c["m"] - 1,
+    },
+    "muchii_eliminate_complet[minim=1]": {
+        # components of one vertex allowed after all: one large component, the rest alone
+        "componente_de_un_nod": lambda c: pairs(c["n"]) - pairs(c["n"] - c["c"] + 1),
+        "muchiile_ramase": lambda c: c["kept"],
+        "o_muchie_de_componenta": lambda c: c["c"] - 1,
+    },
+    "muchii_minim_eulerian": {
+        "un_ciclu": lambda c: c["n"],
+        "suma_gradelor": lambda c: c["degree"] + 2 * (c["n"] - 1),
+        # every neighbour of the vertex given an edge of its own instead of pairing them
+        "vecinii_fara_perechi": lambda c: c["degree"] + c["n"] - 1,
+    },
+}
+
+ERRORS["grad_exterior[egale=1]"] = ERRORS["grad_interior[egale=1]"]
+
+
+def father_values(ctx, vector):
+    return len(vector) == ctx["n"] and all(0 <= x <= ctx["n"] for x in vector)
+
+
+# what the reason shown for a wrong option must speak of
+REASON_WORDS = {
+    "afirmatie_adevarata": {"conexitate": "conex", "eulerian": "fiecare muchie",
+                            "hamiltonian": "toate nodurile", "grad": "grad",
+                            "matrice": "adiacente", "terminale": "terminale"},
 }
 
 
 def error_entry(kind, name):
     if name in ERRORS[kind]:
         return ERRORS[kind][name]
-    if kind not in LIST_KINDS and name in COUNTING_SLIPS:
+    if kind not in NOT_COUNTED and name in COUNTING_SLIPS:
         return COUNTING_SLIPS[name]
     return None
 
@@ -810,6 +1207,13 @@ def parse_option(kind, letter, item):
         need(values is None, "a list question carries \"valori\"")
         need(re.fullmatch(r"\d+(, \d+)*", text), f"option {letter} {text!r} is not a list")
         return tuple(int(x) for x in text.split(", "))
+    if kind in VECTOR_KINDS:
+        need(values is None, "a question on vectors carries \"valori\"")
+        need(re.fullmatch(r"\(\d+(,\d+)*\)", text), f"option {letter} {text!r} is not a vector")
+        return tuple(int(x) for x in text[1:-1].split(","))
+    if kind in STATEMENT_KINDS:
+        need(values is None, "a question on statements carries \"valori\"")
+        return text
     need(isinstance(values, dict) and set(values) == set(LETTERS), "\"valori\" is not a..d")
     if kind == "numar_grafuri":
         match = re.fullmatch("2([" + SUPERSCRIPT + "]+)", text)
@@ -823,10 +1227,45 @@ def parse_option(kind, letter, item):
     return int(text)
 
 
+KNOWN_PARAMETERS = {"n", "m", "c", "orientat", "graf", "arce", "tati", "nod",
+                    "start", "nivel", "grade", "x", "y", "k", "grad", "z"}
+# a parameter of 0 or 1 choosing how the item asks, and the words the text then holds
+SWITCHES = {"divizori": "divizor", "minim": "numărul minim", "egale": "egal cu gradul",
+            "arbori": "cei mai mulți descendenți", "jumatate": "[i/2]"}
+GRAPH_FORMS = {1: "dat prin matricea de adiacență", 2: "dat prin listele de adiacență"}
+
+
+def neighbour_lists(p):
+    g = read_graph(p, False)
+    # a vertex without neighbours has a dash for its list
+    return "; ".join(f"{v}: {', '.join(map(str, sorted(g[v]))) or '-'}" for v in sorted(g))
+
+
+def matrix_in_words(p):
+    g = read_graph(p, False)
+    rows = (" ".join("1" if g.has_edge(u, v) else "0" for v in sorted(g)) for u in sorted(g))
+    return "Matricea de adiacență, linie cu linie: " + "; ".join(rows) + "."
+
+
 def shown_parameters_in_text(kind, p, text):
     """The text must show the very graph, tree or numbers stored in the parameters."""
     for name, value in p.items():
-        if name == "graf":
+        need(name in KNOWN_PARAMETERS or name in SWITCHES or name == "forma",
+             f"parameter {name!r} is not known to this oracle")
+        if name in SWITCHES:
+            need(value in (0, 1) and (SWITCHES[name] in text) == (value == 1),
+                 f"text and {name}={value} disagree on the question")
+        elif name == "forma":
+            need(value in (0, 1, 2), f"forma={value!r}")
+            need(all((words in text) == (value == form) for form, words in GRAPH_FORMS.items()),
+                 f"text and forma={value} disagree on how the graph is given")
+        elif name == "arce" and p.get("divizori") == 1:
+            continue
+        elif name == "graf" and p.get("forma") == 1:
+            continue  # the matrix is printed apart, and in the GIFT text
+        elif name == "graf" and p.get("forma") == 2:
+            need(neighbour_lists(p) in text, "text shows other adjacency lists")
+        elif name == "graf":
             need(", ".join(f"[{u},{v}]" for u, v in value) in text, "text shows another graph")
         elif name == "arce":
             need(", ".join(f"({u},{v})" for u, v in value) in text, "text shows other arcs")
@@ -850,6 +1289,7 @@ def check_item(item, fixed=None):
     need(isinstance(item.get("text"), str) and item["text"], "empty text")
     need(isinstance(item.get("explicatie"), str) and item["explicatie"], "empty explicatie")
     shown_parameters_in_text(kind, p, item["text"])
+    kind = question(kind, p)
     need(isinstance(item.get("variante"), dict) and list(item["variante"]) == list(LETTERS),
          "options are not a, b, c, d")
     right_letter = item.get("corect")
@@ -863,13 +1303,15 @@ def check_item(item, fixed=None):
     options = {x: parse_option(kind, x, item) for x in LETTERS}
     need(len(set(options.values())) == 4, f"options not distinct: {item['variante']}")
     ctx = SOLVERS[kind](p)
+    ctx["options"] = options
     accept = ctx.get("accept") or (lambda opt: opt == ctx["right"])
     good = [x for x in LETTERS if accept(options[x])]
-    expected = ctx["right"] if ctx["right"] is not None else "the graphical sequence"
+    expected = ctx["right"] if ctx["right"] is not None else ctx["wanted"]
     need(len(good) == 1, f"{len(good)} options are right (right answer {expected!r}); "
                          f"options {item['variante']}")
     need(good == [right_letter], f"right answer {expected!r} is option {good[0]}, "
-                                 f"but corect={right_letter}")
+                                 f"but corect={right_letter}; options {item['variante']}, "
+                                 f"erori {item['erori']}")
     for letter in wrong_letters:
         name = item["erori"][letter]
         entry = error_entry(kind, name)
@@ -877,6 +1319,10 @@ def check_item(item, fixed=None):
         need(error_holds(entry, ctx, options[letter]),
              f"option {letter}={item['variante'][letter]!r} does not follow from error {name!r} "
              f"({item['greseli'][letter]}); right answer {expected!r}")
+        word = REASON_WORDS.get(item["tip"], {}).get(name)
+        need(word is None or word in item["greseli"][letter],
+             f"the reason {item['greseli'][letter]!r} for option {letter} does not speak of "
+             f"{word!r}")
 
 
 # ---------------------------------------------------------------- running the program
@@ -892,8 +1338,11 @@ class Runner:
         return os.path.join(self.work, name or f"run{self.count:03d}")
 
     def run(self, args, folder):
-        return subprocess.run([self.program, "--grila", *args, folder],
-                              capture_output=True, text=True, timeout=60)
+        try:
+            return subprocess.run([self.program, "--grila", *args, folder],
+                                  capture_output=True, text=True, timeout=RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            fail(f"grafuri-fisa --grila {' '.join(args)}: still running after {RUN_SECONDS} s")
 
     def generate(self, args, tests, seed=None, folder=None):
         folder = folder or self.folder()
@@ -1032,8 +1481,12 @@ def check_gift(folder, barem, where):
         here = f"{where}: teste.gift, test {variant} item {position}"
         if [int(x) for x in re.findall(r"\d+", title)] != [variant, position]:
             fail(f"{here}: title {title!r}")
-        if text != item["text"]:
-            fail(f"{here}: text {text!r} differs from barem.json {item['text']!r}")
+        # GIFT has no pictures: a matrix printed under the question is given there in words
+        wanted = item["text"]
+        if item["parametri"].get("forma") == 1:
+            wanted += " " + matrix_in_words(item["parametri"])
+        if text != wanted:
+            fail(f"{here}: text {text!r} differs from barem.json {wanted!r}")
         expected = [(x == item["corect"], item["variante"][x],
                      item["explicatie"] if x == item["corect"] else item["greseli"][x])
                     for x in LETTERS]
@@ -1043,7 +1496,13 @@ def check_gift(folder, barem, where):
 
 # ---------------------------------------------------------------- the checks
 
-ALL_KINDS = list(SOLVERS)
+ALL_KINDS = [kind for kind in SOLVERS if "[" not in kind]
+# the other questions and forms a kind asks only when told to
+OTHER_FORMS = [kind for kind in SOLVERS if kind.endswith("=1]")] + [
+    "lant_in_arbore[jumatate=1]", "grad_exterior[divizori=1;egale=1]",
+    "grad_varf[forma=1]", "varfuri_terminale[forma=2]", "parcurgere_bf[forma=1]",
+    "parcurgere_df[forma=2]", "afirmatie_adevarata[forma=1]", "lant_minim[forma=2]",
+    "muchii_pentru_eulerian[forma=1]", "numar_componente[forma=2]"]
 # kinds with few different instances: a class of more tests is refused by the program
 SMALL_CLASS = {"numar_grafuri": 5, "cicluri_hamiltoniene_complet": 5, "subgrafuri": 8,
                "triunghiuri_complet": 10, "grafuri_partiale": 15, "muchii_graf_complet": 20,
@@ -1063,6 +1522,9 @@ def fixed_instances():
             cases += [("muchii_de_eliminat_arbore", {"n": n, "m": m})
                       for m in range(n - 1, pairs(n) + 1)]
             cases += [("muchii_minim_conex", {"n": n})]
+            cases += [("muchii_eliminate_complet", {"n": n, "c": c}) for c in range(1, n + 1)]
+        if n >= 3:
+            cases += [("muchii_minim_eulerian", {"n": n, "grad": d}) for d in range(2, n, 2)]
     for n in range(1, MAX_DIRECTED + 1):
         cases += [("izolate_maxim", {"n": n, "m": m, "orientat": 1})
                   for m in range(ordered_pairs(n) + 1)]
@@ -1077,7 +1539,12 @@ def fixed_instances():
               for g in ([0, 0, 0], [1, 1, 2, 2], [3, 3, 3, 3], [4, 1, 1, 1, 1], [2, 2, 2, 2, 2, 2])]
     trees = [[6, 5, 5, 2, 0, 3, 3, 3], [0, 1, 2, 3], [0, 1, 1, 1], [2, 0]]
     for tati in trees:
-        cases += [(kind, {"tati": tati}) for kind in ("frunze", "inaltime", "radacina")]
+        cases += [(kind, {"tati": tati}) for kind in ("frunze", "inaltime", "radacina",
+                                                      "lant_maxim")]
+        cases += [(kind, {"tati": tati, "nod": v}) for kind in ("frati", "descendenti")
+                  for v in range(1, len(tati) + 1)]
+        cases += [("lant_in_arbore", {"tati": tati, "x": x, "y": y})
+                  for x, y in itertools.permutations(range(1, len(tati) + 1), 2) if x + y < 6]
         depth = tree_facts({"tati": tati})["height"]
         cases += [("noduri_pe_nivel", {"tati": tati, "nivel": level})
                   for level in range(0, depth + 2)]
@@ -1085,6 +1552,22 @@ def fixed_instances():
                                                                 [0, 1, 1, 1], [2, 0, 2, 3])]
     cases += [("grad_varf", {"nod": 1}), ("grad_interior", {"nod": 1}),
               ("grad_exterior", {"nod": 2})]
+    # the highest vertex a drawn graph always has
+    cases += [("grad_varf", {"nod": 6}), ("grad_interior", {"nod": 5}),
+              ("grad_exterior", {"nod": 5}), ("grad_interior", {"divizori": 1, "nod": 8})]
+    cases += [("muchii_de_eliminat_componente", {"k": k}) for k in range(2, 8)]
+    cases += [("vector_tati_valid", {"n": n}) for n in (4, 5, 12, 20)]
+    cases += [("noduri_muchii_arbore", {"m": m}) for m in (0, 1, 2, 5, 100000)]
+    cases += [("noduri_maxim_paritate", {"m": m, "k": k, "z": z})
+              for m, k, z in ((1, 0, 0), (2, 0, 3), (2, 1, 0), (3, 0, 1), (3, 1, 2), (40, 7, 3),
+                              (3, 2, 0), (3, 3, 1), (40, 39, 0))]
+    # a start and the ends of a chain fixed: vertices every drawn graph has
+    cases += [("parcurgere_bf", {"start": 2}), ("parcurgere_df", {"start": 6}),
+              ("lant_minim", {"x": 1, "y": 6})]
+    cases += [("muchii_eliminate_complet", {"n": n, "c": c}) for n, c in ((1000, 7), (45, 4))]
+    cases += [("muchii_eliminate_complet", {"n": n, "c": c, "minim": 1})
+              for n, c in ((4, 2), (7, 3), (8, 4), (12, 5), (1000, 7), (45, 4))]
+    cases += [("muchii_minim_eulerian", {"n": n, "grad": d}) for n, d in ((1000, 998), (7, 6))]
     return cases
 
 
@@ -1108,7 +1591,15 @@ def check_every_kind(runner):
         for seed in (number + 11, number * 7919 + 5):
             check_class(runner, ["--itemi", kind], tests, seed=seed, kinds=[kind])
         check_class(runner, ["--itemi", kind], 1, seed=number + 1000, kinds=[kind])
-    mixed = ALL_KINDS[::4]
+    for kind in ("grad_interior", "grad_exterior", "valori_matrice", "drum_maxim"):
+        check_class(runner, ["--itemi", f"{kind}[divizori=1]"], 10, seed=31, kinds=[kind])
+    # a statement that holds by one textbook and not by another comes with rare graphs
+    for seed in range(1, 31, 4):
+        check_class(runner, ["--itemi", "afirmatie_adevarata"], 30, seed=seed,
+                    kinds=["afirmatie_adevarata"])
+    for number, form in enumerate(OTHER_FORMS):
+        check_class(runner, ["--itemi", form], 10, seed=number + 41, kinds=[form.split("[")[0]])
+    mixed = ALL_KINDS[::5]  # a test holds 10 items at most
     check_class(runner, ["--itemi", ",".join(mixed)], 5, seed=77, kinds=mixed)
 
 
@@ -1168,6 +1659,15 @@ def check_repeatable(runner):
 BAD_COMMAND_LINES = [
     ["--itemi", "nu_exista"],
     ["--itemi", "grad_varf[n=3]"],
+    ["--itemi", "grad_varf[nod=3;nod=4]"],
+    ["--itemi", "grad_varf[nod=7]"],
+    ["--itemi", "grad_interior[nod=6]"],
+    ["--itemi", "grad_exterior[divizori=1;nod=9]"],
+    ["--itemi", "muchii_minim_eulerian[n=6;grad=3]"],
+    ["--itemi", "muchii_minim_eulerian[n=5;grad=6]"],
+    ["--itemi", "muchii_eliminate_complet[n=4;c=5]"],
+    ["--itemi", "lant_in_arbore[tati=0.1.1;x=2;y=2]"],
+    ["--itemi", "vector_tati_valid[n=3]"],
     ["--itemi", "componente_maxim[n=0;m=0]"],
     ["--itemi", "componente_maxim[n=5;m=11]"],
     ["--itemi", "izolate_maxim[n=5;m=16;orientat=0]"],
@@ -1229,11 +1729,11 @@ def main():
     runner = Runner(program, work)
     began = time.monotonic()
     try:
-        check_command_lines(runner)
         check_fixed(runner)
         check_every_kind(runner)
         check_default_classes(runner)
         check_repeatable(runner)
+        check_command_lines(runner)
     except Mismatch as e:
         print(f"exam_oracle: FAIL: {e}", file=sys.stderr)
         print(f"exam_oracle: the generated files are kept in {work}", file=sys.stderr)
