@@ -220,6 +220,21 @@ void makeChainOrTriangles(Making& m, int n)
     placeOptions(it, {right, "", ""}, wrong, 3, false);
 }
 
+// The next set of size positions among count, pick[] increasing, after the one in pick; false
+// after the last.
+bool nextCombination(int* pick, int size, int count)
+{
+    int i = size - 1;
+    while (i >= 0 && pick[i] == count - size + i)
+        i--;
+    if (i < 0)
+        return false;
+    pick[i]++;
+    for (int j = i + 1; j < size; j++)
+        pick[j] = pick[j - 1] + 1;
+    return true;
+}
+
 // The fewest edges that, added to a connected graph, make every degree even: tried by
 // size, every set of missing edges of that size (none when the degrees are even already).
 int edgesToEulerian(const ExamItem& it)
@@ -250,14 +265,8 @@ int edgesToEulerian(const ExamItem& it)
                 even = even && parity[k] == 0;
             if (even)
                 return size;
-            int i = size - 1; // the next set of this size, in increasing order
-            while (i >= 0 && pick[i] == count - size + i)
-                i--;
-            if (i < 0)
+            if (!nextCombination(pick, size, count))
                 break;
-            pick[i]++;
-            for (int j = i + 1; j < size; j++)
-                pick[j] = pick[j - 1] + 1;
         }
     }
     return -1;
@@ -312,14 +321,8 @@ int edgesToComponents(const ExamItem& it, int k)
             }
             if (componentCount(rest) >= k)
                 return size;
-            int i = size - 1;
-            while (i >= 0 && pick[i] == it.arcCount - size + i)
-                i--;
-            if (i < 0)
+            if (!nextCombination(pick, size, it.arcCount))
                 break;
-            pick[i]++;
-            for (int j = i + 1; j < size; j++)
-                pick[j] = pick[j - 1] + 1;
         }
     }
     return -1;

@@ -1,6 +1,5 @@
 #include "fisa/class_sets/class_set_command.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "algorithms/teaching_graph.h"
@@ -161,17 +160,6 @@ bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
         return false;
     }
     return true;
-}
-
-// A seed that differs from run to run: the clock's ticks, mixed so that every bit of the
-// result depends on them all.
-std::uint32_t seedFromClock()
-{
-    std::uint64_t ticks = (std::uint64_t)std::chrono::system_clock::now().time_since_epoch().count();
-    ticks ^= ticks >> 33;
-    ticks *= 0xff51afd7ed558ccdULL;
-    ticks ^= ticks >> 33;
-    return (std::uint32_t)ticks;
 }
 
 // Whether some size of the range can make the set: a graph of 5 vertices cannot have its yes/no

@@ -1,5 +1,6 @@
 #include "fisa/cli/arguments.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -71,4 +72,13 @@ bool takeNumberOption(int argc, char** argv, int& i, long long low, long long hi
 bool isOptionWord(const char* word)
 {
     return std::strncmp(word, "--", 2) == 0;
+}
+
+std::uint32_t seedFromClock()
+{
+    std::uint64_t ticks = (std::uint64_t)std::chrono::system_clock::now().time_since_epoch().count();
+    ticks ^= ticks >> 33;
+    ticks *= 0xff51afd7ed558ccdULL;
+    ticks ^= ticks >> 33;
+    return (std::uint32_t)ticks;
 }

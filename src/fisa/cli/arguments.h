@@ -2,6 +2,8 @@
 // of a wrong usage, which says what was wrong before the usage of every command.
 #pragma once
 
+#include <cstdint>
+
 // A whole decimal number (an optional '-', then digits only) from low to high. False for
 // anything else: nothing, other characters, a value outside the bounds however many digits it
 // has. value is set only when true.
@@ -19,3 +21,7 @@ bool takeNumberOption(int argc, char** argv, int& i, long long low, long long hi
 
 // Whether the word looks like an option ("--" and more).
 bool isOptionWord(const char* word);
+
+// A seed that differs from run to run, for a command whose seed was not given: the clock's
+// ticks, mixed so that every bit of the result depends on them all.
+std::uint32_t seedFromClock();

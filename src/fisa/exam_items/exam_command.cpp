@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -275,15 +274,6 @@ bool writeTests(const ExamRequest& request, const ExamTests& tests)
         }
     }
     return true;
-}
-
-std::uint32_t seedFromClock()
-{
-    std::uint64_t ticks = (std::uint64_t)std::chrono::system_clock::now().time_since_epoch().count();
-    ticks ^= ticks >> 33;
-    ticks *= 0xff51afd7ed558ccdULL;
-    ticks ^= ticks >> 33;
-    return (std::uint32_t)ticks;
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 
 namespace {
 
+// {"a": texts[0], ...}: every option's, or, with wrongOnly, the wrong ones'.
 void writeLetterObject(JsonWriter& json, const char* key, const ExamItem& item,
-                       const char (*texts)[itemOptionSize], bool wrongOnly)
+                       const char* const* texts, bool wrongOnly)
 {
     jsonKey(json, key);
     jsonBeginObject(json);
@@ -22,6 +23,12 @@ void writeLetterObject(JsonWriter& json, const char* key, const ExamItem& item,
         jsonString(json, texts[k]);
     }
     jsonEndObject(json);
+}
+
+void writeWrongOptions(JsonWriter& json, const char* key, const ExamItem& item,
+                       const char* const* texts)
+{
+    writeLetterObject(json, key, item, texts, true);
 }
 
 // The graph an item shows: its edges, arcs or father vector.
@@ -64,34 +71,28 @@ void writeItem(JsonWriter& json, const ExamItem& item)
     writeParameters(json, item);
     jsonKey(json, "text");
     jsonString(json, item.text);
-    writeLetterObject(json, "variante", item, item.options, false);
+    const char* options[itemOptions];
+    const char* values[itemOptions];
+    for (int k = 0; k < itemOptions; k++) {
+        options[k] = item.options[k];
+        values[k] = item.values[k];
+    }
+    writeLetterObject(json, "variante", item, options, false);
     if (item.values[0][0] != '\0')
-        writeLetterObject(json, "valori", item, item.values, false);
+        writeLetterObject(json, "valori", item, values, false);
     char right[2] = {optionLetter(item.correct), '\0'};
     jsonKey(json, "corect");
     jsonString(json, right);
     jsonKey(json, "explicatie");
     jsonString(json, item.explanation);
-    jsonKey(json, "greseli");
-    jsonBeginObject(json);
+    const char* errors[itemOptions];
+    const char* names[itemOptions];
     for (int k = 0; k < itemOptions; k++) {
-        if (k == item.correct)
-            continue;
-        char letter[2] = {optionLetter(k), '\0'};
-        jsonKey(json, letter);
-        jsonString(json, item.errors[k]);
+        errors[k] = item.errors[k];
+        names[k] = item.errorNames[k];
     }
-    jsonEndObject(json);
-    jsonKey(json, "erori"); // the errors' short names, for programs
-    jsonBeginObject(json);
-    for (int k = 0; k < itemOptions; k++) {
-        if (k == item.correct)
-            continue;
-        char letter[2] = {optionLetter(k), '\0'};
-        jsonKey(json, letter);
-        jsonString(json, item.errorNames[k]);
-    }
-    jsonEndObject(json);
+    writeWrongOptions(json, "greseli", item, errors);
+    writeWrongOptions(json, "erori", item, names); // the errors' short names, for programs
     jsonEndObject(json);
 }
 
