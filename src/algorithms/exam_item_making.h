@@ -73,7 +73,6 @@ void drawConnected(Making& m, int n, int edges);
 
 // Reading the item's graph.
 void degreesOf(const ExamItem& it, int* degree);
-bool adjacent(const ExamItem& it, int u, int v);
 int componentCount(const ExamItem& it);
 
 // Breadth first (neighbours increasing, or decreasing, or each level's vertices sorted),

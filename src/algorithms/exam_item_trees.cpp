@@ -37,6 +37,18 @@ bool isTree(const int* father, int n)
     return roots == 1;
 }
 
+// Where the chains from x and from y up to the root meet: up from the deeper one each time.
+int meetingVertex(const int* father, const int* level, int x, int y)
+{
+    while (x != y) {
+        if (level[x] >= level[y])
+            x = father[x];
+        else
+            y = father[y];
+    }
+    return x;
+}
+
 // The descendants of k in the tree of the father vector.
 int descendantsOf(const int* father, int n, int k)
 {
@@ -289,13 +301,7 @@ void makeTreeItem(Making& m)
             failMaking(m, "x si y: doua noduri diferite");
             return;
         }
-        int a = x, b = y; // up from the deeper one until they meet
-        while (a != b) {
-            if (level[a] >= level[b])
-                a = father[a];
-            else
-                b = father[b];
-        }
+        int a = meetingVertex(father, level, x, y);
         int right = level[x] + level[y] - 2 * level[a];
         int difference = level[x] > level[y] ? level[x] - level[y] : level[y] - level[x];
         setText(it.text, "%sCâte muchii are lanțul elementar dintre nodurile %d și %d?", question,
@@ -314,13 +320,7 @@ void makeTreeItem(Making& m)
         int longest = 0; // over every pair, the chain through the vertex where they meet
         for (int x = 1; x <= n; x++) {
             for (int y = x + 1; y <= n; y++) {
-                int a = x, b = y;
-                while (a != b) {
-                    if (level[a] >= level[b])
-                        a = father[a];
-                    else
-                        b = father[b];
-                }
+                int a = meetingVertex(father, level, x, y);
                 int length = level[x] + level[y] - 2 * level[a];
                 longest = length > longest ? length : longest;
             }

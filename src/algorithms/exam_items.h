@@ -108,6 +108,9 @@ struct ExamItem {
     char explanation[itemTextSize];           // why the right option is right, in one line
 };
 
+// Whether [u,v] is an edge of the item's undirected graph.
+bool adjacent(const ExamItem& item, int u, int v);
+
 // Parameters a teacher fixes for a kind: "n=20;m=12", "tati=6.5.5.2.0.3.3.3".
 struct FixedParameters {
     int count;

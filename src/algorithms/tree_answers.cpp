@@ -117,3 +117,12 @@ bool computeTreeAnswers(TreeAnswers& t, const TypedGraph& typed, int vertex, int
     answerNewRoot(t, newRoot != 0 ? newRoot : t.chain[t.chainCount - 1]);
     return true;
 }
+
+void treeAdjacency(const TreeAnswers& t, unsigned char (*matrix)[vertexSlots])
+{
+    std::memset(matrix, 0, sizeof(unsigned char) * vertexSlots * vertexSlots);
+    for (int k = 1; k <= t.vertexCount; k++) {
+        if (t.father[k] != 0)
+            matrix[k][t.father[k]] = matrix[t.father[k]][k] = 1;
+    }
+}

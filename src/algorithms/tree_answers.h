@@ -30,6 +30,9 @@ struct TreeAnswers {
     int newFather[vertexSlots];         // the father vector then
 };
 
+// The adjacency matrix of the tree as an undirected graph: 1 between a father and a son.
+void treeAdjacency(const TreeAnswers& answers, unsigned char (*matrix)[vertexSlots]);
+
 // vertex, newRoot: vertices of the tree, or 0 to let the answers choose (the vertex: the
 // smallest that is neither the root nor a leaf, else the smallest leaf; the new root: the
 // last vertex of the longest chain, else the root itself in a tree of one vertex). False,

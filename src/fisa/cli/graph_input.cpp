@@ -58,7 +58,8 @@ const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool
     if (!isTypedDescription(text.get())) {
         typed.kind = graphUndirected;
         typed.hasCosts = true;
-        return readGraphFile(fileName);
+        ReadProblem read = readSavedGraph(fileName);
+        return read == readOk ? nullptr : readProblemText(read);
     }
     described = true;
     static char reason[sizeof(TypedProblem::reason) + 20];

@@ -25,11 +25,6 @@ void writeLetterObject(JsonWriter& json, const char* key, const ExamItem& item,
     jsonEndObject(json);
 }
 
-void writeWrongOptions(JsonWriter& json, const char* key, const ExamItem& item,
-                       const char* const* texts)
-{
-    writeLetterObject(json, key, item, texts, true);
-}
 
 // The graph an item shows: its edges, arcs or father vector.
 void writeGraph(JsonWriter& json, const ExamItem& item)
@@ -91,8 +86,8 @@ void writeItem(JsonWriter& json, const ExamItem& item)
         errors[k] = item.errors[k];
         names[k] = item.errorNames[k];
     }
-    writeWrongOptions(json, "greseli", item, errors);
-    writeWrongOptions(json, "erori", item, names); // the errors' short names, for programs
+    writeLetterObject(json, "greseli", item, errors, true);
+    writeLetterObject(json, "erori", item, names, true); // the errors' short names, for programs
     jsonEndObject(json);
 }
 
@@ -107,12 +102,8 @@ std::string giftText(const ExamItem& item)
     for (int i = 1; i <= item.vertexCount; i++) {
         text += i == 1 ? " " : "; ";
         for (int j = 1; j <= item.vertexCount; j++) {
-            bool edge = false;
-            for (int e = 0; e < item.arcCount; e++)
-                edge = edge || (item.arcs[e].u == i && item.arcs[e].v == j) ||
-                       (item.arcs[e].u == j && item.arcs[e].v == i);
             text += j == 1 ? "" : " ";
-            text += edge ? "1" : "0";
+            text += adjacent(item, i, j) ? "1" : "0";
         }
     }
     return text + ".";

@@ -44,13 +44,8 @@ void writeItemMatrix(std::FILE* file, const ExamItem& item)
     writeHtml(file, "</tr></thead>\n<tbody>\n");
     for (int i = 1; i <= item.vertexCount; i++) {
         writeHtml(file, "<tr><th>%d</th>", i);
-        for (int j = 1; j <= item.vertexCount; j++) {
-            bool edge = false;
-            for (int e = 0; e < item.arcCount; e++)
-                edge = edge || (item.arcs[e].u == i && item.arcs[e].v == j) ||
-                       (item.arcs[e].u == j && item.arcs[e].v == i);
-            writeHtml(file, "<td>%d</td>", edge ? 1 : 0);
-        }
+        for (int j = 1; j <= item.vertexCount; j++)
+            writeHtml(file, "<td>%d</td>", adjacent(item, i, j) ? 1 : 0);
         writeHtml(file, "</tr>\n");
     }
     writeHtml(file, "</tbody>\n</table>\n");
@@ -105,9 +100,9 @@ void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
                         "item are exact un răspuns corect. Grafurile nu au bucle și nici muchii "
                         "repetate; nodurile sunt numerotate de la 1 la n.";
     startBlock(file, options, 90 + 80 + paragraphHeight(rule, 0));
-    writeHtml(file, "<h1>%s</h1>\n<p>%s ", heading, "Numele și prenumele:");
-    writeHtmlMarkup(file, blankLine);
-    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n<p>%s</p>\n", "Clasa:", rule);
+    writeHtml(file, "<h1>%s</h1>\n", heading);
+    writeNameLines(file);
+    writeHtml(file, "<p>%s</p>\n", rule);
     endBlock(file);
     for (int i = 0; i < page.tests->itemCount; i++)
         writeStudentItem(file, options, page.tests->items[t][i], i + 1);

@@ -51,13 +51,6 @@ const char sheetStyle[] =
 
 namespace {
 
-void writeNameLines(std::FILE* file)
-{
-    writeHtml(file, "<p>%s ", "Numele și prenumele:");
-    writeHtmlMarkup(file, blankLine);
-    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n", "Clasa:");
-}
-
 void writeGraphSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     const int title = 90, nameLines = 80;

@@ -48,6 +48,13 @@ void writeQuestionWithLine(std::FILE* file, const SheetOptions& options, const c
 
 } // namespace
 
+void writeNameLines(std::FILE* file)
+{
+    writeHtml(file, "<p>%s ", "Numele și prenumele:");
+    writeHtmlMarkup(file, blankLine);
+    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n", "Clasa:");
+}
+
 void writeQuestion(std::FILE* file, const SheetOptions& options, const char* question,
                    const char* answer)
 {

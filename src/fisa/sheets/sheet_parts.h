@@ -80,6 +80,9 @@ void writeSectionEnd(std::FILE* file);
 // A line for the student to write on (markup).
 extern const char blankLine[];
 
+// The lines for the student's name and class at the top of a worksheet.
+void writeNameLines(std::FILE* file);
+
 // The sections of a sheet, in the order they are printed.
 void writeDegreeSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a);
 void writeRepresentationSection(std::FILE* file, const SheetOptions& options,

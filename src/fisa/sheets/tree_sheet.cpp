@@ -51,11 +51,8 @@ void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const Tree
     endBlock(file);
     startBlock(file, options, paragraphHeight(matrixIntro, 0) + zeroOneMatrixHeight(n));
     writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    unsigned char matrix[vertexSlots][vertexSlots] = {};
-    for (int k = 1; k <= n; k++) {
-        if (t.father[k] != 0)
-            matrix[k][t.father[k]] = matrix[t.father[k]][k] = 1;
-    }
+    unsigned char matrix[vertexSlots][vertexSlots];
+    treeAdjacency(t, matrix);
     writeZeroOneMatrix(file, options, n, matrix);
     writeSectionEnd(file);
 }

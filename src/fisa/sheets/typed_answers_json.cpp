@@ -150,11 +150,8 @@ void writeTreeJson(JsonWriter& json, const TreeAnswers& t)
         jsonIntArray(json, t.sons[k], t.sonCount[k]);
     }
     jsonEndObject(json);
-    unsigned char matrix[vertexSlots][vertexSlots] = {};
-    for (int k = 1; k <= n; k++) {
-        if (t.father[k] != 0)
-            matrix[k][t.father[k]] = matrix[t.father[k]][k] = 1;
-    }
+    unsigned char matrix[vertexSlots][vertexSlots];
+    treeAdjacency(t, matrix);
     writeMatrix(json, "matrice_adiacenta", n, matrix);
     writePerVertex(json, "nivel", n, t.level);
     writeIntMember(json, "inaltime", t.height);

@@ -33,13 +33,6 @@ void writeMatrixBlock(std::FILE* file, const SheetOptions& options, int n, int f
     writeHtml(file, "</tbody>\n</table>\n");
 }
 
-void writeNameLines(std::FILE* file)
-{
-    writeHtml(file, "<p>%s ", "Numele și prenumele:");
-    writeHtmlMarkup(file, blankLine);
-    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n", "Clasa:");
-}
-
 const char* kindWords(const TypedGraph& typed)
 {
     return typed.kind == graphTree ? "arborele din fișierul " : "graful orientat din fișierul ";
