@@ -226,7 +226,8 @@ std::vector<std::string> pageTexts(const std::string& pdf)
 
 // The worksheets of the lesson graphs print on the pages their layout counted, each headed by
 // the graph file and its number; no page of either sheet ends with a heading, whose table or
-// question would then stand on the next page.
+// question would then stand on the next page. The 4 vertices of lucrat.in take one sheet
+// printed on both sides: their worksheet is the compact one.
 TEST(FisaPrinting, WorksheetPagesAreTheLaidOutPagesAndHeadingsKeepTheirContent)
 {
     const char* headings[] = {"Vârfuri, muchii și grade", "Reprezentarea grafului",
@@ -239,7 +240,7 @@ TEST(FisaPrinting, WorksheetPagesAreTheLaidOutPagesAndHeadingsKeepTheirContent)
         const char* graph;
         int worksheetPages; // as printed now: the page budget this layout keeps
     };
-    for (Row row : {Row{"lucrat.in", 3}, Row{"zece.in", 4}}) {
+    for (Row row : {Row{"lucrat.in", 2}, Row{"zece.in", 4}}) {
         SCOPED_TRACE(row.graph);
         TempFolder folder;
         writeBytes(row.graph, readBytes(examplePath(row.graph)));

@@ -532,6 +532,40 @@ TEST(FisaUnwritablePage, FailingWriteKeepsThePreviousPage)
     EXPECT_EQ(folderContents(), before);
 }
 
+// A small graph's worksheet is compact (the degrees beside the picture, printed at 90%) only
+// where that saves paper: lucrat.in's whole worksheet goes from 3 pages to 2, its degrees and
+// representation from 2 to 1, its degrees alone fit on one page either way; the answer key
+// always flows as it is.
+TEST(FisaPage, CompactWorksheetOnlyWhereItSavesPages)
+{
+    TempFolder folder;
+    writeBytes("mic.txt", readBytes(examplePath("lucrat.in")));
+    struct Row {
+        std::vector<std::string> arguments;
+        bool compact;
+        int pages;
+    };
+    const Row rows[] = {
+        {{"mic.txt"}, true, 2},
+        {{"--sectiuni", "grade,reprezentare", "mic.txt"}, true, 1},
+        {{"--sectiuni", "grade", "mic.txt"}, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.size());
+        ASSERT_EQ(runFisa(row.arguments).exitCode, 0);
+        std::string worksheet = readBytes("mic-elev.html");
+        EXPECT_EQ(worksheet.find("<div class=\"fisa restransa\">") != std::string::npos,
+                  row.compact);
+        EXPECT_EQ(countOf(worksheet, "<p class=\"antet\">"), row.pages);
+        // In the compact sheet the degree section stands in the picture's row.
+        size_t picture = worksheet.find("<figure class=\"mediu\">");
+        size_t degrees = worksheet.find("<h2>Vârfuri, muchii și grade</h2>");
+        size_t representation = worksheet.find("<h2>Reprezentarea grafului</h2>");
+        EXPECT_EQ(picture < degrees && degrees < representation, row.compact);
+        EXPECT_EQ(readBytes("mic-barem.html").find("restransa\">"), std::string::npos);
+    }
+}
+
 // The teacher's choice of sections: those named, in the sheet's order, on both sheets; the
 // question whether the tree exists with either run; a bad list is a usage error, and the JSON
 // keeps every answer.

@@ -61,6 +61,8 @@ int utf8SequenceLength(const unsigned char* text)
 
 void writeHtmlText(std::FILE* file, const char* text)
 {
+    if (file == nullptr)
+        return;
     const unsigned char* p = (const unsigned char*)text;
     while (*p != 0) {
         int length = *p >= 0x80 ? utf8SequenceLength(p) : 1;
@@ -82,6 +84,8 @@ void writeHtmlText(std::FILE* file, const char* text)
 
 void writeHtml(std::FILE* file, const char* markup, ...)
 {
+    if (file == nullptr)
+        return;
     va_list values;
     va_start(values, markup);
     bool insideTag = false;
@@ -108,6 +112,8 @@ void writeHtml(std::FILE* file, const char* markup, ...)
 
 void writeHtmlMarkup(std::FILE* file, const char* markup)
 {
+    if (file == nullptr)
+        return;
     bool insideTag = false;
     const char* end = writeMarkupPiece(file, markup, insideTag);
     assert(*end == '\0' && "markup alone holds no %");
@@ -116,6 +122,8 @@ void writeHtmlMarkup(std::FILE* file, const char* markup)
 
 void writeHtmlStyle(std::FILE* file, const char* css)
 {
+    if (file == nullptr)
+        return;
     assert(std::strstr(css, "</") == nullptr && "a style sheet cannot hold </");
     std::fputs(css, file);
 }

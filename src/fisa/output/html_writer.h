@@ -1,7 +1,8 @@
 // Writing HTML and SVG: markup as it stands, every text escaped. A page of grafuri-fisa is made
 // only of these calls, so no text, whether a file name, a teacher's comment or one of the
 // program's own sentences, can end an element or an attribute, and what is not valid UTF-8
-// never reaches the page.
+// never reaches the page. Every call with a null file writes nothing, so that a sheet can be
+// laid out once without being written, to count its pages.
 #pragma once
 
 #include <cstdio>

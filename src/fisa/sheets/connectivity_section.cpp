@@ -23,14 +23,6 @@ void appendComponents(AnswerText& answer, const GraphAnswers& a)
     }
 }
 
-void writeCount(std::FILE* file, const SheetOptions& options, const char* question, int count)
-{
-    AnswerText answer;
-    clearAnswer(answer);
-    appendAnswer(answer, "%d", count);
-    writeQuestion(file, options, question, answer.text);
-}
-
 } // namespace
 
 void writeConnectivitySection(std::FILE* file, const SheetOptions& options,
@@ -40,21 +32,21 @@ void writeConnectivitySection(std::FILE* file, const SheetOptions& options,
     const char componentsQuestion[] =
         "Câte componente conexe are graful și care sunt vârfurile fiecăreia?";
     const char addQuestion[] =
-        "Câte muchii trebuie adăugate, cel puțin, pentru ca graful să devină conex?";
+        "Câte muchii trebuie adăugate, cel puțin, ca graful să devină conex?";
     const char removeQuestion[] =
-        "Câte muchii trebuie eliminate, cel puțin, pentru ca graful să nu mai aibă cicluri?";
+        "Câte muchii trebuie eliminate, cel puțin, ca graful să nu aibă cicluri?";
     const char completeQuestion[] = "Câte muchii lipsesc pentru ca graful să fie complet?";
     writeSectionStart(file, options, "conexitate", "Conexitate",
                       questionHeight(connectedQuestion) + listQuestionHeight(componentsQuestion) +
-                          questionHeight(addQuestion) + questionHeight(removeQuestion) +
-                          questionHeight(completeQuestion));
+                          countQuestionHeight(addQuestion) + countQuestionHeight(removeQuestion) +
+                          countQuestionHeight(completeQuestion));
     writeQuestion(file, options, connectedQuestion, connectivityText(a.connected));
     AnswerText answer;
     clearAnswer(answer);
     appendComponents(answer, a);
     writeListQuestion(file, options, componentsQuestion, answer.text);
-    writeCount(file, options, addQuestion, a.edgesToConnect);
-    writeCount(file, options, removeQuestion, a.edgesToRemoveForForest);
-    writeCount(file, options, completeQuestion, a.edgesToComplete);
+    writeCountQuestion(file, options, addQuestion, a.edgesToConnect);
+    writeCountQuestion(file, options, removeQuestion, a.edgesToRemoveForForest);
+    writeCountQuestion(file, options, completeQuestion, a.edgesToComplete);
     writeSectionEnd(file);
 }

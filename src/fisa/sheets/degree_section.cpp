@@ -7,15 +7,20 @@
 
 namespace {
 
-// Four edges a line.
-void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+const char verticesQuestion[] = "Câte vârfuri are graful?";
+const char edgesQuestion[] = "Câte muchii are graful?";
+const char degreesIntro[] = "Gradele vârfurilor:";
+
+const char* edgeListIntro(const GraphAnswers& a)
 {
-    if (a.edgeCount == 0)
-        return;
-    const char* intro = a.withCosts ? "Muchiile și costurile lor:" : "Muchiile:";
-    endBlock(file);
-    startBlock(file, options, paragraphHeight(intro, 0) + (a.edgeCount + 3) / 4 * 54 + 30);
-    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", intro);
+    return a.withCosts ? "Muchiile și costurile lor:" : "Muchiile:";
+}
+
+// The edges as a list, which the sheet's style sets in columns: four across the page, two in
+// a column beside the picture.
+void writeEdgeItems(std::FILE* file, const GraphAnswers& a)
+{
+    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", edgeListIntro(a));
     for (int k = 0; k < a.edgeCount; k++) {
         AnswerText edge;
         clearAnswer(edge);
@@ -27,14 +32,27 @@ void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnsw
     writeHtml(file, "</ul>\n");
 }
 
+int edgeListHeight(const GraphAnswers& a, int perRow)
+{
+    return paragraphHeight(edgeListIntro(a), 0) + (a.edgeCount + perRow - 1) / perRow * 54 + 30;
+}
+
+void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    if (a.edgeCount == 0)
+        return;
+    endBlock(file);
+    startBlock(file, options, edgeListHeight(a, 4));
+    writeEdgeItems(file, a);
+}
+
 void writeDegreeTable(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     if (a.presentCount == 0)
         return;
-    const char intro[] = "Gradele vârfurilor:";
     endBlock(file);
-    startBlock(file, options, paragraphHeight(intro, 0) + vertexTableHeight(a));
-    writeHtml(file, "<p>%s</p>\n", intro);
+    startBlock(file, options, paragraphHeight(degreesIntro, 0) + vertexTableHeight(a));
+    writeHtml(file, "<p>%s</p>\n", degreesIntro);
     writeVertexTable(file, options, a, "Gradul", a.degree);
 }
 
@@ -68,21 +86,45 @@ void writeDegreeQuestion(std::FILE* file, const SheetOptions& options, const Gra
     writeVertexListQuestion(file, options, a, question, answer.text);
 }
 
+void writeCountQuestions(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    writeCountQuestion(file, options, verticesQuestion, a.presentCount);
+    writeCountQuestion(file, options, edgesQuestion, a.edgeCount);
+}
+
+// The questions on the vertices of a given degree; the sum of the degrees on its own line
+// across the page, or inline in a column.
+void writeDegreeQuestions(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
+                          bool inColumn)
+{
+    if (a.presentCount > 0) {
+        writeDegreeQuestion(file, options, a, maxQuestion, a.maxDegree, true);
+        writeDegreeQuestion(file, options, a, minQuestion, a.minDegree, true);
+    }
+    writeDegreeQuestion(file, options, a, isolatedQuestion, 0, false);
+    writeDegreeQuestion(file, options, a, terminalQuestion, 1, false);
+    AnswerText answer;
+    clearAnswer(answer);
+    appendAnswer(answer, "%d = 2 · %d (fiecare muchie se numără la ambele capete)",
+                 2 * a.edgeCount, a.edgeCount);
+    if (inColumn)
+        writeQuestion(file, options, sumQuestion, answer.text);
+    else
+        writeListQuestion(file, options, sumQuestion, answer.text);
+}
+
+const char sectionHeading[] = "Vârfuri, muchii și grade";
+
+// The column's questions need this much width beside the picture, their lines included.
+const int leastColumnWidth = 900;
+
 } // namespace
 
 void writeDegreeSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
-    const char verticesQuestion[] = "Câte vârfuri are graful?";
-    const char edgesQuestion[] = "Câte muchii are graful?";
-    writeSectionStart(file, options, "grade", "Vârfuri, muchii și grade",
-                      questionHeight(verticesQuestion) + questionHeight(edgesQuestion));
-    AnswerText answer;
-    clearAnswer(answer);
-    appendAnswer(answer, "%d", a.presentCount);
-    writeQuestion(file, options, verticesQuestion, answer.text);
-    clearAnswer(answer);
-    appendAnswer(answer, "%d", a.edgeCount);
-    writeQuestion(file, options, edgesQuestion, answer.text);
+    writeSectionStart(file, options, "grade", sectionHeading,
+                      countQuestionHeight(verticesQuestion) + countQuestionHeight(edgesQuestion));
+    writeCountQuestions(file, options, a);
     writeEdgeList(file, options, a);
     writeDegreeTable(file, options, a);
 
@@ -92,15 +134,36 @@ void writeDegreeSection(std::FILE* file, const SheetOptions& options, const Grap
     if (a.presentCount > 0)
         height += vertexListQuestionHeight(a, maxQuestion) + vertexListQuestionHeight(a, minQuestion);
     startBlock(file, options, height);
-    if (a.presentCount > 0) {
-        writeDegreeQuestion(file, options, a, maxQuestion, a.maxDegree, true);
-        writeDegreeQuestion(file, options, a, minQuestion, a.minDegree, true);
-    }
-    writeDegreeQuestion(file, options, a, isolatedQuestion, 0, false);
-    writeDegreeQuestion(file, options, a, terminalQuestion, 1, false);
-    clearAnswer(answer);
-    appendAnswer(answer, "%d = 2 · %d (fiecare muchie se numără la ambele capete)",
-                 2 * a.edgeCount, a.edgeCount);
-    writeListQuestion(file, options, sumQuestion, answer.text);
+    writeDegreeQuestions(file, options, a, false);
     writeSectionEnd(file);
+}
+
+bool degreesFitInColumn(const GraphAnswers& a, int width)
+{
+    return a.presentCount > 0 && width >= leastColumnWidth && width >= vertexTableWidth(a);
+}
+
+int degreeColumnHeight(const GraphAnswers& a, int width)
+{
+    int height = headingHeight + 2 * columnQuestionHeight(verticesQuestion, width) +
+                 paragraphHeightIn(degreesIntro, 0, width) + vertexTableHeight(a);
+    if (a.edgeCount > 0)
+        height += edgeListHeight(a, 2);
+    const char* const questions[] = {maxQuestion, minQuestion, isolatedQuestion,
+                                     terminalQuestion, sumQuestion};
+    for (const char* question : questions)
+        height += columnQuestionHeight(question, width);
+    return height;
+}
+
+void writeDegreeColumn(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    writeHtml(file, "<section class=\"grade\">\n<h2>%s</h2>\n", sectionHeading);
+    writeCountQuestions(file, options, a);
+    if (a.edgeCount > 0)
+        writeEdgeItems(file, a);
+    writeHtml(file, "<p>%s</p>\n", degreesIntro);
+    writeVertexTable(file, options, a, "Gradul", a.degree);
+    writeDegreeQuestions(file, options, a, true);
+    writeHtml(file, "</section>\n");
 }

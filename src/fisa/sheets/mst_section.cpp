@@ -239,53 +239,125 @@ const int narrowTableWidth = 1000;
 
 bool tableBesidePicture()
 {
-    return narrowTableWidth + 50 + figureWidth("mediu") <= 1800;
+    return narrowTableWidth + 50 + figureWidth("mediu") <= textWidth;
 }
 
-// The worksheet's run: the table and the picture to mark, side by side when they fit, else
-// the table, then the total and the picture as a block of their own.
-void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
-                       const GraphAnswers& a, int ruleHeight)
+// The words over the father vector of the tree Prim's algorithm builds, hung from its root.
+const char* parentVectorText(const GraphAnswers& a)
 {
-    int table = (worksheetRows(section, a) + 1) * rowHeight + 30;
-    int total = questionHeight(totalQuestion), picture = figureHeight("mediu");
-    if (tableBesidePicture()) {
-        // In the narrow columns the line to write on goes under the words, and the caption
-        // takes more than its line.
-        total = 2 * questionHeight("");
-        picture += captionHeight(section.worksheetCaption, figureWidth("mediu")) - 60;
-        startBlock(file, options, headingHeight + ruleHeight +
-                                      (table + total > picture ? table + total : picture));
-        writeRunHeading(file, section, a);
-        writeHtml(file, "<div class=\"alaturi\">\n<div>\n");
-        writeWorksheetTable(file, section, a);
-        writeTotalLine(file);
-        writeHtml(file, "</div>\n");
-        writeGraphFigure(file, "mediu", section.worksheetCaption);
-        writeHtml(file, "</div>\n");
-    } else {
-        startBlock(file, options, headingHeight + ruleHeight + table);
-        writeRunHeading(file, section, a);
-        writeWorksheetTable(file, section, a);
-        endBlock(file);
-        startBlock(file, options, total + picture);
-        writeTotalLine(file);
-        writeGraphFigure(file, "mediu", section.worksheetCaption);
-    }
-}
-
-// The father of every vertex in the tree Prim's algorithm builds, hung from its root.
-void writeParentVector(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
-{
-    char text[200];
+    static char text[200];
     std::snprintf(text, sizeof text,
                   "Arborele construit de algoritmul lui Prim, cu rădăcina în vârful %d: tatăl "
                   "fiecărui vârf (0 pentru rădăcină).",
                   treeRoot(a));
-    endBlock(file);
-    startBlock(file, options, subheadingHeight + paragraphHeight(text, 0) + vertexTableHeight(a));
-    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", text);
+    return text;
+}
+
+int parentVectorHeight(const GraphAnswers& a, int width)
+{
+    return subheadingHeight + paragraphHeightIn(parentVectorText(a), 0, width) +
+           vertexTableHeight(a);
+}
+
+void writeParentVectorContent(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", parentVectorText(a));
     writeVertexTable(file, options, a, "Tatăl", a.parent);
+}
+
+// The father vector as a block of its own, after the run.
+void writeParentVector(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    endBlock(file);
+    startBlock(file, options, parentVectorHeight(a, textWidth));
+    writeParentVectorContent(file, options, a);
+}
+
+bool hasParentVector(const RunSection& section, const GraphAnswers& a)
+{
+    return section.texts == &primRunTexts && a.presentCount > 1;
+}
+
+// Where a worksheet's run with its table beside the picture puts its rule and, for Prim's,
+// the father vector: across the page or in the table's column, whichever makes the run
+// shorter on paper (the column is narrow, but beside a tall picture its room is free).
+struct RunPlacement {
+    bool ruleInColumn;
+    bool vectorInColumn;
+    int height; // the run's block, the father vector's block after it included
+};
+
+RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
+{
+    int column = textWidth - 50 - figureWidth("mediu");
+    int table = (worksheetRows(section, a) + 1) * rowHeight + 30 +
+                columnQuestionHeight(totalQuestion, column);
+    int picture = figureHeight("mediu") - 60 +
+                  captionHeight(section.worksheetCaption, figureWidth("mediu"));
+    const char* rule = runRule(section, a);
+    bool vector = hasParentVector(section, a);
+    RunPlacement best = {false, false, 0};
+    for (int choice = 0; choice < 4; choice++) {
+        RunPlacement p = {(choice & 1) != 0, (choice & 2) != 0, headingHeight};
+        if (p.vectorInColumn && (!vector || vertexTableWidth(a) > column))
+            continue;
+        int left = table + (p.ruleInColumn ? paragraphHeightIn(rule, 0, column) : 0) +
+                   (p.vectorInColumn ? parentVectorHeight(a, column) : 0);
+        p.height += (p.ruleInColumn ? 0 : paragraphHeight(rule, 0)) +
+                    (left > picture ? left : picture) +
+                    (vector && !p.vectorInColumn ? parentVectorHeight(a, textWidth) : 0);
+        if (choice == 0 || p.height < best.height)
+            best = p;
+    }
+    return best;
+}
+
+// The worksheet's table and the picture to mark side by side, the rule and the father vector
+// where placeRun puts them.
+void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
+                           const RunSection& section, const GraphAnswers& a)
+{
+    const char* rule = runRule(section, a);
+    RunPlacement place = placeRun(section, a);
+    bool vectorAfter = hasParentVector(section, a) && !place.vectorInColumn;
+    startBlock(file, options, place.height - (vectorAfter ? parentVectorHeight(a, textWidth) : 0));
+    writeHtml(file, "<h2>%s</h2>\n", section.texts->title);
+    if (!place.ruleInColumn)
+        writeHtml(file, "<p>%s</p>\n", rule);
+    writeHtml(file, "<div class=\"alaturi\">\n<div>\n");
+    if (place.ruleInColumn)
+        writeHtml(file, "<p>%s</p>\n", rule);
+    writeWorksheetTable(file, section, a);
+    writeTotalLine(file);
+    if (place.vectorInColumn)
+        writeParentVectorContent(file, options, a);
+    writeHtml(file, "</div>\n");
+    writeGraphFigure(file, "mediu", section.worksheetCaption);
+    writeHtml(file, "</div>\n");
+    if (vectorAfter)
+        writeParentVector(file, options, a);
+}
+
+// The worksheet's run: the table and the picture to mark side by side when they fit, else the
+// table, then the total and the picture as a block of their own, then, for Prim's, the father
+// vector.
+void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
+                       const GraphAnswers& a)
+{
+    if (tableBesidePicture()) {
+        writeRunBesidePicture(file, options, section, a);
+        return;
+    }
+    int table = (worksheetRows(section, a) + 1) * rowHeight + 30;
+    startBlock(file, options, headingHeight + paragraphHeight(runRule(section, a), 0) + table);
+    writeRunHeading(file, section, a);
+    writeWorksheetTable(file, section, a);
+    endBlock(file);
+    startBlock(file, options, questionHeight(totalQuestion) + figureHeight("mediu"));
+    writeTotalLine(file);
+    writeGraphFigure(file, "mediu", section.worksheetCaption);
+    if (hasParentVector(section, a))
+        writeParentVector(file, options, a);
 }
 
 // Whether the tree exists, asked of every graph: the worksheet of a graph that is not
@@ -325,7 +397,7 @@ void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSe
     endBlock(file);
     startBlock(file, options, figureHeight("mare"));
     writeAnswerKeyPicture(file, section, run);
-    if (section.texts == &primRunTexts && a.presentCount > 1)
+    if (hasParentVector(section, a))
         writeParentVector(file, options, a);
     if (run.count > 0 && run.count <= maxStepPictures) {
         endBlock(file);
@@ -349,9 +421,7 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphA
         if (options.withAnswers) {
             writeAnswerKeyRun(file, options, section, a);
         } else {
-            writeWorksheetRun(file, options, section, a, paragraphHeight(runRule(section, a), 0));
-            if (section.texts == &primRunTexts && a.presentCount > 1)
-                writeParentVector(file, options, a);
+            writeWorksheetRun(file, options, section, a);
         }
         writeSectionEnd(file);
     }

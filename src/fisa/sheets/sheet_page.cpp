@@ -15,7 +15,7 @@
 // every row of a table stays whole; a matrix cut by a page repeats its header row. The lines
 // to write on are dotted, so that nothing but the pictures' frames draws a long solid line.
 const char sheetStyle[] =
-    ".fisa+.fisa,.pagina-noua{break-before:page}\n"
+    ".fisa+.fisa,.pagina-noua{break-before:page}.restransa{zoom:0.9}\n"
     "section.rezumat,section.rezumat-clasa{break-after:page}\n"
     ".rezumat{font-size:9pt}.rezumat th{width:60mm}.rezumat-clasa .rezumat th{width:auto}\n"
     ".rezumat-clasa tr{break-inside:avoid}\n"
@@ -33,7 +33,8 @@ const char sheetStyle[] =
     ".pas-cu-pas figure{display:inline-block;width:48%;margin:0 1% 4mm 0;vertical-align:top}\n"
     ".pas-cu-pas figure>svg{width:100%}\n"
     ".doua{display:flex;gap:6mm;align-items:flex-start}.doua>div{flex:1}\n"
-    ".alaturi{display:flex;gap:5mm;align-items:flex-start}\n"
+    ".alaturi{display:flex;gap:5mm;align-items:flex-start}.alaturi>section{flex:1}\n"
+    ".alaturi>figure{flex:none}.alaturi figcaption{width:0;min-width:100%}\n"
     "table{border-collapse:collapse;margin-bottom:3mm;font-size:10pt}\n"
     "th,td{border:1px solid #999;padding:0.5mm 2mm;text-align:left}\n"
     "tr,tbody.pereche{break-inside:avoid}\n"
@@ -43,20 +44,41 @@ const char sheetStyle[] =
     ".grade td,.grade th{width:9mm;text-align:center}\n"
     ".matrice{font-size:8pt}.matrice td,.matrice th{padding:0 1mm;text-align:center}\n"
     ".matrice.gol td{width:4.5mm;height:4.5mm}\n"
-    ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}\n"
+    ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}.alaturi .muchii{columns:2}\n"
     ".raspuns{font-weight:bold}\n"
-    ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}\n"
+    ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}"
+    ".alaturi .linie{width:30mm}\n"
     ".linie.scurta{width:25mm}\n"
     ".linie.lunga{display:block;width:auto;height:6mm}\n";
 
 namespace {
 
-void writeGraphSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+// The width of the column beside the graph's picture at the medium scale.
+int columnBesidePicture()
+{
+    return textWidth - 50 - figureWidth("mediu");
+}
+
+// A small graph's worksheet puts the degree section in a column beside the graph's picture,
+// so that the sheet gains the column's height.
+bool degreesBesidePicture(const SheetOptions& options, const GraphAnswers& a)
+{
+    return !options.withAnswers && (options.sections & sectionDegrees) &&
+           degreesFitInColumn(a, columnBesidePicture());
+}
+
+void writeGraphSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
+                       bool degreesBeside)
 {
     const int title = 90, nameLines = 80;
+    int picture = figureHeight("mare");
+    if (degreesBeside) {
+        int column = degreeColumnHeight(a, columnBesidePicture());
+        picture = figureHeight("mediu") > column ? figureHeight("mediu") : column;
+    }
     writeHtml(file, "<section class=\"graf\">\n");
     startBlock(file, options, title + (options.variant != nullptr ? 70 : 0) +
-                                  (options.withAnswers ? 0 : nameLines) + figureHeight("mare"));
+                                  (options.withAnswers ? 0 : nameLines) + picture);
     if (options.variant != nullptr)
         writeHtml(file, "<h1>%s</h1>\n<p>%s%s</p>\n", options.variant, sheetTitle(options),
                   options.graphName);
@@ -64,7 +86,14 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options, const Graph
         writeHtml(file, "<h1>%s%s</h1>\n", sheetTitle(options), options.graphName);
     if (!options.withAnswers)
         writeNameLines(file);
-    writeGraphFigure(file, "mare", "Graful", a.withCosts);
+    if (degreesBeside) {
+        writeHtml(file, "<div class=\"alaturi\">\n");
+        writeGraphFigure(file, "mediu", "Graful", a.withCosts);
+        writeDegreeColumn(file, options, a);
+        writeHtml(file, "</div>\n");
+    } else {
+        writeGraphFigure(file, "mare", "Graful", a.withCosts);
+    }
     writeSectionEnd(file);
 }
 
@@ -126,20 +155,25 @@ const char* sheetTitle(const SheetOptions& options)
                                : "Fișă de lucru: graful din fișierul ";
 }
 
-void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers)
+namespace {
+
+// A sheet, laid out in pages when it is a worksheet; compact, a small graph's worksheet has its
+// degrees beside its picture and prints at 90%. With a null file nothing is written: the
+// layout alone is counted.
+void writeSheetAs(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers,
+                  bool compact, PageLayout& layout)
 {
-    // A worksheet is laid out in pages, each headed by the variant or the graph file, so that
-    // a loose page finds its student; the answer key flows, each block kept whole.
-    PageLayout layout = {given.variant != nullptr ? given.variant : given.graphName, 0, 0};
     SheetOptions options = given;
     if (!options.withAnswers)
         options.pages = &layout;
-    writeHtml(file, "<div class=\"fisa\">\n");
-    writeGraphSection(file, options, answers);
+    if (compact)
+        layout.percent = 90;
+    writeHtml(file, compact ? "<div class=\"fisa restransa\">\n" : "<div class=\"fisa\">\n");
+    writeGraphSection(file, options, answers, compact);
     if (options.withAnswers)
         writeAnswerSummary(file, options, answers);
     unsigned chosen = options.sections;
-    if (chosen & sectionDegrees)
+    if ((chosen & sectionDegrees) && !compact)
         writeDegreeSection(file, options, answers);
     if (chosen & sectionRepresentation)
         writeRepresentationSection(file, options, answers);
@@ -154,6 +188,25 @@ void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& 
     if (options.pages != nullptr && options.variant != nullptr)
         writeBlankPageToEven(file, options);
     writeHtml(file, "</div>\n");
+}
+
+} // namespace
+
+void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers)
+{
+    // A worksheet is laid out in pages, each headed by the variant or the graph file, so that
+    // a loose page finds its student; the answer key flows, each block kept whole. A small
+    // graph's worksheet is made compact only when that saves paper.
+    const char* head = given.variant != nullptr ? given.variant : given.graphName;
+    bool compact = degreesBesidePicture(given, answers);
+    if (compact) {
+        PageLayout full = {head, 0, 0}, small = {head, 0, 0};
+        writeSheetAs(nullptr, given, answers, false, full);
+        writeSheetAs(nullptr, given, answers, true, small);
+        compact = small.page < full.page;
+    }
+    PageLayout layout = {head, 0, 0};
+    writeSheetAs(file, given, answers, compact, layout);
 }
 
 bool writeSheetPage(std::FILE* file, const void* context)

@@ -14,6 +14,8 @@ struct PageLayout {
     const char* runningHead; // at the top of every page ("Varianta 07"), or nullptr
     int used;                // tenths of a millimetre used on the current page
     int page;                // the current page, from 1; 0 before the first block
+    int percent = 100;       // the sheet prints at this percent of its size, so a page holds
+                             // more of it
 };
 
 // The sections a teacher may choose, as bits: the graph's picture and the questions' heading

@@ -67,6 +67,14 @@ void writeListQuestion(std::FILE* file, const SheetOptions& options, const char*
     writeQuestionWithLine(file, options, question, answer, "<span class=\"linie lunga\"></span>");
 }
 
+void writeCountQuestion(std::FILE* file, const SheetOptions& options, const char* question,
+                        int count)
+{
+    char answer[16];
+    std::snprintf(answer, sizeof answer, "%d", count);
+    writeQuestionWithLine(file, options, question, answer, "<span class=\"linie scurta\"></span>");
+}
+
 namespace {
 
 bool shortListFits(const GraphAnswers& a)
@@ -93,6 +101,12 @@ int vertexListQuestionHeight(const GraphAnswers& a, const char* question)
 int vertexTableHeight(const GraphAnswers& a)
 {
     return (a.presentCount + 9) / 10 * 2 * rowHeight + 30;
+}
+
+int vertexTableWidth(const GraphAnswers& a)
+{
+    int perRow = a.presentCount < 10 ? a.presentCount : 10;
+    return 160 + 120 * perRow;
 }
 
 void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
@@ -122,14 +136,14 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const GraphA
 namespace {
 
 // The printed height of an A4 page within its margins (267 mm, less 3 mm for what the
-// estimates miss), and the width of the text.
+// estimates miss).
 const int pageHeight = 2640;
-const int textWidth = 1800;
 // The width of a letter of the text, on average over a Romanian sentence, and a line.
 const int letterWidth = 21;
 const int lineHeight = 51;
 const int paragraphMargin = 10;
-const int inlineLineWidth = 700; // the short line to write on
+const int inlineLineWidth = 700; // the line to write on after a question
+const int shortLineWidth = 250;  // the line for a number
 const int runningHeadHeight = 60;
 
 int letters(const char* text)
@@ -142,11 +156,21 @@ int letters(const char* text)
 
 } // namespace
 
+int paragraphHeightIn(const char* text, int extra, int width)
+{
+    int length = letters(text) * letterWidth + extra;
+    int lines = (length + width - 1) / width;
+    return (lines < 1 ? 1 : lines) * lineHeight + paragraphMargin;
+}
+
 int paragraphHeight(const char* text, int extra)
 {
-    int width = letters(text) * letterWidth + extra;
-    int lines = (width + textWidth - 1) / textWidth;
-    return (lines < 1 ? 1 : lines) * lineHeight + paragraphMargin;
+    return paragraphHeightIn(text, extra, textWidth);
+}
+
+int columnQuestionHeight(const char* question, int width)
+{
+    return paragraphHeightIn(question, columnLineWidth, width);
 }
 
 int captionHeight(const char* caption, int width)
@@ -161,6 +185,11 @@ int questionHeight(const char* question)
     return paragraphHeight(question, inlineLineWidth);
 }
 
+int countQuestionHeight(const char* question)
+{
+    return paragraphHeight(question, shortLineWidth);
+}
+
 int listQuestionHeight(const char* question)
 {
     return paragraphHeight(question, 0) + blankLineHeight;
@@ -173,7 +202,8 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
         writeHtml(file, "<div class=\"bloc\">\n");
         return;
     }
-    if (pages->page == 0 || (pages->used + height > pageHeight && pages->used > runningHeadHeight)) {
+    int room = pageHeight * 100 / pages->percent;
+    if (pages->page == 0 || (pages->used + height > room && pages->used > runningHeadHeight)) {
         // The sheet's first block needs no break: each sheet starts a page of its own.
         writeHtml(file, pages->page == 0 ? "<div class=\"bloc\">\n"
                                          : "<div class=\"bloc pagina-noua\">\n");
@@ -194,7 +224,7 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
 void startBlockOnNextPage(std::FILE* file, const SheetOptions& options)
 {
     if (options.pages != nullptr)
-        options.pages->used = pageHeight + 1;
+        options.pages->used = pageHeight * 100 / options.pages->percent + 1;
     startBlock(file, options, 0);
 }
 

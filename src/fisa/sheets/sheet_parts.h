@@ -32,6 +32,10 @@ void writeQuestion(std::FILE* file, const SheetOptions& options, const char* que
                    const char* answer);
 void writeListQuestion(std::FILE* file, const SheetOptions& options, const char* question,
                        const char* answer);
+// A question whose answer is a number: its line is short.
+void writeCountQuestion(std::FILE* file, const SheetOptions& options, const char* question,
+                        int count);
+int countQuestionHeight(const char* question);
 
 // A question whose answer is a list of vertices: the short line suffices for a list of a
 // graph of up to 12 vertices, a larger one gets the long line.
@@ -39,8 +43,9 @@ void writeVertexListQuestion(std::FILE* file, const SheetOptions& options, const
                              const char* question, const char* answer);
 int vertexListQuestionHeight(const GraphAnswers& a, const char* question);
 
-// The height of writeVertexTable's table.
+// The height and the width of writeVertexTable's table.
 int vertexTableHeight(const GraphAnswers& a);
+int vertexTableWidth(const GraphAnswers& a);
 
 // A number for every present vertex, in rows of ten vertices: their numbers, then the values
 // under the given heading (empty cells on the worksheet).
@@ -54,8 +59,17 @@ const int subheadingHeight = 100;  // a heading within a section
 const int rowHeight = 63;          // a row of a table, 4.8 mm high inside its padding
 const int blankLineHeight = 70;    // a line to write on across the page
 
-// A paragraph of the text, with room for extra tenths of a millimetre of line after it.
+// The width of the text on the page.
+const int textWidth = 1800;
+// The line to write on beside a question, in a column beside a picture.
+const int columnLineWidth = 300;
+
+// A paragraph of the text, with room for extra tenths of a millimetre of line after it: across
+// the page, or in a column of the given width.
 int paragraphHeight(const char* text, int extra);
+int paragraphHeightIn(const char* text, int extra, int width);
+// A question with its line to write on, in a column of the given width.
+int columnQuestionHeight(const char* question, int width);
 // A question with its inline line to write on, or with the long one under it.
 int questionHeight(const char* question);
 // A picture's caption in the picture's width.
@@ -85,6 +99,11 @@ void writeNameLines(std::FILE* file);
 
 // The sections of a sheet, in the order they are printed.
 void writeDegreeSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a);
+// The same section in a column of the given width beside the graph's picture, where a small
+// graph's worksheet puts it: whether it fits, its height, and the column's content.
+bool degreesFitInColumn(const GraphAnswers& a, int width);
+int degreeColumnHeight(const GraphAnswers& a, int width);
+void writeDegreeColumn(std::FILE* file, const SheetOptions& options, const GraphAnswers& a);
 void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
                                 const GraphAnswers& a);
 void writeConnectivitySection(std::FILE* file, const SheetOptions& options,
