@@ -284,7 +284,7 @@ bool hasParentVector(const RunSection& section, const GraphAnswers& a)
 struct RunPlacement {
     bool ruleInColumn;
     bool vectorInColumn;
-    int height; // the run's block, the father vector's block after it included
+    int height; // the run's block, the father vector included
 };
 
 RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
@@ -313,14 +313,13 @@ RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
 }
 
 // The worksheet's table and the picture to mark side by side, the rule and the father vector
-// where placeRun puts them.
+// where placeRun puts them; one block, so that the father vector stays on the page of its run.
 void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
                            const RunSection& section, const GraphAnswers& a)
 {
     const char* rule = runRule(section, a);
     RunPlacement place = placeRun(section, a);
-    bool vectorAfter = hasParentVector(section, a) && !place.vectorInColumn;
-    startBlock(file, options, place.height - (vectorAfter ? parentVectorHeight(a, textWidth) : 0));
+    startBlock(file, options, place.height);
     writeHtml(file, "<h2>%s</h2>\n", section.texts->title);
     if (!place.ruleInColumn)
         writeHtml(file, "<p>%s</p>\n", rule);
@@ -334,8 +333,8 @@ void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
     writeHtml(file, "</div>\n");
     writeGraphFigure(file, "mediu", section.worksheetCaption);
     writeHtml(file, "</div>\n");
-    if (vectorAfter)
-        writeParentVector(file, options, a);
+    if (hasParentVector(section, a) && !place.vectorInColumn)
+        writeParentVectorContent(file, options, a);
 }
 
 // The worksheet's run: the table and the picture to mark side by side when they fit, else the
