@@ -1,5 +1,5 @@
-// grafuri-fisa --clasa N [--varfuri A-B] [--samanta S] FOLDER: a class set made from the
-// command line.
+// grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P]
+// [--sectiuni L] FOLDER: a class set made from the command line.
 #pragma once
 
 #include <cstdio>
