@@ -9,9 +9,11 @@
 
 namespace {
 
-// {"a": texts[0], ...}: every option's, or, with wrongOnly, the wrong ones'.
+// {"a": texts[0], ...}: every option's, or, with wrongOnly, the wrong ones'. texts is one of
+// the item's per-option fields, whatever its rows' size.
+template <int Size>
 void writeLetterObject(JsonWriter& json, const char* key, const ExamItem& item,
-                       const char* const* texts, bool wrongOnly)
+                       const char (*texts)[Size], bool wrongOnly)
 {
     jsonKey(json, key);
     jsonBeginObject(json);
@@ -66,28 +68,16 @@ void writeItem(JsonWriter& json, const ExamItem& item)
     writeParameters(json, item);
     jsonKey(json, "text");
     jsonString(json, item.text);
-    const char* options[itemOptions];
-    const char* values[itemOptions];
-    for (int k = 0; k < itemOptions; k++) {
-        options[k] = item.options[k];
-        values[k] = item.values[k];
-    }
-    writeLetterObject(json, "variante", item, options, false);
+    writeLetterObject(json, "variante", item, item.options, false);
     if (item.values[0][0] != '\0')
-        writeLetterObject(json, "valori", item, values, false);
+        writeLetterObject(json, "valori", item, item.values, false);
     char right[2] = {optionLetter(item.correct), '\0'};
     jsonKey(json, "corect");
     jsonString(json, right);
     jsonKey(json, "explicatie");
     jsonString(json, item.explanation);
-    const char* errors[itemOptions];
-    const char* names[itemOptions];
-    for (int k = 0; k < itemOptions; k++) {
-        errors[k] = item.errors[k];
-        names[k] = item.errorNames[k];
-    }
-    writeLetterObject(json, "greseli", item, errors, true);
-    writeLetterObject(json, "erori", item, names, true); // the errors' short names, for programs
+    writeLetterObject(json, "greseli", item, item.errors, true);
+    writeLetterObject(json, "erori", item, item.errorNames, true); // the errors' short names, for programs
     jsonEndObject(json);
 }
 

@@ -145,7 +145,8 @@ bool degreesFitInColumn(const GraphAnswers& a, int width)
 
 int degreeColumnHeight(const GraphAnswers& a, int width)
 {
-    int height = headingHeight + 2 * columnQuestionHeight(verticesQuestion, width) +
+    int height = headingHeight + columnQuestionHeight(verticesQuestion, width) +
+                 columnQuestionHeight(edgesQuestion, width) +
                  paragraphHeightIn(degreesIntro, 0, width) + vertexTableHeight(a);
     if (a.edgeCount > 0)
         height += edgeListHeight(a, 2);

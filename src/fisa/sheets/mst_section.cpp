@@ -239,7 +239,7 @@ const int narrowTableWidth = 1000;
 
 bool tableBesidePicture()
 {
-    return narrowTableWidth + 50 + figureWidth("mediu") <= textWidth;
+    return narrowTableWidth <= columnBesidePicture();
 }
 
 // The words over the father vector of the tree Prim's algorithm builds, hung from its root.
@@ -289,7 +289,7 @@ struct RunPlacement {
 
 RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
 {
-    int column = textWidth - 50 - figureWidth("mediu");
+    int column = columnBesidePicture();
     int table = (worksheetRows(section, a) + 1) * rowHeight + 30 +
                 columnQuestionHeight(totalQuestion, column);
     int picture = figureHeight("mediu") - 60 +
@@ -320,9 +320,10 @@ void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
     const char* rule = runRule(section, a);
     RunPlacement place = placeRun(section, a);
     startBlock(file, options, place.height);
-    writeHtml(file, "<h2>%s</h2>\n", section.texts->title);
-    if (!place.ruleInColumn)
-        writeHtml(file, "<p>%s</p>\n", rule);
+    if (place.ruleInColumn)
+        writeHtml(file, "<h2>%s</h2>\n", section.texts->title);
+    else
+        writeRunHeading(file, section, a);
     writeHtml(file, "<div class=\"alaturi\">\n<div>\n");
     if (place.ruleInColumn)
         writeHtml(file, "<p>%s</p>\n", rule);

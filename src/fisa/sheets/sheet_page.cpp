@@ -53,12 +53,6 @@ const char sheetStyle[] =
 
 namespace {
 
-// The width of the column beside the graph's picture at the medium scale.
-int columnBesidePicture()
-{
-    return textWidth - 50 - figureWidth("mediu");
-}
-
 // A small graph's worksheet puts the degree section in a column beside the graph's picture,
 // so that the sheet gains the column's height.
 bool degreesBesidePicture(const SheetOptions& options, const GraphAnswers& a)

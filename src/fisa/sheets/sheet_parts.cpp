@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "fisa/output/html_writer.h"
+#include "fisa/output/svg_drawing.h"
 
 const char blankLine[] = "<span class=\"linie\"></span>";
 
@@ -146,6 +147,12 @@ const int inlineLineWidth = 700; // the line to write on after a question
 const int shortLineWidth = 250;  // the line for a number
 const int runningHeadHeight = 60;
 
+// The height a page holds of a sheet printed at the layout's scale.
+int pageRoom(const PageLayout& pages)
+{
+    return pageHeight * 100 / pages.percent;
+}
+
 int letters(const char* text)
 {
     int count = 0;
@@ -166,6 +173,11 @@ int paragraphHeightIn(const char* text, int extra, int width)
 int paragraphHeight(const char* text, int extra)
 {
     return paragraphHeightIn(text, extra, textWidth);
+}
+
+int columnBesidePicture()
+{
+    return textWidth - 50 - figureWidth("mediu");
 }
 
 int columnQuestionHeight(const char* question, int width)
@@ -202,8 +214,8 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
         writeHtml(file, "<div class=\"bloc\">\n");
         return;
     }
-    int room = pageHeight * 100 / pages->percent;
-    if (pages->page == 0 || (pages->used + height > room && pages->used > runningHeadHeight)) {
+    if (pages->page == 0 ||
+        (pages->used + height > pageRoom(*pages) && pages->used > runningHeadHeight)) {
         // The sheet's first block needs no break: each sheet starts a page of its own.
         writeHtml(file, pages->page == 0 ? "<div class=\"bloc\">\n"
                                          : "<div class=\"bloc pagina-noua\">\n");
@@ -224,7 +236,7 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
 void startBlockOnNextPage(std::FILE* file, const SheetOptions& options)
 {
     if (options.pages != nullptr)
-        options.pages->used = pageHeight * 100 / options.pages->percent + 1;
+        options.pages->used = pageRoom(*options.pages) + 1;
     startBlock(file, options, 0);
 }
 
