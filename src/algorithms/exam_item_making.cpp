@@ -86,8 +86,8 @@ void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong
     }
     // Only an item refused already (a negative answer from parameters out of range) lacks
     // options here; it gets some, never shown, so that nothing is read unset.
-    while (count < itemOptions)
-        chosen[count++] = {right.value + 10 + count, "", ""};
+    for (; count < itemOptions; count++)
+        chosen[count] = {right.value + 10 + count, "", ""};
     for (int k = 0, w = 1; k < itemOptions; k++) {
         const Candidate& c = k == item.correct ? chosen[0] : chosen[w++];
         if (power) {
