@@ -1,8 +1,8 @@
 #include "ui/command_buttons.h"
 
 #include "algorithms/connectivity.h"
-#include "algorithms/mst_runs.h"
-#include "algorithms/step_texts.h"
+#include "ui/mst_runs.h"
+#include "lessons/step_texts.h"
 #include "canvas/paint_canvas.h"
 #include "files/wide_names.h"
 #include "graph/graph_files.h"

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 #include "fisa/class_sets/class_set.h"
 #include "fisa/sheets/sheet_page.h"
 

@@ -2,7 +2,7 @@
 // rule refusing a graph that breaks it alone.
 #include <gtest/gtest.h>
 
-#include "algorithms/teaching_rules.h"
+#include "lessons/teaching_rules.h"
 #include "canvas/clean_drawing.h"
 #include "support/graph_builder.h"
 

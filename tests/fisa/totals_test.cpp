@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "algorithms/connectivity.h"
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 #include "fisa/sheets/sheet_page.h"
 #include "files/safe_write.h"
 #include "graph/graph_files.h"

@@ -4,19 +4,23 @@
     layers.py SRC_FOLDER          prints the drawing; exit code 1 when a rule is broken
 
 The drawing lists every folder of src/ with the folders its files include from; the files of
-a core folder that speak to Win32 (they or their header include <windows.h>) count as a part
-of their own, "FOLDER (Win32)". The rules: the platform-free core (graph, algorithms, files,
-canvas) includes neither the window (ui) nor grafuri-fisa (fisa/...); in grafuri-fisa the writers (fisa/output) include no command and no command-line
-code; a command's folder includes no other command's, except that class sets are made of
-sheets; the command-line layer includes the commands only in its table (commands.cpp).
+a core folder that speak to Win32 (they or their header include <windows.h>: the painting of
+the canvas, the files' Windows forms) count as a part of their own, "FOLDER (Win32)". The
+rules: the core (graph, algorithms, lessons, canvas, files) includes neither the window (ui)
+nor grafuri-fisa (fisa/...); the graph algorithms include no teaching content (lessons) and the
+graph includes no algorithm; in grafuri-fisa the writers (fisa/output) include no command and
+no command-line code; a command's folder includes no other command's, except that class sets
+are made of sheets; the command-line layer includes the commands only in its table
+(commands.cpp).
 """
 import os
 import re
 import sys
 
-CORE = {"graph", "algorithms", "files", "canvas"}
+CORE = {"graph", "algorithms", "lessons", "files", "canvas"}
 COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items"}
 ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets"), ("fisa/exam_items", "fisa/sheets")}
+BELOW = {"graph": {"algorithms", "lessons", "canvas"}, "algorithms": {"lessons"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -40,18 +44,26 @@ def folder_of(path):
     """The layer a file of src/ belongs to: its folder, fisa/X for grafuri-fisa's, and the
     Win32 part of a core folder apart."""
     parts = path.split("/")
-    if parts[0] == "fisa" and len(parts) > 2:
-        return "fisa/" + parts[1]
+    if parts[0] in ("fisa", "lessons") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
     if parts[0] in CORE and speaks_win32(path):
         return parts[0] + " (Win32)"
     return parts[0]
 
 
+def top(folder):
+    """The folder of src/ a layer lies in: "lessons" for "lessons/exam_items", "canvas" for
+    "canvas (Win32)"."""
+    return folder.split(" ")[0].split("/")[0]
+
+
 def broken_rule(source_folder, target_folder, source_file):
     if source_folder == target_folder:
         return None
-    if source_folder in CORE and (target_folder == "ui" or target_folder.startswith("fisa")):
+    if top(source_folder) in CORE and (target_folder == "ui" or target_folder.startswith("fisa")):
         return "the core includes " + target_folder
+    if top(target_folder) in BELOW.get(top(source_folder), ()):
+        return source_folder + " includes " + target_folder + ", a layer above it"
     if source_folder == "fisa/output" and target_folder.startswith("fisa/"):
         return "a writer includes " + target_folder
     if source_folder in COMMANDS and target_folder in COMMANDS and \

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "algorithms/graph_answers.h"
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 #include "files/file_names.h"
 #include "files/folder_list.h"
 #include "files/paths.h"

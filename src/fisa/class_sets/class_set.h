@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 #include "graph/typed_graph.h"
 
 const int mostClassVariants = mostSetVariants;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 #include "fisa/class_sets/class_set.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/sheets/sheet_page.h"

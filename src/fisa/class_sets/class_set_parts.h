@@ -7,7 +7,7 @@
 
 #include "algorithms/directed_answers.h"
 #include "algorithms/tree_answers.h"
-#include "algorithms/typed_class_sets.h"
+#include "lessons/typed_class_sets.h"
 #include "canvas/typed_layout.h"
 #include "fisa/class_sets/class_set.h"
 

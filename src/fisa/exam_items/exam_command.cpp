@@ -2,7 +2,7 @@
 #include <memory>
 #include <random>
 
-#include "algorithms/seeded_draws.h"
+#include "lessons/seeded_draws.h"
 #include "files/file_names.h"
 #include "files/folder_list.h"
 #include "files/paths.h"

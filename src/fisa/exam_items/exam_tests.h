@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "algorithms/exam_items.h"
+#include "lessons/exam_items/exam_items.h"
 
 const int mostTestItems = 10;
 const int mostTests = 60;

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 #include "graph/graph_state.h"
 
 namespace {

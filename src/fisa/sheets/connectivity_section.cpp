@@ -2,7 +2,7 @@
 // edges that would make it connected, free of cycles or complete.
 #include "fisa/sheets/sheet_parts.h"
 
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 
 namespace {
 

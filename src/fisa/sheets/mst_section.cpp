@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "algorithms/connectivity.h"
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 #include "fisa/output/html_writer.h"
 #include "fisa/output/svg_drawing.h"
 #include "fisa/sheets/sheet_parts.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include "algorithms/exam_item_making.h"
-#include "algorithms/seeded_draws.h"
+#include "lessons/exam_items/exam_item_making.h"
+#include "lessons/seeded_draws.h"
 
 bool fixedList(Making& m, const char* name, int* values, int& count)
 {

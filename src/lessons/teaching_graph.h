@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "algorithms/teaching_rules.h"
+#include "lessons/teaching_rules.h"
 #include "graph/graph_state.h"
 
 const int fewestTeachingVertices = 5; // a terminal vertex and p + 2 edges need 5 vertices

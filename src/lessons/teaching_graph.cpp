@@ -1,8 +1,8 @@
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 
 #include <algorithm>
 
-#include "algorithms/seeded_draws.h"
+#include "lessons/seeded_draws.h"
 #include "canvas/clean_drawing.h"
 
 namespace {

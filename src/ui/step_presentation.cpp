@@ -1,9 +1,9 @@
-#include "algorithms/step_presentation.h"
+#include "ui/step_presentation.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 #include "canvas/paint_canvas.h"
 #include "graph/graph_state.h"
 #include "ui/control_panel.h"

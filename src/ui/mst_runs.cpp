@@ -1,9 +1,9 @@
-#include "algorithms/mst_runs.h"
+#include "ui/mst_runs.h"
 
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
-#include "algorithms/step_presentation.h"
-#include "algorithms/step_texts.h"
+#include "ui/step_presentation.h"
+#include "lessons/step_texts.h"
 #include "ui/message_boxes.h"
 
 namespace {

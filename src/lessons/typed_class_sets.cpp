@@ -1,10 +1,10 @@
-#include "algorithms/typed_class_sets.h"
+#include "lessons/typed_class_sets.h"
 
 #include <cstring>
 #include <memory>
 
 #include "algorithms/directed_answers.h"
-#include "algorithms/seeded_draws.h"
+#include "lessons/seeded_draws.h"
 #include "algorithms/tree_answers.h"
 
 namespace {

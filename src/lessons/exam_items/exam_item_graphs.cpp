@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "algorithms/exam_item_making.h"
-#include "algorithms/seeded_draws.h"
+#include "lessons/exam_items/exam_item_making.h"
+#include "lessons/seeded_draws.h"
 
 namespace {
 

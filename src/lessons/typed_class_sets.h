@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "algorithms/teaching_graph.h"
+#include "lessons/teaching_graph.h"
 #include "graph/typed_graph.h"
 
 // What every variant of a set shares, drawn once for the set.

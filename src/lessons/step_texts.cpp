@@ -1,4 +1,4 @@
-#include "algorithms/step_texts.h"
+#include "lessons/step_texts.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
-#include "algorithms/exam_items.h"
+#include "lessons/exam_items/exam_items.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "algorithms/exam_item_making.h"
-#include "algorithms/seeded_draws.h"
+#include "lessons/exam_items/exam_item_making.h"
+#include "lessons/seeded_draws.h"
 
 namespace {
 

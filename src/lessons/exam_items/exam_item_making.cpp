@@ -1,11 +1,11 @@
-#include "algorithms/exam_item_making.h"
+#include "lessons/exam_items/exam_item_making.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "algorithms/seeded_draws.h"
+#include "lessons/seeded_draws.h"
 
 void failMaking(Making& m, const char* format, ...)
 {

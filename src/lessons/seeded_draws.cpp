@@ -1,4 +1,4 @@
-#include "algorithms/seeded_draws.h"
+#include "lessons/seeded_draws.h"
 
 #include <cstdint>
 

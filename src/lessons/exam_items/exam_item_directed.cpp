@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "algorithms/exam_item_making.h"
-#include "algorithms/seeded_draws.h"
+#include "lessons/exam_items/exam_item_making.h"
+#include "lessons/seeded_draws.h"
 
 namespace {
 

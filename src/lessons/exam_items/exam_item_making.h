@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "algorithms/exam_items.h"
+#include "lessons/exam_items/exam_items.h"
 
 // One numeric option (2 to that number when the item's options are powers) and, for a wrong
 // one, its error: a short name and the words a teacher reads.

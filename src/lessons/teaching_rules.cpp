@@ -1,4 +1,4 @@
-#include "algorithms/teaching_rules.h"
+#include "lessons/teaching_rules.h"
 
 #include "algorithms/connectivity.h"
 #include "algorithms/mst_steps.h"
