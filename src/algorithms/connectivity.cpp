@@ -2,9 +2,9 @@
 
 #include "graph/graph_state.h"
 
-bool isConnected()
+bool isConnected(const GraphState& g)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     if (n == 0)
         return true;
     bool visited[vertexSlots] = {};
@@ -12,7 +12,7 @@ bool isConnected()
     int head = 0, tail = 0;
 
     int start = 1;
-    while (start <= n && graph.removed[start])
+    while (start <= n && g.removed[start])
         start++;
     if (start > n) // no present vertex at all
         return true;
@@ -22,28 +22,38 @@ bool isConnected()
     while (head < tail) {
         int u = queue[head++];
         for (int v = 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0 && !visited[v] && !graph.removed[v]) {
+            if (g.cost[u][v] > 0 && !visited[v] && !g.removed[v]) {
                 visited[v] = true;
                 queue[tail++] = v;
             }
         }
     }
     for (int k = 1; k <= n; k++) {
-        if (!visited[k] && !graph.removed[k])
+        if (!visited[k] && !g.removed[k])
             return false;
     }
     return true;
 }
 
-int totalCost()
+int totalCost(const GraphState& g)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     int sum = 0;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0)
-                sum += graph.cost[u][v];
+            if (g.cost[u][v] > 0)
+                sum += g.cost[u][v];
         }
     }
     return sum;
+}
+
+bool isConnected()
+{
+    return isConnected(graph);
+}
+
+int totalCost()
+{
+    return totalCost(graph);
 }

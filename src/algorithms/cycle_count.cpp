@@ -11,12 +11,12 @@ namespace {
 // vertices, counted by the set of vertices they pass and the one they end at; a path of
 // length - 1 other vertices whose end is a neighbour of the start closes a cycle. Each cycle
 // is found in both directions.
-long long cyclesFrom(int s, const int* present, int p, int length)
+long long cyclesFrom(const GraphState& g, int s, const int* present, int p, int length)
 {
     int r = p - 1 - s; // the larger vertices, as bits 0 .. r - 1
     if (r < length - 1)
         return 0;
-    auto adjacent = [&](int a, int b) { return graph.cost[present[a]][present[b]] > 0; };
+    auto adjacent = [&](int a, int b) { return g.cost[present[a]][present[b]] > 0; };
     // 80 MB for 20 vertices: a machine that cannot give it gets no count, not a crash.
     std::unique_ptr<unsigned long long[]> paths(new (std::nothrow)
                                                     unsigned long long[(size_t)r << r]());
@@ -54,11 +54,11 @@ long long cyclesFrom(int s, const int* present, int p, int length)
 
 } // namespace
 
-long long countCycles(int length)
+long long countCycles(const GraphState& g, int length)
 {
     int present[maxVertices], p = 0;
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (!graph.removed[k])
+    for (int k = 1; k <= g.vertexCount; k++) {
+        if (!g.removed[k])
             present[p++] = k;
     }
     if (p > maxCountedCycleVertices)
@@ -67,7 +67,7 @@ long long countCycles(int length)
         return 0;
     long long found = 0;
     for (int s = 0; s < p; s++) {
-        long long from = cyclesFrom(s, present, p, length);
+        long long from = cyclesFrom(g, s, present, p, length);
         if (from < 0)
             return -2;
         found += from;

@@ -12,9 +12,13 @@ namespace {
 // through exactly that set can end. 2^20 words, kept at file scope, not on the stack.
 unsigned chainEnds[1u << maxHamiltonVertices];
 
-bool adjacent(int u, int v)
+// Scratch of the runs: the edge list they fill, and the count of chosen edges they leave.
+Edge runList[maxEdges + 1];
+int runChosen;
+
+bool adjacent(const GraphState& g, int u, int v)
 {
-    return graph.cost[u][v] > 0;
+    return g.cost[u][v] > 0;
 }
 
 void countDegrees(GraphAnswers& a)
@@ -26,7 +30,7 @@ void countDegrees(GraphAnswers& a)
     a.terminalCount = 0;
     a.oddDegreeCount = 0;
     for (int i = 0; i < a.presentCount; i++) {
-        int d = graph.degree[a.present[i]];
+        int d = a.graph->degree[a.present[i]];
         a.degree[a.present[i]] = d;
         if (i == 0 || d > a.maxDegree)
             a.maxDegree = d;
@@ -40,15 +44,15 @@ void countDegrees(GraphAnswers& a)
 
 // Breadth-first from a vertex, marking its component with the given number. Writes the order
 // of the visit into order and returns its length.
-int breadthFirst(int start, int component, int* componentOf, int* order)
+int breadthFirst(const GraphState& g, int start, int component, int* componentOf, int* order)
 {
     int count = 0;
     componentOf[start] = component;
     order[count++] = start;
     for (int head = 0; head < count; head++) {
         int u = order[head];
-        for (int v = 1; v <= graph.vertexCount; v++) {
-            if (adjacent(u, v) && isPresentVertex(v) && componentOf[v] == 0) {
+        for (int v = 1; v <= g.vertexCount; v++) {
+            if (adjacent(g, u, v) && isPresentVertex(g, v) && componentOf[v] == 0) {
                 componentOf[v] = component;
                 order[count++] = v;
             }
@@ -66,14 +70,14 @@ void findComponents(GraphAnswers& a)
     for (int i = 0; i < a.presentCount; i++) {
         int k = a.present[i];
         if (a.componentOf[k] == 0)
-            breadthFirst(k, ++a.componentCount, a.componentOf, order);
+            breadthFirst(*a.graph, k, ++a.componentCount, a.componentOf, order);
     }
 }
 
 // Depth-first, recursive in form: the deepest unfinished vertex goes on to its smallest
 // unvisited neighbour, and is left when it has none. The stack keeps where each vertex's
 // scan of its neighbours stands, so the order is the recursive one without recursion.
-int depthFirst(int start, int* order)
+int depthFirst(const GraphState& g, int start, int* order)
 {
     bool visited[vertexSlots] = {};
     int stack[maxVertices];
@@ -86,10 +90,10 @@ int depthFirst(int start, int* order)
     while (depth > 0) {
         int u = stack[depth - 1];
         int v = next[u];
-        while (v <= graph.vertexCount && !(adjacent(u, v) && isPresentVertex(v) && !visited[v]))
+        while (v <= g.vertexCount && !(adjacent(g, u, v) && isPresentVertex(g, v) && !visited[v]))
             v++;
         next[u] = v + 1;
-        if (v > graph.vertexCount) {
+        if (v > g.vertexCount) {
             depth--;
             continue;
         }
@@ -126,7 +130,7 @@ void keepHamiltonNeighbours(GraphAnswers& a)
     int p = a.presentCount;
     for (int i = 0; i < p && p <= maxHamiltonVertices; i++) {
         for (int j = 0; j < p; j++) {
-            if (adjacent(a.present[i], a.present[j]))
+            if (adjacent(*a.graph, a.present[i], a.present[j]))
                 a.hamiltonNeighbours[i] |= 1u << j;
         }
     }
@@ -195,12 +199,13 @@ void findEulerCycle(GraphAnswers& a)
         next[k] = 1;
     static int stack[maxEdges + 1];
     int depth = 0;
+    const GraphState& g = *a.graph;
     stack[depth++] = a.edges[0].u; // edges are listed by their smaller end first
     while (depth > 0) {
         int k = stack[depth - 1];
-        while (next[k] <= graph.vertexCount && (!adjacent(k, next[k]) || used[k][next[k]]))
+        while (next[k] <= g.vertexCount && (!adjacent(g, k, next[k]) || used[k][next[k]]))
             next[k]++;
-        if (next[k] <= graph.vertexCount) {
+        if (next[k] <= g.vertexCount) {
             int w = next[k];
             used[k][w] = used[w][k] = true;
             stack[depth++] = w;
@@ -224,10 +229,8 @@ void runSpanningTrees(GraphAnswers& a)
     if (!a.connected || a.presentCount == 0)
         return;
     a.treeCount = countMinimumSpanningTrees(a.edges, a.edgeCount, a.present, a.presentCount);
-    int savedChosen = chosenCount;
-    kruskalSteps(a.kruskal);
-    primSteps(a.prim);
-    chosenCount = savedChosen;
+    kruskalSteps(*a.graph, runList, runChosen, a.kruskal);
+    primSteps(*a.graph, runList, runChosen, a.prim);
     a.treeCost = a.kruskal.total;
 }
 
@@ -252,7 +255,7 @@ void findParents(GraphAnswers& a)
     order[count++] = treeRoot(a);
     for (int head = 0; head < count; head++) {
         int u = order[head];
-        for (int v = 1; v <= graph.vertexCount; v++) {
+        for (int v = 1; v <= a.graph->vertexCount; v++) {
             if (inTree[u][v] && !reached[v]) {
                 reached[v] = true;
                 a.parent[v] = u;
@@ -263,26 +266,26 @@ void findParents(GraphAnswers& a)
 }
 
 // The edge list in its order, and the cost of all edges.
-void listEdges(GraphAnswers& a)
+void copyEdges(GraphAnswers& a)
 {
-    buildEdgeList();
+    int m = listEdges(*a.graph, runList);
     a.totalCost = 0;
-    for (int k = 1; k <= graph.edgeCount; k++) {
-        a.edges[k - 1] = edgeList[k];
-        a.totalCost += edgeList[k].cost;
+    for (int k = 1; k <= m; k++) {
+        a.edges[k - 1] = runList[k];
+        a.totalCost += runList[k].cost;
     }
 }
 
-int countTriangles()
+int countTriangles(const GraphState& g)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     int count = 0;
     for (int u = 1; u <= n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (!adjacent(u, v))
+            if (!adjacent(g, u, v))
                 continue;
             for (int w = v + 1; w <= n; w++)
-                count += adjacent(u, w) && adjacent(v, w);
+                count += adjacent(g, u, w) && adjacent(g, v, w);
         }
     }
     return count;
@@ -290,28 +293,29 @@ int countTriangles()
 
 } // namespace
 
-int neighboursOf(int k, int* neighbours)
+int neighboursOf(const GraphState& g, int k, int* neighbours)
 {
     int count = 0;
-    for (int v = 1; v <= graph.vertexCount; v++) {
-        if (adjacent(k, v) && isPresentVertex(v))
+    for (int v = 1; v <= g.vertexCount; v++) {
+        if (adjacent(g, k, v) && isPresentVertex(g, v))
             neighbours[count++] = v;
     }
     return count;
 }
 
-bool computeGraphAnswers(GraphAnswers& a, int start)
+bool computeGraphAnswers(GraphAnswers& a, const GraphState& g, int start)
 {
-    if (start != 0 && !isPresentVertex(start))
+    if (start != 0 && !isPresentVertex(g, start))
         return false;
+    a.graph = &g;
     a.presentCount = 0;
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (isPresentVertex(k))
+    for (int k = 1; k <= g.vertexCount; k++) {
+        if (isPresentVertex(g, k))
             a.present[a.presentCount++] = k;
     }
     int p = a.presentCount;
-    a.edgeCount = graph.edgeCount;
-    listEdges(a);
+    a.edgeCount = g.edgeCount;
+    copyEdges(a);
     a.start = start != 0 ? start : p > 0 ? a.present[0] : 0;
     countDegrees(a);
     findComponents(a);
@@ -319,11 +323,11 @@ bool computeGraphAnswers(GraphAnswers& a, int start)
     a.edgesToConnect = a.componentCount > 0 ? a.componentCount - 1 : 0;
     a.edgesToRemoveForForest = a.edgeCount - p + a.componentCount;
     a.edgesToComplete = p * (p - 1) / 2 - a.edgeCount;
-    a.triangleCount = countTriangles();
+    a.triangleCount = countTriangles(g);
 
     int scratch[vertexSlots] = {};
-    a.bfsCount = p > 0 ? breadthFirst(a.start, 1, scratch, a.bfsOrder) : 0;
-    a.dfsCount = p > 0 ? depthFirst(a.start, a.dfsOrder) : 0;
+    a.bfsCount = p > 0 ? breadthFirst(g, a.start, 1, scratch, a.bfsOrder) : 0;
+    a.dfsCount = p > 0 ? depthFirst(g, a.start, a.dfsOrder) : 0;
     a.eulerian = isEulerian(a);
     findEulerCycle(a);
     runSpanningTrees(a);
@@ -400,11 +404,8 @@ bool answerPrimFrom(GraphAnswers& answers, int k)
     if (!isAnsweredVertex(answers, k))
         return false;
     answers.primStart = k;
-    if (answers.connected) {
-        int savedChosen = chosenCount;
-        primStepsFrom(k, answers.prim);
-        chosenCount = savedChosen;
-    }
+    if (answers.connected)
+        primStepsFrom(*answers.graph, k, answers.prim);
     findParents(answers);
     return true;
 }

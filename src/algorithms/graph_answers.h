@@ -1,6 +1,6 @@
 // Every answer about one graph that grafuri-fisa gives: degrees, components, traversals, Euler
 // and Hamilton cycles, the cost of all edges, both minimum spanning tree runs and the parent
-// vector of Prim's tree. Computed once from the graph in memory into one value, which the
+// vector of Prim's tree. Computed once from a graph into one value, which the
 // sheets, the JSON, the class sets and the task checks then read; the Hamilton search, the one
 // costly answer, runs only when something asks for it. Logic only.
 #pragma once
@@ -19,6 +19,7 @@ enum HamiltonAnswer {
 };
 
 struct GraphAnswers {
+    const GraphState* graph;       // the graph the answers are about; it must outlive them
     int presentCount;              // p, the present vertices
     int present[maxVertices];      // present[0 .. p - 1]: their numbers, increasing
     int degree[vertexSlots];       // of every present vertex; 0 for the others
@@ -66,14 +67,14 @@ struct GraphAnswers {
                                    // present[i] as bits of their positions in present
 };
 
-// start: a present vertex, or 0 for the smallest present vertex. Returns false, computing
-// nothing, when start is neither. Rebuilds the edge list; leaves the graph, its marks and
-// chosenCount as they were. hamiltonian is hamiltonNotAsked afterwards.
-bool computeGraphAnswers(GraphAnswers& answers, int start);
+// The answers about the graph g, which they keep a pointer to. start: a present vertex, or 0
+// for the smallest present vertex. Returns false, computing nothing, when start is neither.
+// hamiltonian is hamiltonNotAsked afterwards.
+bool computeGraphAnswers(GraphAnswers& answers, const GraphState& g, int start);
 
-// Runs Prim's algorithm again from vertex k, as textbooks do (primStepsFrom), on the graph in
-// memory the answers were computed from, and hangs the parent vector from k. False, changing
-// nothing, when k is no present vertex.
+// Runs Prim's algorithm again from vertex k, as textbooks do (primStepsFrom), on the graph the
+// answers were computed from, and hangs the parent vector from k. False, changing nothing,
+// when k is no present vertex.
 bool answerPrimFrom(GraphAnswers& answers, int k);
 
 // The cycle that the edge of a rejected step would close: the chain from its first end to its
@@ -81,8 +82,7 @@ bool answerPrimFrom(GraphAnswers& answers, int k);
 // repeated at the end, into cycle; returns their count, 0 when the step closes no cycle.
 int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle);
 
-// Searches a Hamilton cycle once, from what computeGraphAnswers kept (the graph in memory may
-// have changed since), and returns the answer it stores in answers.hamiltonian.
+// Searches a Hamilton cycle once, from what computeGraphAnswers kept, and returns the answer it stores in answers.hamiltonian.
 HamiltonAnswer answerHamilton(GraphAnswers& answers);
 
 // The root of the parent vector: Prim's first vertex when its run starts at one, else start.
@@ -98,6 +98,5 @@ bool hasEdgeBetween(const GraphAnswers& answers, int u, int v);
 int chainLength(const GraphAnswers& answers, int u, int v);
 int componentSize(const GraphAnswers& answers, int u);
 
-// The neighbours of a present vertex in increasing order; returns their count. Reads the
-// graph in memory.
-int neighboursOf(int k, int* neighbours);
+// The neighbours of a present vertex of the graph in increasing order; returns their count.
+int neighboursOf(const GraphState& g, int k, int* neighbours);

@@ -13,6 +13,7 @@ int costs[maxEdges + 1];     // the sort's costs, position by position
 int entry[maxEdges + 1];     // the entry of the unsorted list now at each position
 Edge unsorted[maxEdges + 1];
 bool edgeUsed[maxEdges + 1];
+Edge ownList[maxEdges + 1]; // the edge list of primStepsFrom, which leaves the others alone
 
 void addStep(MstSteps& run, const Edge& e, int verdict)
 {
@@ -23,23 +24,23 @@ void addStep(MstSteps& run, const Edge& e, int verdict)
     step.verdict = verdict;
 }
 
-int treeTarget()
+int treeTarget(const GraphState& g)
 {
-    return graph.vertexCount - graph.removedCount - 1;
+    return g.vertexCount - g.removedCount - 1;
 }
 
 } // namespace
 
-void sortEdgesByCost(int m)
+void sortEdgesByCost(Edge* list, int m)
 {
     // The exchange sort: for i = 1 .. m - 1 and j = i + 1 .. m, whenever the cost now at j is
     // below the cost now at i, the two entries are exchanged. The costs are kept in a plain
     // array and the entries move as their numbers only, put in place once at the end: the
     // same exchanges, so the same order among equal costs, with less memory moved.
     for (int k = 1; k <= m; k++) {
-        costs[k] = edgeList[k].cost;
+        costs[k] = list[k].cost;
         entry[k] = k;
-        unsorted[k] = edgeList[k];
+        unsorted[k] = list[k];
     }
     for (int i = 1; i < m; i++) {
         int cost = costs[i];
@@ -58,15 +59,20 @@ void sortEdgesByCost(int m)
         entry[i] = held;
     }
     for (int k = 1; k <= m; k++)
-        edgeList[k] = unsorted[entry[k]];
+        list[k] = unsorted[entry[k]];
 }
 
-void kruskalSteps(MstSteps& run)
+void sortEdgesByCost(int m)
 {
-    int n = graph.vertexCount;
-    int m = graph.edgeCount;
-    buildEdgeList();
-    sortEdgesByCost(m);
+    sortEdgesByCost(edgeList, m);
+}
+
+void kruskalSteps(const GraphState& g, Edge* list, int& chosen, MstSteps& run)
+{
+    int n = g.vertexCount;
+    int m = g.edgeCount;
+    listEdges(g, list);
+    sortEdgesByCost(list, m);
 
     // Two vertices lie in one component of the forest exactly when their labels agree.
     int componentLabel[vertexSlots];
@@ -75,16 +81,16 @@ void kruskalSteps(MstSteps& run)
 
     run.count = 0;
     run.total = 0;
-    chosenCount = 0;
-    int target = treeTarget();
-    for (int position = 1; target > 0 && position <= m && chosenCount < target; position++) {
-        const Edge& e = edgeList[position];
+    chosen = 0;
+    int target = treeTarget(g);
+    for (int position = 1; target > 0 && position <= m && chosen < target; position++) {
+        const Edge& e = list[position];
         if (componentLabel[e.u] == componentLabel[e.v]) {
             addStep(run, e, markRejected);
             continue;
         }
         run.total += e.cost;
-        chosenCount++;
+        chosen++;
         // The second endpoint's component takes the first endpoint's label.
         int old = componentLabel[e.v];
         for (int k = 1; k <= n; k++) {
@@ -95,20 +101,20 @@ void kruskalSteps(MstSteps& run)
     }
 }
 
-void primSteps(MstSteps& run)
+void primSteps(const GraphState& g, Edge* list, int& chosen, MstSteps& run)
 {
-    int n = graph.vertexCount;
-    int m = graph.edgeCount;
+    int n = g.vertexCount;
+    int m = g.edgeCount;
     int componentLabel[vertexSlots];
     for (int k = 1; k <= n; k++)
         componentLabel[k] = k;
     for (int k = 1; k <= m; k++)
         edgeUsed[k] = false;
-    buildEdgeList();
+    listEdges(g, list);
 
     run.count = 0;
     run.total = 0;
-    int target = treeTarget();
+    int target = treeTarget(g);
     if (target <= 0)
         return;
 
@@ -116,58 +122,68 @@ void primSteps(MstSteps& run)
     int best = 0;
     int bestCost = noCost;
     for (int k = 1; k <= m; k++) {
-        if (edgeList[k].cost < bestCost) {
-            bestCost = edgeList[k].cost;
+        if (list[k].cost < bestCost) {
+            bestCost = list[k].cost;
             best = k;
         }
     }
     if (best == 0)
         return;
-    const Edge& first = edgeList[best];
+    const Edge& first = list[best];
     edgeUsed[best] = true;
     run.total = first.cost;
     int treeLabel = componentLabel[first.v];
     componentLabel[first.u] = treeLabel;
     addStep(run, first, markChosen);
-    chosenCount = 2;
+    chosen = 2;
 
-    while (chosenCount <= target) {
+    while (chosen <= target) {
         // The first, in list order, of the cheapest edges with exactly one end in the tree.
         best = 0;
         bestCost = noCost;
         for (int k = 1; k <= m; k++) {
-            bool leavesTree = (componentLabel[edgeList[k].u] == treeLabel) !=
-                              (componentLabel[edgeList[k].v] == treeLabel);
-            if (!edgeUsed[k] && edgeList[k].cost < bestCost && leavesTree) {
-                bestCost = edgeList[k].cost;
+            bool leavesTree = (componentLabel[list[k].u] == treeLabel) !=
+                              (componentLabel[list[k].v] == treeLabel);
+            if (!edgeUsed[k] && list[k].cost < bestCost && leavesTree) {
+                bestCost = list[k].cost;
                 best = k;
             }
         }
         if (best == 0) // only a disconnected graph gets here; never read entry 0
             return;
-        const Edge& e = edgeList[best];
+        const Edge& e = list[best];
         run.total += e.cost;
         componentLabel[e.u] = treeLabel;
         componentLabel[e.v] = treeLabel;
         edgeUsed[best] = true;
         addStep(run, e, markChosen);
-        chosenCount++;
+        chosen++;
     }
 }
 
-void primStepsFrom(int start, MstSteps& run)
+void kruskalSteps(MstSteps& run)
 {
-    int m = graph.edgeCount;
+    kruskalSteps(graph, edgeList, chosenCount, run);
+}
+
+void primSteps(MstSteps& run)
+{
+    primSteps(graph, edgeList, chosenCount, run);
+}
+
+void primStepsFrom(const GraphState& g, int start, MstSteps& run)
+{
+    int m = g.edgeCount;
     bool inTree[vertexSlots] = {};
-    buildEdgeList();
+    listEdges(g, ownList);
     run.count = 0;
     run.total = 0;
     inTree[start] = true;
-    for (int treeEdges = 0; treeEdges < treeTarget(); treeEdges++) {
+    for (int treeEdges = 0; treeEdges < treeTarget(g); treeEdges++) {
         int best = 0;
         int bestCost = noCost;
         for (int k = 1; k <= m; k++) {
-            const Edge& e = edgeList[k];
+            const Edge& e = ownList[k];
             if (inTree[e.u] != inTree[e.v] && e.cost < bestCost) {
                 bestCost = e.cost;
                 best = k;
@@ -175,7 +191,7 @@ void primStepsFrom(int start, MstSteps& run)
         }
         if (best == 0) // not connected
             return;
-        const Edge& e = edgeList[best];
+        const Edge& e = ownList[best];
         inTree[e.u] = inTree[e.v] = true;
         run.total += e.cost;
         addStep(run, e, markChosen);

@@ -39,94 +39,94 @@ struct PlacedEdge {
 // The present edges with their labels, filled by drawingFault.
 PlacedEdge placed[maxEdges];
 
-int placeEdges()
+int placeEdges(const GraphState& g)
 {
     int count = 0;
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] <= 0 || !isPresentVertex(u) || !isPresentVertex(v))
+            if (g.cost[u][v] <= 0 || !isPresentVertex(g, u) || !isPresentVertex(g, v))
                 continue;
             placed[count].u = u;
             placed[count].v = v;
-            placed[count].label = edgeLabelBox(u, v);
+            placed[count].label = edgeLabelBox(g, u, v);
             count++;
         }
     }
     return count;
 }
 
-bool vertexOutside(int k)
+bool vertexOutside(const GraphState& g, int k)
 {
-    int x = graph.posX[k], y = graph.posY[k];
+    int x = g.posX[k], y = g.posY[k];
     return x < cleanMinX || x > cleanMaxX || y < cleanMinY || y > cleanMaxY;
 }
 
-bool verticesTooClose(int k, int j)
+bool verticesTooClose(const GraphState& g, int k, int j)
 {
-    return squared(graph.posX[j] - graph.posX[k]) + squared(graph.posY[j] - graph.posY[k]) <
+    return squared(g.posX[j] - g.posX[k]) + squared(g.posY[j] - g.posY[k]) <
            squared(cleanVertexSpacing);
 }
 
-bool edgesMeet(const PlacedEdge& a, const PlacedEdge& b)
+bool edgesMeet(const GraphState& g, const PlacedEdge& a, const PlacedEdge& b)
 {
     // Edges sharing an end meet there by design; lying along each other would put an end of
     // one on the other, which the clearance rule refuses.
     if (a.u == b.u || a.u == b.v || a.v == b.u || a.v == b.v)
         return false;
-    return segmentsMeet(graph.posX[a.u], graph.posY[a.u], graph.posX[a.v], graph.posY[a.v],
-                        graph.posX[b.u], graph.posY[b.u], graph.posX[b.v], graph.posY[b.v]);
+    return segmentsMeet(g.posX[a.u], g.posY[a.u], g.posX[a.v], g.posY[a.v],
+                        g.posX[b.u], g.posY[b.u], g.posX[b.v], g.posY[b.v]);
 }
 
-bool edgeGrazes(const PlacedEdge& e, int k)
+bool edgeGrazes(const GraphState& g, const PlacedEdge& e, int k)
 {
     return k != e.u && k != e.v &&
-           segmentPassesNear(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v], graph.posY[e.v],
-                             graph.posX[k], graph.posY[k]);
+           segmentPassesNear(g.posX[e.u], g.posY[e.u], g.posX[e.v], g.posY[e.v],
+                             g.posX[k], g.posY[k]);
 }
 
 // The first fault found by a check over the present vertices, the pairs of them, the pairs of
 // edges or the pairs of an edge and a vertex.
-DrawingFault vertexFault()
+DrawingFault vertexFault(const GraphState& g)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int k = 1; k <= n; k++) {
-        if (isPresentVertex(k) && vertexOutside(k))
+        if (isPresentVertex(g, k) && vertexOutside(g, k))
             return faultOutside;
     }
     for (int k = 1; k <= n; k++) {
         for (int j = k + 1; j <= n; j++) {
-            if (isPresentVertex(k) && isPresentVertex(j) && verticesTooClose(k, j))
+            if (isPresentVertex(g, k) && isPresentVertex(g, j) && verticesTooClose(g, k, j))
                 return faultTooClose;
         }
     }
     return drawingClean;
 }
 
-DrawingFault edgeFault(int count)
+DrawingFault edgeFault(const GraphState& g, int count)
 {
     for (int i = 0; i < count; i++) {
         for (int j = i + 1; j < count; j++) {
-            if (edgesMeet(placed[i], placed[j]))
+            if (edgesMeet(g, placed[i], placed[j]))
                 return faultCrossing;
         }
     }
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int i = 0; i < count; i++) {
         for (int k = 1; k <= n; k++) {
-            if (isPresentVertex(k) && edgeGrazes(placed[i], k))
+            if (isPresentVertex(g, k) && edgeGrazes(g, placed[i], k))
                 return faultGrazing;
         }
     }
     return drawingClean;
 }
 
-DrawingFault labelFault(int count)
+DrawingFault labelFault(const GraphState& g, int count)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int i = 0; i < count; i++) {
         for (int k = 1; k <= n; k++) {
-            if (isPresentVertex(k) && labelCoversVertex(placed[i].label, graph.posX[k], graph.posY[k]))
+            if (isPresentVertex(g, k) && labelCoversVertex(placed[i].label, g.posX[k], g.posY[k]))
                 return faultLabelOnVertex;
         }
     }
@@ -139,8 +139,8 @@ DrawingFault labelFault(int count)
     for (int i = 0; i < count; i++) {
         for (int j = 0; j < count; j++) {
             const PlacedEdge& e = placed[j];
-            if (j != i && segmentMeetsLabel(graph.posX[e.u], graph.posY[e.u], graph.posX[e.v],
-                                            graph.posY[e.v], placed[i].label))
+            if (j != i && segmentMeetsLabel(g.posX[e.u], g.posY[e.u], g.posX[e.v],
+                                            g.posY[e.v], placed[i].label))
                 return faultLabelOnEdge;
         }
     }
@@ -208,12 +208,12 @@ bool segmentMeetsLabel(int ax, int ay, int bx, int by, const LabelBox& label)
            segmentsMeet(ax, ay, bx, by, left, bottom, left, top);
 }
 
-DrawingFault drawingFault()
+DrawingFault drawingFault(const GraphState& g)
 {
-    DrawingFault fault = vertexFault();
+    DrawingFault fault = vertexFault(g);
     if (fault != drawingClean)
         return fault;
-    int count = placeEdges();
-    fault = edgeFault(count);
-    return fault != drawingClean ? fault : labelFault(count);
+    int count = placeEdges(g);
+    fault = edgeFault(g, count);
+    return fault != drawingClean ? fault : labelFault(g, count);
 }

@@ -45,6 +45,6 @@ enum DrawingFault {
     faultLabelOnEdge    // a cost label on another edge's line, where it reads as that one's cost
 };
 
-// The first rule that the drawing of the graph in memory breaks (present vertices and their
-// edges), or drawingClean.
-DrawingFault drawingFault();
+// The first rule that the drawing of the graph breaks (present vertices and their edges), or
+// drawingClean.
+DrawingFault drawingFault(const GraphState& g);

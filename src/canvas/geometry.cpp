@@ -68,14 +68,14 @@ int labelWidth(int number)
     return labelDigitWidth * digits;
 }
 
-LabelBox edgeLabelBox(int u, int v)
+LabelBox edgeLabelBox(const GraphState& g, int u, int v)
 {
-    return {(graph.posX[u] + graph.posX[v]) / 2, (graph.posY[u] + graph.posY[v]) / 2,
-            labelWidth(graph.cost[u][v]), labelHeight};
+    return {(g.posX[u] + g.posX[v]) / 2, (g.posY[u] + g.posY[v]) / 2, labelWidth(g.cost[u][v]),
+            labelHeight};
 }
 
-LabelBox vertexLabelBox(int k)
+LabelBox vertexLabelBox(const GraphState& g, int k)
 {
-    return {graph.posX[k] - vertexLabelOffset, graph.posY[k] - vertexLabelOffset, labelWidth(k),
+    return {g.posX[k] - vertexLabelOffset, g.posY[k] - vertexLabelOffset, labelWidth(k),
             labelHeight};
 }

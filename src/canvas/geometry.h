@@ -1,6 +1,8 @@
 // The fixed layout of the canvas and the two tests the mouse actions ask about a point.
 #pragma once
 
+#include "graph/graph_state.h"
+
 const int vertexRadius = 12;   // half the side of the square around a vertex circle
 const int hitRadius = 24;      // a point within this distance of a centre hits the vertex
 const int edgeTolerance = 15;  // a point closer than this to an edge is in its zone
@@ -18,10 +20,11 @@ struct LabelBox {
     int left, top, width, height;
 };
 
-// Where the cost label of the edge u-v lies: its top-left corner at the integer midpoint.
-LabelBox edgeLabelBox(int u, int v);
+// Where the cost label of the edge u-v of the graph lies: its top-left corner at the integer
+// midpoint.
+LabelBox edgeLabelBox(const GraphState& g, int u, int v);
 // Where the number of vertex k lies.
-LabelBox vertexLabelBox(int k);
+LabelBox vertexLabelBox(const GraphState& g, int k);
 // The width of a number drawn on the canvas.
 int labelWidth(int number);
 

@@ -49,7 +49,7 @@ void drawEdge(HDC dc, int u, int v)
 
     // The cost label sits with its top-left corner at the integer midpoint.
     SetTextColor(dc, red);
-    LabelBox label = edgeLabelBox(u, v);
+    LabelBox label = edgeLabelBox(graph, u, v);
     drawNumber(dc, label.left, label.top, graph.cost[u][v]);
     SetTextColor(dc, black);
 }
@@ -64,7 +64,7 @@ void drawVertex(HDC dc, int k)
     }
     int x = graph.posX[k], y = graph.posY[k];
     Ellipse(dc, x - vertexRadius, y - vertexRadius, x + vertexRadius, y + vertexRadius);
-    LabelBox label = vertexLabelBox(k);
+    LabelBox label = vertexLabelBox(graph, k);
     drawNumber(dc, label.left, label.top, k);
     if (highlighted) {
         SelectObject(dc, kept);

@@ -216,67 +216,78 @@ ReadProblem parseFile(const char* fileName, bool withVertexLines)
 // Replaces the graph by the parsed one. Without vertex lines every vertex is present and
 // laid out on the circle; with them, unlisted vertices are removed and the others keep the
 // positions given.
-void commitParsedGraph()
+void commitParsedGraph(GraphState& g)
 {
-    std::memset(graph.cost, 0, sizeof graph.cost);
-    std::memset(graph.degree, 0, sizeof graph.degree);
-    std::memset(graph.removed, 0, sizeof graph.removed);
-    graph.vertexCount = parsed.n;
-    graph.edgeCount = parsed.m;
+    std::memset(g.cost, 0, sizeof g.cost);
+    std::memset(g.degree, 0, sizeof g.degree);
+    std::memset(g.removed, 0, sizeof g.removed);
+    g.vertexCount = parsed.n;
+    g.edgeCount = parsed.m;
     for (int i = 0; i < parsed.m; i++) {
         const Edge& e = parsed.edges[i];
-        graph.degree[e.u]++;
-        graph.degree[e.v]++;
-        graph.cost[e.u][e.v] = graph.cost[e.v][e.u] = e.cost;
+        g.degree[e.u]++;
+        g.degree[e.v]++;
+        g.cost[e.u][e.v] = g.cost[e.v][e.u] = e.cost;
     }
-    graph.removedCount = 0;
+    g.removedCount = 0;
     if (parsed.vertexLines == 0) {
-        layOutOnCircle();
+        layOutOnCircle(g);
         return;
     }
     for (int k = 1; k <= parsed.n; k++) {
         if (parsed.listed[k]) {
-            graph.posX[k] = parsed.x[k];
-            graph.posY[k] = parsed.y[k];
+            g.posX[k] = parsed.x[k];
+            g.posY[k] = parsed.y[k];
         } else {
-            graph.removed[k] = 1;
-            graph.removedCount++;
+            g.removed[k] = 1;
+            g.removedCount++;
         }
     }
 }
 
 } // namespace
 
-void layOutOnCircle()
+void layOutOnCircle(GraphState& g)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     if (n <= 0)
         return;
     double step = (360.0 / n) * pi / 180;
     for (int i = 0; i < n; i++) {
         double a = i * step;
-        graph.posX[i + 1] = (int)(layoutCenterX + layoutRadius * std::cos(a));
-        graph.posY[i + 1] = (int)(layoutCenterY - layoutRadius * std::sin(a));
+        g.posX[i + 1] = (int)(layoutCenterX + layoutRadius * std::cos(a));
+        g.posY[i + 1] = (int)(layoutCenterY - layoutRadius * std::sin(a));
     }
+}
+
+void layOutOnCircle()
+{
+    layOutOnCircle(graph);
 }
 
 void loadInitialGraph()
 {
     // Anything after the edges (the vertex lines of a saved file, say) is ignored.
     if (parseFile(initialFileName, false) == readOk)
-        commitParsedGraph();
+        commitParsedGraph(graph);
     selectedVertex = 0;
     secondVertex = 0;
 }
 
-ReadProblem readSavedGraph(const char* fileName)
+ReadProblem readGraphInto(const char* fileName, GraphState& into)
 {
     ReadProblem problem = parseFile(fileName, true);
-    if (problem != readOk)
-        return problem;
-    commitParsedGraph();
-    selectedVertex = 0;
-    return readOk;
+    if (problem == readOk)
+        commitParsedGraph(into);
+    return problem;
+}
+
+ReadProblem readSavedGraph(const char* fileName)
+{
+    ReadProblem problem = readGraphInto(fileName, graph);
+    if (problem == readOk)
+        selectedVertex = 0;
+    return problem;
 }
 
 const char* readProblemText(ReadProblem problem)
@@ -286,19 +297,20 @@ const char* readProblemText(ReadProblem problem)
     return readProblemTexts[problem];
 }
 
-bool writeGraphText(std::FILE* file, const void*)
+bool writeGraphText(std::FILE* file, const void* context)
 {
-    int n = graph.vertexCount;
-    bool ok = std::fprintf(file, "%d\n%d\n", n, graph.edgeCount) >= 0;
+    const GraphState& g = *(const GraphState*)context;
+    int n = g.vertexCount;
+    bool ok = std::fprintf(file, "%d\n%d\n", n, g.edgeCount) >= 0;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0)
-                ok = ok && std::fprintf(file, "%d %d %d\n", u, v, graph.cost[u][v]) >= 0;
+            if (g.cost[u][v] > 0)
+                ok = ok && std::fprintf(file, "%d %d %d\n", u, v, g.cost[u][v]) >= 0;
         }
     }
     for (int k = 1; k <= n; k++) {
-        if (graph.removed[k] == 0)
-            ok = ok && std::fprintf(file, "%d %d %d\n", k, graph.posX[k], graph.posY[k]) >= 0;
+        if (g.removed[k] == 0)
+            ok = ok && std::fprintf(file, "%d %d %d\n", k, g.posX[k], g.posY[k]) >= 0;
     }
     return ok;
 }
@@ -310,7 +322,7 @@ bool saveGraphFile()
 
 bool saveGraphFileAs(const char* fileName)
 {
-    return writeFileSafely(fileName, writeGraphText, nullptr);
+    return writeFileSafely(fileName, writeGraphText, &graph);
 }
 
 bool sameNameIgnoringCase(const char* a, const char* b)

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "graph/graph_state.h"
+
 // Carries the file name (UTF-8, at most 17 characters) from the command handler to the file
 // operations, and the formatted total cost of "Cost total".
 extern char textBuffer[512];
@@ -53,18 +55,22 @@ const char* readProblemText(ReadProblem problem);
 // A missing or malformed file leaves the graph empty and reports nothing.
 void loadInitialGraph();
 
-// Places vertices 1 .. vertexCount evenly on the circle, vertex 1 at the right.
+// Places vertices 1 .. vertexCount evenly on the circle, vertex 1 at the right: those of the
+// given graph, or of the window's.
+void layOutOnCircle(GraphState& g);
 void layOutOnCircle();
 
-// Reads a saved graph file (name in UTF-8). A file without vertex lines is taken as an
-// initial file and its vertices are laid out on the circle.
+// Reads a saved graph file (name in UTF-8) into the given graph, or into the window's, whose
+// chosen vertex it then drops. A file without vertex lines is taken as an initial file and
+// its vertices are laid out on the circle. A refused file leaves the graph as it was.
+ReadProblem readGraphInto(const char* fileName, GraphState& into);
 ReadProblem readSavedGraph(const char* fileName);
 
-// Writes the graph in memory as a saved file's text (the writer's callback of
+// Writes a graph (the context: a GraphState) as a saved file's text (the writer's callback of
 // files/safe_write.h). False when the file reports an error.
 bool writeGraphText(std::FILE* file, const void* context);
 
-// Writes the graph to the file named in textBuffer without ever leaving a half-written file:
+// Writes the window's graph to the file named in textBuffer without ever leaving a half-written file:
 // the text goes to a temporary file beside it, which then replaces the target. Returns false,
 // with the previous file untouched, when anything fails.
 bool saveGraphFile();

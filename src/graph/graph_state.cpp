@@ -9,30 +9,46 @@ int chosenCount;
 int stepAnswer;
 Edge edgeList[maxEdges + 1];
 
-void buildEdgeList()
+int listEdges(const GraphState& g, Edge* list)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     int k = 0;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0) {
+            if (g.cost[u][v] > 0) {
                 k++;
-                edgeList[k].u = u;
-                edgeList[k].v = v;
-                edgeList[k].cost = graph.cost[u][v];
+                list[k].u = u;
+                list[k].v = v;
+                list[k].cost = g.cost[u][v];
             }
         }
     }
+    return k;
+}
+
+void buildEdgeList()
+{
+    listEdges(graph, edgeList);
+}
+
+bool isPresentVertex(const GraphState& g, int k)
+{
+    return k >= 1 && k <= g.vertexCount && g.removed[k] == 0;
 }
 
 bool isPresentVertex(int k)
 {
-    return k >= 1 && k <= graph.vertexCount && graph.removed[k] == 0;
+    return isPresentVertex(graph, k);
+}
+
+void clearGraph(GraphState& g)
+{
+    std::memset(&g, 0, sizeof g);
 }
 
 void clearGraphState()
 {
-    std::memset(&graph, 0, sizeof graph);
+    clearGraph(graph);
     std::memset(edgeList, 0, sizeof edgeList);
     selectedVertex = 0;
     secondVertex = 0;

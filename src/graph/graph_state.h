@@ -1,6 +1,7 @@
-// The one graph the program holds, and the companion variables that the editing actions and
-// the minimum spanning tree runs share. Every array is indexed directly by vertex number;
-// index 0 belongs to no vertex.
+// A graph of the program: the window holds one, graph, with the companion variables that the
+// editing actions and the minimum spanning tree runs share; every other part of the program
+// takes the graph it works on as a value or a reference. Every array is indexed directly by
+// vertex number; index 0 belongs to no vertex.
 #pragma once
 
 const int maxVertices = 99;                               // vertex numbers run 1 .. 99
@@ -35,12 +36,19 @@ extern int stepAnswer;     // answer of the last step box; 1 (OK) keeps step box
 // 1-based; entry 0 is never used. Room for every edge a 99-vertex graph can hold.
 extern Edge edgeList[maxEdges + 1];
 
-// Fills edgeList[1 .. edgeCount] from the cost matrix in row-major order of the upper
-// triangle. Entries above the edge count keep whatever they held.
+// Fills list[1 .. m] from the graph's cost matrix in row-major order of the upper triangle and
+// returns m; entries above it keep whatever they held. buildEdgeList() fills the window's
+// edgeList from its graph.
+int listEdges(const GraphState& g, Edge* list);
 void buildEdgeList();
 
-// A vertex is present when it has been handed out and is not removed.
+// A vertex is present when it has been handed out and is not removed; the second form asks
+// the window's graph.
+bool isPresentVertex(const GraphState& g, int k);
 bool isPresentVertex(int k);
+
+// Puts a graph back to the all-zero state: no vertex, no edge.
+void clearGraph(GraphState& g);
 
 // Puts the graph and its companion variables back to the all-zero state of process start.
 void clearGraphState();

@@ -492,17 +492,17 @@ bool readTypedGraph(const char* text, TypedGraph& typed, TypedProblem& problem)
     return readArcs(typed, s, problem, rootLine, root);
 }
 
-void loadUndirectedGraph(const TypedGraph& typed)
+void loadUndirectedGraph(const TypedGraph& typed, GraphState& into)
 {
-    clearGraphState();
-    graph.vertexCount = typed.vertexCount;
-    graph.edgeCount = typed.arcCount;
+    clearGraph(into);
+    into.vertexCount = typed.vertexCount;
+    into.edgeCount = typed.arcCount;
     for (int i = 0; i < typed.arcCount; i++) {
         const Edge& e = typed.arcs[i];
         int cost = typed.hasCosts ? e.cost : 1;
-        graph.cost[e.u][e.v] = graph.cost[e.v][e.u] = cost;
-        graph.degree[e.u]++;
-        graph.degree[e.v]++;
+        into.cost[e.u][e.v] = into.cost[e.v][e.u] = cost;
+        into.degree[e.u]++;
+        into.degree[e.v]++;
     }
-    layOutOnCircle();
+    layOutOnCircle(into);
 }

@@ -9,7 +9,7 @@
 // Numbers are separated by spaces, commas, semicolons, parentheses or square brackets; a
 // bracketed group or a line of two numbers is an edge or an arc, three numbers one with its
 // cost. A tree is its father vector (0 for the root) or its edges and a line "radacina K".
-// Reading only; the graph in memory changes only by loadUndirectedGraph.
+// Reading only.
 #pragma once
 
 #include "graph/graph_state.h"
@@ -49,7 +49,7 @@ bool isTypedDescription(const char* text);
 // root and no cycle.
 bool readTypedGraph(const char* text, TypedGraph& typed, TypedProblem& problem);
 
-// Puts an undirected description in the graph in memory: every vertex present, laid out on
-// the circle (where no vertex lies on another's edge), each edge of its cost, or of cost 1
-// when the description gives none.
-void loadUndirectedGraph(const TypedGraph& typed);
+// Makes an undirected description a graph: every vertex present, laid out on the circle (where
+// no vertex lies on another's edge), each edge of its cost, or of cost 1 when the description
+// gives none.
+void loadUndirectedGraph(const TypedGraph& typed, GraphState& into);

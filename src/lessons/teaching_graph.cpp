@@ -16,7 +16,8 @@ const int placingTries = 200;
 
 const int mostCandidates = mostTeachingVertices * (mostTeachingVertices - 1) / 2;
 
-// The answers of the graph drawn last, to check its kind and its rejections.
+// The graph drawn last, and its answers, to check its kind and its rejections.
+GraphState drawn;
 GraphAnswers answers;
 
 struct Candidate {
@@ -206,29 +207,30 @@ bool evenDegrees(std::mt19937& random, Draft& d)
     return false;
 }
 
-// Distinct costs from 1 to maxTeachingCost, in a random order, on the draft's edges.
-void putDraftInMemory(std::mt19937& random, const Draft& d)
+// The draft as a graph, with distinct costs from 1 to maxTeachingCost, in a random order, on
+// its edges.
+void makeDraftGraph(std::mt19937& random, const Draft& d, GraphState& g)
 {
     int costs[maxTeachingCost];
     for (int i = 0; i < maxTeachingCost; i++)
         costs[i] = i + 1;
     shuffleInts(random, costs, maxTeachingCost);
-    clearGraphState();
-    graph.vertexCount = d.p;
+    clearGraph(g);
+    g.vertexCount = d.p;
     for (int k = 1; k <= d.p; k++) {
-        graph.posX[k] = d.x[k];
-        graph.posY[k] = d.y[k];
+        g.posX[k] = d.x[k];
+        g.posY[k] = d.y[k];
     }
     for (int i = 0; i < d.edgeCount; i++) {
         int u = d.eu[i], v = d.ev[i];
-        graph.cost[u][v] = graph.cost[v][u] = costs[i];
-        graph.degree[u]++;
-        graph.degree[v]++;
+        g.cost[u][v] = g.cost[v][u] = costs[i];
+        g.degree[u]++;
+        g.degree[v]++;
     }
-    graph.edgeCount = d.edgeCount;
+    g.edgeCount = d.edgeCount;
 }
 
-// One graph of p vertices and m edges drawn and put in memory, with a terminal vertex or
+// One graph of p vertices and m edges drawn into drawn, with a terminal vertex or
 // every degree even when asked; false when the draw broke down before that.
 bool drawOnce(std::mt19937& random, int p, int m, bool withTerminal, bool evenOnly)
 {
@@ -246,7 +248,7 @@ bool drawOnce(std::mt19937& random, int p, int m, bool withTerminal, bool evenOn
         return false;
     if (evenOnly && !evenDegrees(random, d))
         return false;
-    putDraftInMemory(random, d);
+    makeDraftGraph(random, d, drawn);
     return true;
 }
 
@@ -261,12 +263,12 @@ int drawVariant(std::mt19937& random, const SetShape& shape, VariantKind kind,
         bool withTerminal = kind == variantTerminal || (kind == variantAny && drawBelow(random, 2));
         bool evenOnly = kind == variantEulerHamilton || kind == variantEuler;
         if (!drawOnce(random, p, shape.edges, withTerminal, evenOnly) ||
-            brokenTeachingRule(p, p) != rulesKept)
+            brokenTeachingRule(drawn, p, p) != rulesKept)
             continue;
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, drawn, 0);
         if (!hasVariantKind(kind, answers) || rejectedCount(answers.kruskal) != shape.rejected)
             continue;
-        storeTeachingGraph(variants[index]);
+        storeTeachingGraph(drawn, variants[index]);
         bool repeated = false;
         for (int j = 0; j < index && !repeated; j++)
             repeated = sameEdgesAndCosts(variants[index], variants[j]);
@@ -320,34 +322,34 @@ bool drawSetShape(std::mt19937& random, int minVertices, int maxVertices, int ed
     return true;
 }
 
-void storeTeachingGraph(TeachingGraph& stored)
+void storeTeachingGraph(const GraphState& g, TeachingGraph& stored)
 {
-    stored.vertexCount = graph.vertexCount;
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        stored.posX[k] = graph.posX[k];
-        stored.posY[k] = graph.posY[k];
+    static Edge list[maxEdges + 1];
+    stored.vertexCount = g.vertexCount;
+    for (int k = 1; k <= g.vertexCount; k++) {
+        stored.posX[k] = g.posX[k];
+        stored.posY[k] = g.posY[k];
     }
-    buildEdgeList();
-    stored.edgeCount = graph.edgeCount;
-    for (int i = 0; i < graph.edgeCount; i++)
-        stored.edges[i] = edgeList[i + 1];
+    stored.edgeCount = listEdges(g, list);
+    for (int i = 0; i < stored.edgeCount; i++)
+        stored.edges[i] = list[i + 1];
 }
 
-void loadTeachingGraph(const TeachingGraph& stored)
+void loadTeachingGraph(const TeachingGraph& stored, GraphState& g)
 {
-    clearGraphState();
-    graph.vertexCount = stored.vertexCount;
+    clearGraph(g);
+    g.vertexCount = stored.vertexCount;
     for (int k = 1; k <= stored.vertexCount; k++) {
-        graph.posX[k] = stored.posX[k];
-        graph.posY[k] = stored.posY[k];
+        g.posX[k] = stored.posX[k];
+        g.posY[k] = stored.posY[k];
     }
     for (int i = 0; i < stored.edgeCount; i++) {
         const Edge& e = stored.edges[i];
-        graph.cost[e.u][e.v] = graph.cost[e.v][e.u] = e.cost;
-        graph.degree[e.u]++;
-        graph.degree[e.v]++;
+        g.cost[e.u][e.v] = g.cost[e.v][e.u] = e.cost;
+        g.degree[e.u]++;
+        g.degree[e.v]++;
     }
-    graph.edgeCount = stored.edgeCount;
+    g.edgeCount = stored.edgeCount;
 }
 
 bool sameEdgesAndCosts(const TeachingGraph& a, const TeachingGraph& b)

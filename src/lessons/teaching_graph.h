@@ -13,7 +13,7 @@ const int fewestVariedVertices = 7;   // an eulerian graph that is not hamiltoni
 const int mostTeachingVertices = 12;
 const int mostTeachingEdges = 2 * mostTeachingVertices - 1;
 
-// One graph of a class set, kept apart from the graph in memory.
+// One graph of a class set, kept small: sixty of them make a set.
 struct TeachingGraph {
     int vertexCount;                           // vertices 1 .. vertexCount, none removed
     int posX[mostTeachingVertices + 1];
@@ -44,11 +44,11 @@ bool edgeRange(int vertices, bool varied, int& fewest, int& most);
 bool drawSetShape(std::mt19937& random, int minVertices, int maxVertices, int edges, bool varied,
                   SetShape& shape);
 
-// Copies the graph in memory (at most mostTeachingVertices vertices, none removed) into stored.
-void storeTeachingGraph(TeachingGraph& stored);
+// Copies a graph of at most mostTeachingVertices vertices, none removed, into stored.
+void storeTeachingGraph(const GraphState& g, TeachingGraph& stored);
 
-// Replaces the graph in memory by stored.
-void loadTeachingGraph(const TeachingGraph& stored);
+// Makes g the graph stored.
+void loadTeachingGraph(const TeachingGraph& stored, GraphState& g);
 
 // The same vertex count and the same edges with the same costs; positions do not count.
 bool sameEdgesAndCosts(const TeachingGraph& a, const TeachingGraph& b);

@@ -10,20 +10,23 @@ namespace {
 // The two runs, at file scope: each holds room for the largest graph's steps.
 MstSteps kruskalRun;
 MstSteps primRun;
+Edge runList[maxEdges + 1];
 
-bool sizesFit(int minVertices, int maxVertices)
+bool sizesFit(const GraphState& g, int minVertices, int maxVertices)
 {
-    int p = graph.vertexCount, m = graph.edgeCount;
-    return graph.removedCount == 0 && p >= minVertices && p <= maxVertices && m >= p + 2 &&
+    int p = g.vertexCount, m = g.edgeCount;
+    return g.removedCount == 0 && p >= minVertices && p <= maxVertices && m >= p + 2 &&
            m <= 2 * p - 1;
 }
 
-bool costsDistinctAndSmall()
+bool costsDistinctAndSmall(const GraphState& g)
 {
     bool used[maxTeachingCost + 1] = {};
-    buildEdgeList();
-    for (int k = 1; k <= graph.edgeCount; k++) {
-        int cost = edgeList[k].cost;
+    int m = listEdges(g, runList);
+    if (m != g.edgeCount) // an edge counted with no cost in the matrix
+        return false;
+    for (int k = 1; k <= m; k++) {
+        int cost = runList[k].cost;
         if (cost < 1 || cost > maxTeachingCost || used[cost])
             return false;
         used[cost] = true;
@@ -49,20 +52,21 @@ bool sameChoiceOrder(const MstSteps& kruskal, const MstSteps& prim)
 
 } // namespace
 
-TeachingRule brokenTeachingRule(int minVertices, int maxVertices)
+TeachingRule brokenTeachingRule(const GraphState& g, int minVertices, int maxVertices)
 {
-    if (!sizesFit(minVertices, maxVertices))
+    if (!sizesFit(g, minVertices, maxVertices))
         return ruleSize;
-    if (!costsDistinctAndSmall())
+    if (!costsDistinctAndSmall(g))
         return ruleCosts;
-    if (!isConnected())
+    if (!isConnected(g))
         return ruleConnected;
-    if (drawingFault() != drawingClean)
+    if (drawingFault(g) != drawingClean)
         return ruleDrawing;
-    kruskalSteps(kruskalRun);
+    int chosen;
+    kruskalSteps(g, runList, chosen, kruskalRun);
     if (rejectedCount(kruskalRun) < 2)
         return ruleRejections;
-    primSteps(primRun);
+    primSteps(g, runList, chosen, primRun);
     if (sameChoiceOrder(kruskalRun, primRun))
         return rulePrimOrder;
     return rulesKept;

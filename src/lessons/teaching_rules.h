@@ -20,8 +20,8 @@ enum TeachingRule {
     rulePrimOrder   // Prim's run chooses the tree's edges in another order than Kruskal's
 };
 
-// The first rule the graph in memory breaks, or rulesKept.
-TeachingRule brokenTeachingRule(int minVertices, int maxVertices);
+// The first rule the graph breaks, or rulesKept.
+TeachingRule brokenTeachingRule(const GraphState& g, int minVertices, int maxVertices);
 
 // The yes/no answers a variant of a class set is drawn to have, so that they differ across
 // the set: a terminal vertex (then neither cycle can exist), or none and an Euler cycle, a

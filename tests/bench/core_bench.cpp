@@ -194,7 +194,7 @@ void AnswerKeyPage(benchmark::State& state)
     SheetPage page = {{true, "grafuri-bench.txt", nullptr}, &answers};
     for (auto _ : state) {
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, graph, 0);
         answerHamilton(answers);
         benchmark::DoNotOptimize(writeFileSafely("grafuri-bench.html", writeSheetPage, &page));
     }
@@ -219,13 +219,13 @@ void BothSheetsAndJson(benchmark::State& state)
     std::FILE* sink = std::fopen("grafuri-bench.json", "w");
     for (auto _ : state) {
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, graph, 0);
         answerHamilton(answers);
         benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-barem.html", writeSheetPage, &key));
         benchmark::DoNotOptimize(writeFileSafely("grafuri-bench-elev.html", writeSheetPage, &worksheet));
         benchmark::DoNotOptimize(readSavedGraph("grafuri-bench.txt"));
         std::rewind(sink);
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, graph, 0);
         answerHamilton(answers);
         JsonWriter json;
         jsonStart(json, sink);

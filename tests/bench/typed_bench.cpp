@@ -51,11 +51,12 @@ void TypedSheetsAndJson(benchmark::State& state)
     std::unique_ptr<DirectedAnswers> directed(new DirectedAnswers);
     std::unique_ptr<TreeAnswers> tree(new TreeAnswers);
     std::unique_ptr<TypedLayout> layout(new TypedLayout);
+    std::unique_ptr<GraphState> graphValue(new GraphState);
     std::FILE* sink = std::fopen("grafuri-bench.json", "w");
     for (auto _ : state) {
         for (int json = 0; json < 2; json++) {
             bool described;
-            benchmark::DoNotOptimize(readGraphOrDescription(name, *typed, described));
+            benchmark::DoNotOptimize(readGraphOrDescription(name, *typed, described, *graphValue));
             bool isTree = typed->kind == graphTree;
             if (isTree)
                 computeTreeAnswers(*tree, *typed, 0, 0);

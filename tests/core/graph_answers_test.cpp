@@ -46,7 +46,7 @@ TEST(GraphAnswers, TraversalsVisitNeighboursInIncreasingOrder)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.build();
-        ASSERT_TRUE(computeGraphAnswers(a, row.start));
+        ASSERT_TRUE(computeGraphAnswers(a, graph, row.start));
         EXPECT_EQ(listOf(a.bfsOrder, a.bfsCount), row.bfs);
         EXPECT_EQ(listOf(a.dfsOrder, a.dfsCount), row.dfs);
     }
@@ -88,7 +88,7 @@ TEST(GraphAnswers, EulerAndHamilton)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.build();
-        ASSERT_TRUE(computeGraphAnswers(a, 0));
+        ASSERT_TRUE(computeGraphAnswers(a, graph, 0));
         EXPECT_EQ(a.eulerian, row.eulerian);
         EXPECT_EQ(answerHamilton(a), row.hamiltonian);
     }
@@ -97,10 +97,10 @@ TEST(GraphAnswers, EulerAndHamilton)
 TEST(GraphAnswers, HamiltonAboveTwentyVerticesIsNotComputed)
 {
     makeCompleteGraph(21, [](int, int) { return 1; });
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     EXPECT_EQ(answerHamilton(a), hamiltonNotComputed);
     makeCompleteGraph(20, [](int, int) { return 1; });
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     EXPECT_EQ(answerHamilton(a), hamiltonYes);
 }
 
@@ -109,7 +109,7 @@ TEST(GraphAnswers, DegreesComponentsAndCounts)
     // Vertex 2 removed; 1-3-4 a path, 5 isolated, 6-7 an edge, 8-9-10 a triangle.
     makeGraph(10, {{1, 2, 5}, {1, 3, 1}, {3, 4, 2}, {6, 7, 3}, {8, 9, 1}, {9, 10, 1}, {8, 10, 1}});
     removeTestVertex(2);
-    ASSERT_TRUE(computeGraphAnswers(a, 0));
+    ASSERT_TRUE(computeGraphAnswers(a, graph, 0));
     EXPECT_EQ(listOf(a.present, a.presentCount), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(a.edgeCount, 6);
     EXPECT_EQ(a.maxDegree, 2);
@@ -130,19 +130,19 @@ TEST(GraphAnswers, DegreesComponentsAndCounts)
         EXPECT_EQ(a.parent[k], 0) << "no tree in a graph that is not connected";
 
     // A start that is not present is refused.
-    EXPECT_FALSE(computeGraphAnswers(a, 2));
-    EXPECT_FALSE(computeGraphAnswers(a, 11));
+    EXPECT_FALSE(computeGraphAnswers(a, graph, 2));
+    EXPECT_FALSE(computeGraphAnswers(a, graph, 11));
 }
 
 TEST(GraphAnswers, ParentVectorHangsPrimsTreeFromTheStart)
 {
     // Prim starts at the cheapest edge 3-4 and takes 2-3, then 1-2 (not the dearer 1-4).
     makeGraph(4, {{1, 2, 2}, {2, 3, 3}, {3, 4, 1}, {1, 4, 9}});
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     const int fromOne[] = {0, 0, 1, 2, 3};
     for (int k = 0; k <= 4; k++)
         EXPECT_EQ(a.parent[k], fromOne[k]) << "vertex " << k;
-    computeGraphAnswers(a, 3);
+    computeGraphAnswers(a, graph, 3);
     const int fromThree[] = {0, 2, 3, 0, 3};
     for (int k = 0; k <= 4; k++)
         EXPECT_EQ(a.parent[k], fromThree[k]) << "vertex " << k;
@@ -151,7 +151,7 @@ TEST(GraphAnswers, ParentVectorHangsPrimsTreeFromTheStart)
 TEST(GraphAnswers, EmptyGraph)
 {
     makeGraph(0, {});
-    ASSERT_TRUE(computeGraphAnswers(a, 0));
+    ASSERT_TRUE(computeGraphAnswers(a, graph, 0));
     EXPECT_EQ(a.presentCount, 0);
     EXPECT_EQ(a.start, 0);
     EXPECT_EQ(a.bfsCount, 0);
@@ -167,7 +167,7 @@ TEST(GraphAnswers, EmptyGraph)
 TEST(GraphAnswers, HamiltonOnlyWhenAskedAndForTheGraphComputed)
 {
     makeGraph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {1, 4, 1}});
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     EXPECT_EQ(a.hamiltonian, hamiltonNotAsked);
     makeGraph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}});
     EXPECT_EQ(answerHamilton(a), hamiltonYes);
@@ -179,7 +179,7 @@ TEST(GraphAnswers, HamiltonOnlyWhenAskedAndForTheGraphComputed)
 TEST(GraphAnswers, KeepsBothRunsAndTheTotals)
 {
     makeGraph(4, {{1, 2, 2}, {2, 3, 3}, {3, 4, 1}, {1, 4, 9}, {2, 4, 3}});
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     static MstSteps expected;
     kruskalSteps(expected);
     ASSERT_EQ(a.kruskal.count, expected.count);
@@ -197,7 +197,7 @@ TEST(GraphAnswers, KeepsBothRunsAndTheTotals)
     EXPECT_EQ(a.edges[4].u * 10 + a.edges[4].v, 34); // row-major order, not sorted by cost
 
     makeGraph(4, {{1, 2, 2}, {3, 4, 1}});
-    computeGraphAnswers(a, 0);
+    computeGraphAnswers(a, graph, 0);
     EXPECT_EQ(a.kruskal.count, 0);
     EXPECT_EQ(a.prim.count, 0);
     EXPECT_EQ(a.treeCost, 0);

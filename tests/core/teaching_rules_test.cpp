@@ -131,7 +131,7 @@ TEST(CleanDrawing, EachFaultFoundOnItsOwn)
         makeFixture();
         if (row.vertex != 0)
             placeVertex(row.vertex, row.x, row.y);
-        EXPECT_EQ(drawingFault(), row.fault);
+        EXPECT_EQ(drawingFault(graph), row.fault);
     }
 
     // Two long parallel edges 21 px apart: clear of each other's ends, but their labels,
@@ -141,10 +141,10 @@ TEST(CleanDrawing, EachFaultFoundOnItsOwn)
     placeVertex(2, 300, 300);
     placeVertex(3, 170, 140);
     placeVertex(4, 260, 230);
-    EXPECT_EQ(drawingFault(), faultLabelsOverlap);
+    EXPECT_EQ(drawingFault(graph), faultLabelsOverlap);
     setCost(3, 4, 0);
     graph.edgeCount--;
-    EXPECT_EQ(drawingFault(), drawingClean) << "one edge alone";
+    EXPECT_EQ(drawingFault(graph), drawingClean) << "one edge alone";
 
     // A line through another edge's label, where the cost reads as the line's: two edges from
     // vertex 2 at a narrow angle, the lower one through the label of the upper, 11 px under
@@ -153,9 +153,9 @@ TEST(CleanDrawing, EachFaultFoundOnItsOwn)
     placeVertex(1, 380, 100);
     placeVertex(2, 700, 100);
     placeVertex(3, 60, 146);
-    EXPECT_EQ(drawingFault(), faultLabelOnEdge);
+    EXPECT_EQ(drawingFault(graph), faultLabelOnEdge);
     placeVertex(3, 60, 250);
-    EXPECT_EQ(drawingFault(), drawingClean) << "the lower edge clear of the label";
+    EXPECT_EQ(drawingFault(graph), drawingClean) << "the lower edge clear of the label";
 }
 
 TEST(TeachingRules, EachRuleRefusesAGraphThatBreaksIt)
@@ -205,6 +205,6 @@ TEST(TeachingRules, EachRuleRefusesAGraphThatBreaksIt)
         SCOPED_TRACE(row.why);
         makeFixture();
         row.change();
-        EXPECT_EQ(brokenTeachingRule(row.minVertices, row.maxVertices), row.rule);
+        EXPECT_EQ(brokenTeachingRule(graph, row.minVertices, row.maxVertices), row.rule);
     }
 }

@@ -181,7 +181,7 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         TaskCondition condition = conditionOf(row.condition);
         GraphState before = graph;
         static GraphAnswers answers;
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, graph, 0);
         EXPECT_TRUE(sameGraphBytes(before, graph)) << "computing the answers changed the graph";
         ConditionResult result = evaluateCondition(condition, answers);
         if (condition.key != keyHamiltonian) {
@@ -272,8 +272,8 @@ TEST(TaskConditions, TreeAndDirectedKeysOnDescriptions)
                 ASSERT_TRUE(computeTreeAnswers(treeAnswers, typed, 0, 0));
                 answers.tree = &treeAnswers;
             }
-            loadUndirectedGraph(typed);
-            computeGraphAnswers(undirectedAnswers, 0);
+            loadUndirectedGraph(typed, graph);
+            computeGraphAnswers(undirectedAnswers, graph, 0);
             undirectedAnswers.withCosts = typed.hasCosts;
             answers.undirected = &undirectedAnswers;
         }

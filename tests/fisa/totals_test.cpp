@@ -39,7 +39,7 @@ TEST(FisaTotals, BothRunsOnThePageMatchABruteForceTree)
         layOutOnCircle();
         int best = isConnected() ? bruteForceMstTotal() : -1;
         static GraphAnswers answers;
-        computeGraphAnswers(answers, 0);
+        computeGraphAnswers(answers, graph, 0);
         answerHamilton(answers);
         SheetPage sheet = {{true, "aleator.txt", nullptr}, &answers};
         ASSERT_TRUE(writeFileSafely("aleator.html", writeSheetPage, &sheet));

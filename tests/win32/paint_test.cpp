@@ -82,7 +82,7 @@ TEST_F(PaintTest, CostLabelCellHasItsTopLeftAtTheIntegerMidpoint)
     // Midpoint (150, 200): the red digit lies right of and below it, on a white cell that
     // hides the black line; just above or left of the corner the line is still black. The
     // cell is where the shared label geometry says, which the printed pages draw too.
-    LabelBox label = edgeLabelBox(1, 2);
+    LabelBox label = edgeLabelBox(graph, 1, 2);
     ASSERT_EQ(label.left, 150);
     ASSERT_EQ(label.top, 200);
     RECT cell = {label.left, label.top, label.left + label.width, label.top + label.height};

@@ -37,7 +37,7 @@ const char notWrittenText[] = "Setul de fise nu a fost scris! Un fisier nu poate
 const int longestFolderName = maxTargetNameLength - 32;
 const int pathSize = maxTargetNameLength + 1;
 
-// The variants of the set being made, kept apart from the graph in memory.
+// The variants of the set being made, as they are drawn.
 TeachingGraph variants[mostClassVariants];
 
 enum FolderState {
@@ -207,7 +207,6 @@ bool writeSheets(std::FILE* file, const void* context)
         char name[32], heading[32];
         variantFileName(*page.request, i + 1, name, sizeof name);
         variantHeading(i + 1, count, heading, sizeof heading);
-        loadTeachingGraph(variants[i]); // the pictures draw the graph in memory
         writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
     }
     if (page.withAnswers) // after the last variant: each variant starts a printed page
@@ -225,7 +224,6 @@ bool writeAnswers(std::FILE* file, const void* context)
     for (int i = 0; i < page.request->count; i++) {
         if (i > 0)
             std::fputs(",\n", file);
-        loadTeachingGraph(variants[i]); // the adjacency lists read the graph in memory
         JsonWriter json;
         jsonStart(json, file);
         writeAnswersJson(json, page.answers[i]);
@@ -276,8 +274,7 @@ WriteProblem writeSetFile(const ClassSetRequest& request, int index, const Graph
         return problem;
     }
     if (index >= pageCount) {
-        loadTeachingGraph(variants[index - pageCount]);
-        writeNewFileSafely(path, writeGraphText, nullptr, &problem);
+        writeNewFileSafely(path, writeGraphText, answers[index - pageCount].graph, &problem);
         return problem;
     }
     SetPage page = {&request, index > 0, answers};
@@ -471,11 +468,13 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         reportProblem(request.folder, notDrawnText);
         return 1;
     }
-    // Every variant's answers, once, for its worksheet, its answer key and its JSON object.
+    // Every variant as a graph, and its answers, once, for its worksheet, its answer key and
+    // its JSON object.
+    std::unique_ptr<GraphState[]> graphs(new GraphState[request.count]);
     std::unique_ptr<GraphAnswers[]> answers(new GraphAnswers[request.count]);
     for (int i = 0; i < request.count; i++) {
-        loadTeachingGraph(variants[i]);
-        computeGraphAnswers(answers[i], 0);
+        loadTeachingGraph(variants[i], graphs[i]);
+        computeGraphAnswers(answers[i], graphs[i], 0);
         if (request.primStart != 0)
             answerPrimFrom(answers[i], request.primStart); // every variant has the vertex
         answerHamilton(answers[i]);

@@ -30,16 +30,8 @@ const char* nameProblem(const char* fileName)
 
 } // namespace
 
-const char* readGraphFile(const char* fileName)
-{
-    const char* problem = nameProblem(fileName);
-    if (problem != nullptr)
-        return problem;
-    ReadProblem read = readSavedGraph(fileName);
-    return read == readOk ? nullptr : readProblemText(read);
-}
-
-const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool& described)
+const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool& described,
+                                   GraphState& g)
 {
     described = false;
     const char* problem = nameProblem(fileName);
@@ -58,7 +50,7 @@ const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool
     if (!isTypedDescription(text.get())) {
         typed.kind = graphUndirected;
         typed.hasCosts = true;
-        ReadProblem read = readSavedGraph(fileName);
+        ReadProblem read = readGraphInto(fileName, g);
         return read == readOk ? nullptr : readProblemText(read);
     }
     described = true;
@@ -78,6 +70,6 @@ const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool
         return reason;
     }
     if (typed.kind == graphUndirected)
-        loadUndirectedGraph(typed);
+        loadUndirectedGraph(typed, g);
     return nullptr;
 }

@@ -47,51 +47,51 @@ void writeLine(std::FILE* file, int mark, int x1, int y1, int x2, int y2)
         writeHtml(file, "<path d=\"M%d %dL%d %d\"/>", x1, y1, x2, y2);
 }
 
-void writeEdgeLine(std::FILE* file, int u, int v)
+void writeEdgeLine(std::FILE* file, const GraphState& g, int u, int v)
 {
-    writeLine(file, graph.edgeMark[u][v], graph.posX[u], graph.posY[u], graph.posX[v],
-              graph.posY[v]);
+    writeLine(file, g.edgeMark[u][v], g.posX[u], g.posY[u], g.posX[v], g.posY[v]);
     writeHtml(file, "\n");
 }
 
 // The cost label on its white cell, which hides the lines under it.
-void writeEdgeLabel(std::FILE* file, int u, int v)
+void writeEdgeLabel(std::FILE* file, const GraphState& g, int u, int v)
 {
-    LabelBox box = edgeLabelBox(u, v);
+    LabelBox box = edgeLabelBox(g, u, v);
     writeHtml(file, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>", box.left, box.top,
               box.width, box.height);
     writeHtml(file, "<text x=\"%d\" y=\"%d\">%d</text>\n", box.left, box.top + baselineOffset,
-              graph.cost[u][v]);
+              g.cost[u][v]);
 }
 
 // A circle of radius 12 around the centre with the number in it. The number's white cell lies
 // inside the white circle, so it needs no drawing.
-void writeVertex(std::FILE* file, int k)
+void writeVertex(std::FILE* file, const GraphState& g, int k)
 {
-    LabelBox box = vertexLabelBox(k);
-    writeHtml(file, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"/>", graph.posX[k], graph.posY[k],
+    LabelBox box = vertexLabelBox(g, k);
+    writeHtml(file, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"/>", g.posX[k], g.posY[k],
               vertexRadius);
     writeHtml(file, "<text class=\"varf\" x=\"%d\" y=\"%d\">%d</text>\n", box.left,
               box.top + baselineOffset, k);
 }
 
-void forEachEdge(std::FILE* file, void (*write)(std::FILE* file, int u, int v))
+void forEachEdge(std::FILE* file, const GraphState& g,
+                 void (*write)(std::FILE* file, const GraphState& g, int u, int v))
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0)
-                write(file, u, v);
+            if (g.cost[u][v] > 0)
+                write(file, g, u, v);
         }
     }
 }
 
-bool hasEdgeMarked(int mark)
+bool hasEdgeMarked(const GraphState& g, int mark)
 {
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int u = 1; u < n; u++) {
         for (int v = u + 1; v <= n; v++) {
-            if (graph.cost[u][v] > 0 && graph.edgeMark[u][v] == mark)
+            if (g.cost[u][v] > 0 && g.edgeMark[u][v] == mark)
                 return true;
         }
     }
@@ -140,7 +140,7 @@ int pictureScale(const char* figureClass)
 // The part of the canvas the drawing covers: every vertex circle and every label, with 8
 // pixels of white inside the frame, and at least 120 pixels each way; the whole picture when
 // there is no vertex. A small graph then prints small, at the same scale as a large one.
-PictureBox drawingBox()
+PictureBox drawingBox(const GraphState& g)
 {
     PictureBox box = {pictureLeft + pictureWidth, pictureTop + pictureHeight, pictureLeft,
                       pictureTop};
@@ -152,17 +152,17 @@ PictureBox drawingBox()
         box.bottom = bottom > box.bottom ? bottom : box.bottom;
         any = true;
     };
-    int n = graph.vertexCount;
+    int n = g.vertexCount;
     for (int k = 1; k <= n; k++) {
-        if (graph.removed[k])
+        if (g.removed[k])
             continue;
-        include(graph.posX[k] - vertexRadius, graph.posY[k] - vertexRadius,
-                graph.posX[k] + vertexRadius, graph.posY[k] + vertexRadius);
-        LabelBox label = vertexLabelBox(k);
+        include(g.posX[k] - vertexRadius, g.posY[k] - vertexRadius, g.posX[k] + vertexRadius,
+                g.posY[k] + vertexRadius);
+        LabelBox label = vertexLabelBox(g, k);
         include(label.left, label.top, label.left + label.width, label.top + label.height);
         for (int v = k + 1; v <= n; v++) {
-            if (graph.cost[k][v] > 0) {
-                label = edgeLabelBox(k, v);
+            if (g.cost[k][v] > 0) {
+                label = edgeLabelBox(g, k, v);
                 include(label.left, label.top, label.left + label.width, label.top + label.height);
             }
         }
@@ -177,9 +177,9 @@ PictureBox drawingBox()
     return box;
 }
 
-void writeGraphSvg(std::FILE* file, int scale, bool withCosts)
+void writeGraphSvg(std::FILE* file, const GraphState& g, int scale, bool withCosts)
 {
-    PictureBox box = drawingBox();
+    PictureBox box = drawingBox(g);
     int width = box.right - box.left, height = box.bottom - box.top;
     // The printed size in tenths of a millimetre: scale hundredths of a millimetre a pixel.
     int printedWidth = width * scale / 10, printedHeight = height * scale / 10;
@@ -198,36 +198,36 @@ void writeGraphSvg(std::FILE* file, int scale, bool withCosts)
 
     // Lines first, then the labels on them, then the vertices over the lines' ends: no line
     // hides a label, on screen or on paper.
-    forEachEdge(file, writeEdgeLine);
+    forEachEdge(file, g, writeEdgeLine);
     if (withCosts)
-        forEachEdge(file, writeEdgeLabel);
-    for (int k = 1; k <= graph.vertexCount; k++) {
-        if (!graph.removed[k])
-            writeVertex(file, k);
+        forEachEdge(file, g, writeEdgeLabel);
+    for (int k = 1; k <= g.vertexCount; k++) {
+        if (!g.removed[k])
+            writeVertex(file, g, k);
     }
     writeHtml(file, "</svg>\n");
 }
 
-int figureWidth(const char* figureClass)
+int figureWidth(const GraphState& g, const char* figureClass)
 {
-    PictureBox box = drawingBox();
+    PictureBox box = drawingBox(g);
     return (box.right - box.left) * pictureScale(figureClass) / 10;
 }
 
-int figureHeight(const char* figureClass)
+int figureHeight(const GraphState& g, const char* figureClass)
 {
-    PictureBox box = drawingBox();
+    PictureBox box = drawingBox(g);
     const int caption = 60, margin = 40;
     return (box.bottom - box.top) * pictureScale(figureClass) / 10 + caption + margin;
 }
 
-void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption,
-                      bool withCosts)
+void writeGraphFigure(std::FILE* file, const GraphState& g, const char* figureClass,
+                      const char* caption, bool withCosts)
 {
     writeHtml(file, "<figure class=\"%s\">\n", figureClass);
-    writeGraphSvg(file, pictureScale(figureClass), withCosts);
-    bool chosen = hasEdgeMarked(markChosen);
-    bool rejected = hasEdgeMarked(markRejected);
+    writeGraphSvg(file, g, pictureScale(figureClass), withCosts);
+    bool chosen = hasEdgeMarked(g, markChosen);
+    bool rejected = hasEdgeMarked(g, markRejected);
     if (chosen || rejected)
         writeLegend(file, chosen, rejected);
     writeHtml(file, "<figcaption>%s</figcaption>\n</figure>\n", caption);

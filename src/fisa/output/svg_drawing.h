@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "graph/graph_state.h"
+
 // The picture's rectangle in canvas coordinates: the canvas where vertices may stand, with
 // room around it for the circles, the numbers and the widest cost label at its borders.
 const int pictureLeft = -16;
@@ -18,22 +20,22 @@ struct PictureBox {
     int left, top, right, bottom;
 };
 
-// The part of the canvas a picture of the graph in memory shows.
-PictureBox drawingBox();
+// The part of the canvas a picture of the graph shows.
+PictureBox drawingBox(const GraphState& g);
 
-// Writes one <svg> element drawing the graph state with its current edge marks, cropped to
-// drawingBox(), scale hundredths of a millimetre a pixel wide on paper. The element carries its
+// Writes one <svg> element drawing the graph with its edge marks, cropped to
+// drawingBox(g), scale hundredths of a millimetre a pixel wide on paper. The element carries its
 // own style, so it also renders alone.
 // Without costs, the edges carry no labels.
-void writeGraphSvg(std::FILE* file, int scale, bool withCosts = true);
+void writeGraphSvg(std::FILE* file, const GraphState& g, int scale, bool withCosts = true);
 
 // The printed width and height, in tenths of a millimetre, of a picture of the given class of
-// the graph in memory, without marks; the height with its caption.
-int figureWidth(const char* figureClass);
-int figureHeight(const char* figureClass);
+// the graph, without marks; the height with its caption.
+int figureWidth(const GraphState& g, const char* figureClass);
+int figureHeight(const GraphState& g, const char* figureClass);
 
 // The drawing inside a <figure> of the given class ("mare", "mediu" or "mic": the scale of
 // the picture), with a caption (plain text, no markup).
 // A picture with marked edges gets a legend of the two kinds of line under it.
-void writeGraphFigure(std::FILE* file, const char* figureClass, const char* caption,
-                      bool withCosts = true);
+void writeGraphFigure(std::FILE* file, const GraphState& g, const char* figureClass,
+                      const char* caption, bool withCosts = true);

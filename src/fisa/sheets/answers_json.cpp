@@ -52,7 +52,7 @@ void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
     jsonBeginObject(json);
     for (int i = 0; i < a.presentCount; i++) {
         jsonIntKey(json, a.present[i]);
-        jsonIntArray(json, neighbours, neighboursOf(a.present[i], neighbours));
+        jsonIntArray(json, neighbours, neighboursOf(*a.graph, a.present[i], neighbours));
     }
     jsonEndObject(json);
     jsonKey(json, "matrice_adiacenta");
@@ -60,7 +60,7 @@ void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
     for (int i = 0; i < a.presentCount; i++) {
         jsonBeginArray(json);
         for (int j = 0; j < a.presentCount; j++)
-            jsonInt(json, graph.cost[a.present[i]][a.present[j]] > 0 ? 1 : 0);
+            jsonInt(json, a.graph->cost[a.present[i]][a.present[j]] > 0 ? 1 : 0);
         jsonEndArray(json);
     }
     jsonEndArray(json);

@@ -7,7 +7,6 @@
 #include "fisa/output/json_writer.h"
 
 // Writes the object of the answers about one graph; its Hamilton answer must have been asked.
-// Reads the graph in memory (the one the answers are about) for the adjacency lists and matrix.
 void writeAnswersJson(JsonWriter& json, const GraphAnswers& answers);
 
 // The objects of the answers about a directed graph and about a rooted tree.

@@ -51,15 +51,16 @@ void writeTableHead(std::FILE* file, bool withAnswers, bool withVerdicts)
     writeHtml(file, "<th>%s</th></tr></thead>\n<tbody>\n", "Explicația");
 }
 
-void setMark(const MstStep& step)
+// The pictures of a run draw a copy of the graph, marked as the window marks it step by step.
+void setMark(GraphState& marked, const MstStep& step)
 {
-    graph.edgeMark[step.u][step.v] = step.verdict;
-    graph.edgeMark[step.v][step.u] = step.verdict;
+    marked.edgeMark[step.u][step.v] = step.verdict;
+    marked.edgeMark[step.v][step.u] = step.verdict;
 }
 
-void clearMarks()
+void clearMarks(GraphState& marked)
 {
-    std::memset(graph.edgeMark, 0, sizeof graph.edgeMark);
+    std::memset(marked.edgeMark, 0, sizeof marked.edgeMark);
 }
 
 // A step's text as the window's box gives it, and for a rejected edge the cycle it would
@@ -95,18 +96,18 @@ void writeStepTable(std::FILE* file, const MstSteps& run, bool withVerdicts)
 }
 
 // The canvas after each step shows the marks of every step so far, that step's included.
-void writeStepPictures(std::FILE* file, const MstSteps& run)
+void writeStepPictures(std::FILE* file, GraphState& marked, const MstSteps& run)
 {
     writeHtml(file, "<h3>%s</h3>\n<div class=\"pas-cu-pas\">\n", "Pas cu pas");
     char text[stepTextSize];
     for (int i = 0; i < run.count; i++) {
         const MstStep& s = run.steps[i];
-        setMark(s);
+        setMark(marked, s);
         formatStepText(text, sizeof text, i + 1, s.u, s.v, s.cost, s.verdict);
-        writeGraphFigure(file, "mic", text);
+        writeGraphFigure(file, marked, "mic", text);
     }
     writeHtml(file, "</div>\n");
-    clearMarks();
+    clearMarks(marked);
 }
 
 // How many trees are right: with equal costs a student may build another tree of the same
@@ -167,12 +168,13 @@ void writeAnswerKeyTable(std::FILE* file, const RunSection& section, const MstSt
 }
 
 // The graph with the marks of the whole run.
-void writeAnswerKeyPicture(std::FILE* file, const RunSection& section, const MstSteps& run)
+void writeAnswerKeyPicture(std::FILE* file, GraphState& marked, const RunSection& section,
+                           const MstSteps& run)
 {
     for (int i = 0; i < run.count; i++)
-        setMark(run.steps[i]);
-    writeGraphFigure(file, "mare", section.finalCaption);
-    clearMarks();
+        setMark(marked, run.steps[i]);
+    writeGraphFigure(file, marked, "mare", section.finalCaption);
+    clearMarks(marked);
 }
 
 // The rule a run follows, stated under its heading on both sheets, so that the student knows
@@ -237,9 +239,9 @@ void writeTotalLine(std::FILE* file)
 // The narrow table of a small graph and the picture to mark fit side by side.
 const int narrowTableWidth = 1000;
 
-bool tableBesidePicture()
+bool tableBesidePicture(const GraphAnswers& a)
 {
-    return narrowTableWidth <= columnBesidePicture();
+    return narrowTableWidth <= columnBesidePicture(*a.graph);
 }
 
 // The words over the father vector of the tree Prim's algorithm builds, hung from its root.
@@ -289,11 +291,12 @@ struct RunPlacement {
 
 RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
 {
-    int column = columnBesidePicture();
+    const GraphState& g = *a.graph;
+    int column = columnBesidePicture(g);
     int table = (worksheetRows(section, a) + 1) * rowHeight + 30 +
                 columnQuestionHeight(totalQuestion, column);
-    int picture = figureHeight("mediu") - 60 +
-                  captionHeight(section.worksheetCaption, figureWidth("mediu"));
+    int picture = figureHeight(g, "mediu") - 60 +
+                  captionHeight(section.worksheetCaption, figureWidth(g, "mediu"));
     const char* rule = runRule(section, a);
     bool vector = hasParentVector(section, a);
     RunPlacement best = {false, false, 0};
@@ -332,7 +335,7 @@ void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
     if (place.vectorInColumn)
         writeParentVectorContent(file, options, a);
     writeHtml(file, "</div>\n");
-    writeGraphFigure(file, "mediu", section.worksheetCaption);
+    writeGraphFigure(file, *a.graph, "mediu", section.worksheetCaption);
     writeHtml(file, "</div>\n");
     if (hasParentVector(section, a) && !place.vectorInColumn)
         writeParentVectorContent(file, options, a);
@@ -344,7 +347,7 @@ void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
 void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
                        const GraphAnswers& a)
 {
-    if (tableBesidePicture()) {
+    if (tableBesidePicture(a)) {
         writeRunBesidePicture(file, options, section, a);
         return;
     }
@@ -353,9 +356,9 @@ void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSe
     writeRunHeading(file, section, a);
     writeWorksheetTable(file, section, a);
     endBlock(file);
-    startBlock(file, options, questionHeight(totalQuestion) + figureHeight("mediu"));
+    startBlock(file, options, questionHeight(totalQuestion) + figureHeight(*a.graph, "mediu"));
     writeTotalLine(file);
-    writeGraphFigure(file, "mediu", section.worksheetCaption);
+    writeGraphFigure(file, *a.graph, "mediu", section.worksheetCaption);
     if (hasParentVector(section, a))
         writeParentVector(file, options, a);
 }
@@ -383,7 +386,7 @@ void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const 
 // The answer key's run: the table, the groups of equal costs, the total, the final picture
 // and, when the run is short enough, a picture after each step.
 void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSection& section,
-                       const GraphAnswers& a)
+                       const GraphAnswers& a, GraphState& marked)
 {
     const MstSteps& run = runOf(section, a);
     startBlock(file, options, headingHeight + (run.count + 1) * 2 * rowHeight);
@@ -395,8 +398,8 @@ void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSe
     }
     writeAnswerKeyTable(file, section, run);
     endBlock(file);
-    startBlock(file, options, figureHeight("mare"));
-    writeAnswerKeyPicture(file, section, run);
+    startBlock(file, options, figureHeight(*a.graph, "mare"));
+    writeAnswerKeyPicture(file, marked, section, run);
     if (hasParentVector(section, a))
         writeParentVector(file, options, a);
     if (run.count > 0 && run.count <= maxStepPictures) {
@@ -404,7 +407,7 @@ void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSe
         // The pictures of the steps break between pictures: a plain division, which the
         // section's end closes as its last block.
         writeHtml(file, "<div>\n");
-        writeStepPictures(file, run);
+        writeStepPictures(file, marked, run);
     }
 }
 
@@ -412,6 +415,9 @@ void writeAnswerKeyRun(std::FILE* file, const SheetOptions& options, const RunSe
 
 void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
+    static GraphState marked; // room for the largest graph, so not on the stack
+    marked = *a.graph;
+    clearMarks(marked);
     writeExistenceQuestion(file, options, a);
     for (const RunSection& section : runSections) {
         unsigned bit = section.texts == &kruskalRunTexts ? sectionKruskal : sectionPrim;
@@ -419,7 +425,7 @@ void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphA
             continue;
         writeHtml(file, "<section class=\"apm\">\n");
         if (options.withAnswers) {
-            writeAnswerKeyRun(file, options, section, a);
+            writeAnswerKeyRun(file, options, section, a, marked);
         } else {
             writeWorksheetRun(file, options, section, a);
         }

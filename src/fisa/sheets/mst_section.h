@@ -12,5 +12,5 @@
 
 // One section per algorithm, or, for a graph that is not connected, one section that asks
 // for (or gives) the refusal the window shows. The runs come from the answers; the pictures
-// mark the graph in memory and leave every mark 0.
+// mark a copy of the answers' graph.
 void writeMstSections(std::FILE* file, const SheetOptions& options, const GraphAnswers& a);

@@ -18,7 +18,7 @@ const int noEdgeEntry = -1;
 // One block of columns of a matrix over the present vertices: entry(u, v) gives each cell's
 // number (noEdgeEntry for ∞), or every cell is left empty for the student.
 void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableClass,
-                      int first, int last, bool filled, int (*entry)(int u, int v))
+                      int first, int last, bool filled, int (*entry)(const GraphState& g, int u, int v))
 {
     // The header row repeats on the next page when a matrix is cut by one.
     writeHtml(file, "<table class=\"matrice %s\">\n<thead><tr><th></th>", tableClass);
@@ -28,7 +28,7 @@ void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableC
     for (int i = 0; i < a.presentCount; i++) {
         writeHtml(file, "<tr><th>%d</th>", a.present[i]);
         for (int j = first; j < last; j++) {
-            int value = filled ? entry(a.present[i], a.present[j]) : 0;
+            int value = filled ? entry(*a.graph, a.present[i], a.present[j]) : 0;
             if (!filled)
                 writeHtml(file, "<td></td>");
             else if (value == noEdgeEntry)
@@ -42,7 +42,7 @@ void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableC
 }
 
 void writeMatrix(std::FILE* file, const GraphAnswers& a, const char* tableClass, int columns,
-                 bool filled, int (*entry)(int u, int v))
+                 bool filled, int (*entry)(const GraphState& g, int u, int v))
 {
     for (int first = 0; first < a.presentCount; first += columns) {
         int last = first + columns < a.presentCount ? first + columns : a.presentCount;
@@ -50,17 +50,17 @@ void writeMatrix(std::FILE* file, const GraphAnswers& a, const char* tableClass,
     }
 }
 
-int adjacencyEntry(int u, int v)
+int adjacencyEntry(const GraphState& g, int u, int v)
 {
-    return graph.cost[u][v] > 0 ? 1 : 0;
+    return g.cost[u][v] > 0 ? 1 : 0;
 }
 
 // As the textbooks write it: 0 on the diagonal, ∞ where there is no edge.
-int costEntry(int u, int v)
+int costEntry(const GraphState& g, int u, int v)
 {
     if (u == v)
         return 0;
-    return graph.cost[u][v] > 0 ? graph.cost[u][v] : noEdgeEntry;
+    return g.cost[u][v] > 0 ? g.cost[u][v] : noEdgeEntry;
 }
 
 const char listsIntro[] = "Vecinii fiecărui vârf, în ordine crescătoare:";
@@ -103,7 +103,7 @@ void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const Gra
         int k = a.present[i];
         AnswerText answer;
         clearAnswer(answer);
-        appendVertexList(answer, neighbours, neighboursOf(k, neighbours), "niciun vecin");
+        appendVertexList(answer, neighbours, neighboursOf(*a.graph, k, neighbours), "niciun vecin");
         char question[16];
         std::snprintf(question, sizeof question, "%d:", k);
         writeVertexListQuestion(file, options, a, question, answer.text);

@@ -58,17 +58,18 @@ namespace {
 bool degreesBesidePicture(const SheetOptions& options, const GraphAnswers& a)
 {
     return !options.withAnswers && (options.sections & sectionDegrees) &&
-           degreesFitInColumn(a, columnBesidePicture());
+           degreesFitInColumn(a, columnBesidePicture(*a.graph));
 }
 
 void writeGraphSection(std::FILE* file, const SheetOptions& options, const GraphAnswers& a,
                        bool degreesBeside)
 {
     const int title = 90, nameLines = 80;
-    int picture = figureHeight("mare");
+    const GraphState& g = *a.graph;
+    int picture = figureHeight(g, "mare");
     if (degreesBeside) {
-        int column = degreeColumnHeight(a, columnBesidePicture());
-        picture = figureHeight("mediu") > column ? figureHeight("mediu") : column;
+        int column = degreeColumnHeight(a, columnBesidePicture(g));
+        picture = figureHeight(g, "mediu") > column ? figureHeight(g, "mediu") : column;
     }
     writeHtml(file, "<section class=\"graf\">\n");
     startBlock(file, options, title + (options.variant != nullptr ? 70 : 0) +
@@ -82,11 +83,11 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options, const Graph
         writeNameLines(file);
     if (degreesBeside) {
         writeHtml(file, "<div class=\"alaturi\">\n");
-        writeGraphFigure(file, "mediu", "Graful", a.withCosts);
+        writeGraphFigure(file, g, "mediu", "Graful", a.withCosts);
         writeDegreeColumn(file, options, a);
         writeHtml(file, "</div>\n");
     } else {
-        writeGraphFigure(file, "mare", "Graful", a.withCosts);
+        writeGraphFigure(file, g, "mare", "Graful", a.withCosts);
     }
     writeSectionEnd(file);
 }

@@ -51,9 +51,8 @@ struct SheetOptions {
 // every page shares.
 extern const char sheetStyle[];
 
-// One sheet of the graph in memory, whose answers are given. Every sheet after the first of a
-// page starts on a new printed page. Uses the graph's positions and edge marks for the
-// pictures, and leaves every mark 0.
+// One sheet of the graph whose answers are given. Every sheet after the first of a page starts
+// on a new printed page.
 void writeSheet(std::FILE* file, const SheetOptions& options, const GraphAnswers& answers);
 
 // A class set's worksheet, laid out in pages, ends on an even page, so that the next variant

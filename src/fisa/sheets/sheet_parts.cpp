@@ -175,9 +175,9 @@ int paragraphHeight(const char* text, int extra)
     return paragraphHeightIn(text, extra, textWidth);
 }
 
-int columnBesidePicture()
+int columnBesidePicture(const GraphState& g)
 {
-    return textWidth - 50 - figureWidth("mediu");
+    return textWidth - 50 - figureWidth(g, "mediu");
 }
 
 int columnQuestionHeight(const char* question, int width)

@@ -64,7 +64,7 @@ const int textWidth = 1800;
 // The line to write on beside a question, in a column beside a picture.
 const int columnLineWidth = 300;
 // The width of the column beside the graph's picture at the medium scale, 5 mm away from it.
-int columnBesidePicture();
+int columnBesidePicture(const GraphState& g);
 
 // A paragraph of the text, with room for extra tenths of a millimetre of line after it: across
 // the page, or in a column of the given width.

@@ -168,9 +168,10 @@ bool readJsonLine(int argc, char** argv, CommandLine& line)
     return true;
 }
 
-// A graph read and answered: an undirected graph (in memory too) with its answers, or a
-// directed graph or a tree with the answers of its kind and its picture's layout.
+// A graph read and answered: an undirected graph with its answers, or a directed graph or a
+// tree with the answers of its kind and its picture's layout.
 struct AnsweredGraph {
+    GraphState graph;
     TypedGraph typed;
     bool described;          // typed as a description, not a saved graph file
     GraphAnswers undirected;
@@ -193,10 +194,10 @@ const char* misplacedOption(const CommandLine& line, GraphKind kind)
     return nullptr;
 }
 
-// The undirected graph in memory and its answers; false, the reason reported, when not.
-bool answerUndirected(const CommandLine& line, GraphAnswers& answers)
+// The undirected graph's answers; false, the reason reported, when not.
+bool answerUndirected(const CommandLine& line, const GraphState& g, GraphAnswers& answers)
 {
-    if (!computeGraphAnswers(answers, line.start)) {
+    if (!computeGraphAnswers(answers, g, line.start)) {
         reportProblem(line.graphFile, badStartText);
         return false;
     }
@@ -234,7 +235,8 @@ bool answerTyped(const CommandLine& line, AnsweredGraph& read)
 // graph, 1 otherwise.
 int readAndAnswer(const CommandLine& line, AnsweredGraph& read)
 {
-    const char* problem = readGraphOrDescription(line.graphFile, read.typed, read.described);
+    const char* problem =
+        readGraphOrDescription(line.graphFile, read.typed, read.described, read.graph);
     if (problem != nullptr) {
         reportProblem(line.graphFile, problem);
         return read.described ? 2 : 1;
@@ -244,7 +246,8 @@ int readAndAnswer(const CommandLine& line, AnsweredGraph& read)
         reportProblem(line.graphFile, problem);
         return 2;
     }
-    bool answered = read.typed.kind == graphUndirected ? answerUndirected(line, read.undirected)
+    bool answered = read.typed.kind == graphUndirected
+                        ? answerUndirected(line, read.graph, read.undirected)
                                                        : answerTyped(line, read);
     read.undirected.withCosts = read.typed.hasCosts;
     return answered ? 0 : 1;

@@ -38,6 +38,7 @@ int sorted[mostNames]; // indexes of names, in name order
 FileCheck checks[mostNames];
 char problemTexts[mostNames][240]; // why each file was not read, kept for the report
 TypedGraph typed;                  // the graph file or description being checked
+GraphState checkedGraph;           // as an undirected graph, when it is one or a tree
 GraphAnswers undirectedAnswers;    // and its answers, of its kind
 DirectedAnswers directedAnswers;
 TreeAnswers treeAnswers;
@@ -70,12 +71,11 @@ bool readTask(const char* taskFile)
 }
 
 // Reads a graph file or a description and computes its answers once: an undirected graph's
-// (a tree's also as the undirected graph of its edges, in memory), a directed graph's or a
-// tree's own. Returns nullptr, or why it was not read.
+// (a tree's also as the undirected graph of its edges), a directed graph's or a tree's own. Returns nullptr, or why it was not read.
 const char* readAndAnswer(const char* path, CheckedAnswers& answers)
 {
     bool described;
-    const char* problem = readGraphOrDescription(path, typed, described);
+    const char* problem = readGraphOrDescription(path, typed, described, checkedGraph);
     if (problem != nullptr)
         return problem;
     answers = {typed.kind, nullptr, nullptr, nullptr};
@@ -87,9 +87,9 @@ const char* readAndAnswer(const char* path, CheckedAnswers& answers)
     if (typed.kind == graphTree) {
         computeTreeAnswers(treeAnswers, typed, 0, 0);
         answers.tree = &treeAnswers;
-        loadUndirectedGraph(typed);
+        loadUndirectedGraph(typed, checkedGraph);
     }
-    computeGraphAnswers(undirectedAnswers, 0);
+    computeGraphAnswers(undirectedAnswers, checkedGraph, 0);
     undirectedAnswers.withCosts = typed.hasCosts;
     answers.undirected = &undirectedAnswers;
     return nullptr;

@@ -212,7 +212,7 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
         return known(condition, count);
     }
     case keyCycles: {
-        long long count = countCycles(condition.vertex);
+        long long count = countCycles(*answers.graph, condition.vertex);
         if (count == -1)
             return {conditionRefused, valueTooManyVertices, 0};
         if (count < 0)
