@@ -6,9 +6,11 @@
 
 #include "graph/typed_graph.h"
 
-// The longest elementary circuit is searched exactly up to this many vertices, as Hamilton
-// cycles are in undirected graphs.
-const int maxLongestCircuitVertices = 20;
+#include "algorithms/subset_search.h"
+
+// The longest elementary circuit is searched exactly up to this many vertices in a strongly
+// connected component, as Hamilton cycles are in undirected graphs.
+const int maxLongestCircuitVertices = maxSubsetVertices;
 
 struct DirectedAnswers {
     int vertexCount;                   // n: the vertices are 1 .. n

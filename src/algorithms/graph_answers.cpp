@@ -2,24 +2,13 @@
 
 #include <cstring>
 
-#include "algorithms/connectivity.h"
 #include "algorithms/tree_count.h"
 
 namespace {
 
-// Scratch of the Hamilton search: for every set of the present vertices (as bits of their
-// positions in the present list) the positions where a chain from the first present vertex
-// through exactly that set can end. 2^20 words, kept at file scope, not on the stack.
-unsigned chainEnds[1u << maxHamiltonVertices];
-
 // Scratch of the runs: the edge list they fill, and the count of chosen edges they leave.
 Edge runList[maxEdges + 1];
 int runChosen;
-
-bool adjacent(const GraphState& g, int u, int v)
-{
-    return g.cost[u][v] > 0;
-}
 
 void countDegrees(GraphAnswers& a)
 {
@@ -42,69 +31,6 @@ void countDegrees(GraphAnswers& a)
     }
 }
 
-// Breadth-first from a vertex, marking its component with the given number. Writes the order
-// of the visit into order and returns its length.
-int breadthFirst(const GraphState& g, int start, int component, int* componentOf, int* order)
-{
-    int count = 0;
-    componentOf[start] = component;
-    order[count++] = start;
-    for (int head = 0; head < count; head++) {
-        int u = order[head];
-        for (int v = 1; v <= g.vertexCount; v++) {
-            if (adjacent(g, u, v) && isPresentVertex(g, v) && componentOf[v] == 0) {
-                componentOf[v] = component;
-                order[count++] = v;
-            }
-        }
-    }
-    return count;
-}
-
-// Components numbered in the order of their smallest vertex, as the present list gives them.
-void findComponents(GraphAnswers& a)
-{
-    int order[maxVertices];
-    std::memset(a.componentOf, 0, sizeof a.componentOf);
-    a.componentCount = 0;
-    for (int i = 0; i < a.presentCount; i++) {
-        int k = a.present[i];
-        if (a.componentOf[k] == 0)
-            breadthFirst(*a.graph, k, ++a.componentCount, a.componentOf, order);
-    }
-}
-
-// Depth-first, recursive in form: the deepest unfinished vertex goes on to its smallest
-// unvisited neighbour, and is left when it has none. The stack keeps where each vertex's
-// scan of its neighbours stands, so the order is the recursive one without recursion.
-int depthFirst(const GraphState& g, int start, int* order)
-{
-    bool visited[vertexSlots] = {};
-    int stack[maxVertices];
-    int next[vertexSlots]; // the next neighbour to look at, per vertex on the stack
-    int depth = 0, count = 0;
-    visited[start] = true;
-    order[count++] = start;
-    stack[depth++] = start;
-    next[start] = 1;
-    while (depth > 0) {
-        int u = stack[depth - 1];
-        int v = next[u];
-        while (v <= g.vertexCount && !(adjacent(g, u, v) && isPresentVertex(g, v) && !visited[v]))
-            v++;
-        next[u] = v + 1;
-        if (v > g.vertexCount) {
-            depth--;
-            continue;
-        }
-        visited[v] = true;
-        order[count++] = v;
-        stack[depth++] = v;
-        next[v] = 1;
-    }
-    return count;
-}
-
 // At least one edge, every vertex that has an edge in one component, every degree even.
 bool isEulerian(const GraphAnswers& a)
 {
@@ -122,41 +48,6 @@ bool isEulerian(const GraphAnswers& a)
     return true;
 }
 
-// The neighbours of each present vertex as bits of their positions in the present list, for
-// the Hamilton search; nothing above maxHamiltonVertices present vertices.
-void keepHamiltonNeighbours(GraphAnswers& a)
-{
-    std::memset(a.hamiltonNeighbours, 0, sizeof a.hamiltonNeighbours);
-    int p = a.presentCount;
-    for (int i = 0; i < p && p <= maxHamiltonVertices; i++) {
-        for (int j = 0; j < p; j++) {
-            if (adjacent(*a.graph, a.present[i], a.present[j]))
-                a.hamiltonNeighbours[i] |= 1u << j;
-        }
-    }
-}
-
-// Held-Karp over the chains that start at the first present vertex: a cycle exists when a
-// chain through every vertex ends next to the first.
-// Reads one cycle back from the chains' table: from an end next to the first vertex, each
-// time to the lowest position that ends the chain one vertex shorter and neighbours it.
-void readHamiltonCycle(GraphAnswers& a, unsigned full)
-{
-    const unsigned* neighbours = a.hamiltonNeighbours;
-    int p = a.presentCount;
-    unsigned set = full;
-    unsigned candidates = chainEnds[full] & neighbours[0];
-    int at = __builtin_ctz(candidates);
-    for (int i = p - 1; i >= 1; i--) {
-        a.hamiltonCycle[i] = a.present[at];
-        unsigned shorter = set & ~(1u << at);
-        at = __builtin_ctz(chainEnds[shorter] & neighbours[at]);
-        set = shorter;
-    }
-    a.hamiltonCycle[0] = a.present[0];
-    a.hamiltonCycle[p] = a.present[0];
-}
-
 HamiltonAnswer findHamiltonCycle(GraphAnswers& a)
 {
     int p = a.presentCount;
@@ -164,24 +55,8 @@ HamiltonAnswer findHamiltonCycle(GraphAnswers& a)
         return hamiltonNotComputed;
     if (p < 3 || !a.connected || a.minDegree < 2)
         return hamiltonNo;
-    const unsigned* neighbours = a.hamiltonNeighbours;
-    unsigned full = (1u << p) - 1;
-    std::memset(chainEnds, 0, sizeof(unsigned) << p);
-    chainEnds[1] = 1;
-    for (unsigned set = 1; set <= full; set += 2) { // every set holds the first vertex
-        unsigned ends = chainEnds[set];
-        if (ends == 0)
-            continue;
-        for (int k = 1; k < p; k++) {
-            unsigned bit = 1u << k;
-            if ((set & bit) == 0 && (neighbours[k] & ends) != 0)
-                chainEnds[set | bit] |= bit;
-        }
-    }
-    if ((chainEnds[full] & neighbours[0]) == 0)
-        return hamiltonNo;
-    readHamiltonCycle(a, full);
-    return hamiltonYes;
+    return hamiltonCycle(a.adjacency, a.present, p, a.hamiltonCycle) > 0 ? hamiltonYes
+                                                                           : hamiltonNo;
 }
 
 // One closed walk through every edge once (Hierholzer's), from the smallest vertex with an
@@ -199,11 +74,11 @@ void findEulerCycle(GraphAnswers& a)
         next[k] = 1;
     static int stack[maxEdges + 1];
     int depth = 0;
-    const GraphState& g = *a.graph;
+    const Adjacency& g = a.adjacency;
     stack[depth++] = a.edges[0].u; // edges are listed by their smaller end first
     while (depth > 0) {
         int k = stack[depth - 1];
-        while (next[k] <= g.vertexCount && (!adjacent(g, k, next[k]) || used[k][next[k]]))
+        while (next[k] <= g.vertexCount && (!g.arc[k][next[k]] || used[k][next[k]]))
             next[k]++;
         if (next[k] <= g.vertexCount) {
             int w = next[k];
@@ -216,8 +91,7 @@ void findEulerCycle(GraphAnswers& a)
     }
 }
 
-// Both runs as the window shows them, when the graph is connected; the chosen edges of
-// Prim's, hung from the start vertex, give the parent vector.
+// Both runs as the window shows them, when the graph is connected.
 void runSpanningTrees(GraphAnswers& a)
 {
     a.kruskal.count = 0;
@@ -234,35 +108,24 @@ void runSpanningTrees(GraphAnswers& a)
     a.treeCost = a.kruskal.total;
 }
 
+// The chosen edges of Prim's run, hung from the tree's root, give the parent vector.
 void findParents(GraphAnswers& a)
 {
     std::memset(a.parent, 0, sizeof a.parent);
     if (!a.connected || a.presentCount < 2)
         return;
-    static bool inTree[vertexSlots][vertexSlots];
-    std::memset(inTree, 0, sizeof inTree);
+    static Adjacency tree;
+    static Edge chosen[maxVertices];
+    int count = 0;
     for (int i = 0; i < a.prim.count; i++) {
         const MstStep& s = a.prim.steps[i];
-        if (s.verdict == markChosen) {
-            inTree[s.u][s.v] = true;
-            inTree[s.v][s.u] = true;
-        }
+        if (s.verdict == markChosen)
+            chosen[count++] = {s.u, s.v, s.cost};
     }
-    bool reached[vertexSlots] = {};
+    fillAdjacency(tree, a.graph->vertexCount, chosen, count, false);
     int order[maxVertices];
-    int count = 0;
-    reached[treeRoot(a)] = true;
-    order[count++] = treeRoot(a);
-    for (int head = 0; head < count; head++) {
-        int u = order[head];
-        for (int v = 1; v <= a.graph->vertexCount; v++) {
-            if (inTree[u][v] && !reached[v]) {
-                reached[v] = true;
-                a.parent[v] = u;
-                order[count++] = v;
-            }
-        }
-    }
+    breadthFirst(tree, treeRoot(a), order, a.parent, nullptr);
+    a.parent[treeRoot(a)] = 0;
 }
 
 // The edge list in its order, and the cost of all edges.
@@ -276,28 +139,13 @@ void copyEdges(GraphAnswers& a)
     }
 }
 
-int countTriangles(const GraphState& g)
-{
-    int n = g.vertexCount;
-    int count = 0;
-    for (int u = 1; u <= n; u++) {
-        for (int v = u + 1; v <= n; v++) {
-            if (!adjacent(g, u, v))
-                continue;
-            for (int w = v + 1; w <= n; w++)
-                count += adjacent(g, u, w) && adjacent(g, v, w);
-        }
-    }
-    return count;
-}
-
 } // namespace
 
-int neighboursOf(const GraphState& g, int k, int* neighbours)
+int neighboursOf(const GraphAnswers& a, int k, int* neighbours)
 {
     int count = 0;
-    for (int v = 1; v <= g.vertexCount; v++) {
-        if (adjacent(g, k, v) && isPresentVertex(g, v))
+    for (int v = 1; v <= a.adjacency.vertexCount; v++) {
+        if (a.adjacency.arc[k][v])
             neighbours[count++] = v;
     }
     return count;
@@ -308,6 +156,7 @@ bool computeGraphAnswers(GraphAnswers& a, const GraphState& g, int start)
     if (start != 0 && !isPresentVertex(g, start))
         return false;
     a.graph = &g;
+    adjacencyOf(g, a.adjacency);
     a.presentCount = 0;
     for (int k = 1; k <= g.vertexCount; k++) {
         if (isPresentVertex(g, k))
@@ -318,23 +167,20 @@ bool computeGraphAnswers(GraphAnswers& a, const GraphState& g, int start)
     copyEdges(a);
     a.start = start != 0 ? start : p > 0 ? a.present[0] : 0;
     countDegrees(a);
-    findComponents(a);
+    a.componentCount = connectedComponents(a.adjacency, a.present, p, a.componentOf);
     a.connected = a.componentCount <= 1;
     a.edgesToConnect = a.componentCount > 0 ? a.componentCount - 1 : 0;
     a.edgesToRemoveForForest = a.edgeCount - p + a.componentCount;
     a.edgesToComplete = p * (p - 1) / 2 - a.edgeCount;
-    a.triangleCount = countTriangles(g);
-
-    int scratch[vertexSlots] = {};
-    a.bfsCount = p > 0 ? breadthFirst(g, a.start, 1, scratch, a.bfsOrder) : 0;
-    a.dfsCount = p > 0 ? depthFirst(g, a.start, a.dfsOrder) : 0;
+    a.triangleCount = countTriangles(a.adjacency);
+    a.bfsCount = p > 0 ? breadthFirst(a.adjacency, a.start, a.bfsOrder, nullptr, nullptr) : 0;
+    a.dfsCount = p > 0 ? depthFirst(a.adjacency, a.start, a.dfsOrder) : 0;
     a.eulerian = isEulerian(a);
     findEulerCycle(a);
     runSpanningTrees(a);
     a.primStart = 0;
     a.withCosts = true;
     findParents(a);
-    keepHamiltonNeighbours(a);
     a.hamiltonian = hamiltonNotAsked;
     return true;
 }
@@ -358,36 +204,13 @@ bool isAnsweredVertex(const GraphAnswers& a, int k)
 
 bool hasEdgeBetween(const GraphAnswers& answers, int u, int v)
 {
-    for (int i = 0; i < answers.edgeCount; i++) {
-        const Edge& e = answers.edges[i];
-        if ((e.u == u && e.v == v) || (e.u == v && e.v == u))
-            return true;
-    }
-    return false;
+    return answers.adjacency.arc[u][v] != 0;
 }
 
 int chainLength(const GraphAnswers& answers, int u, int v)
 {
-    // Breadth first from u, a round per distance, each round over the edge list.
-    int distance[vertexSlots];
-    for (int k = 0; k < vertexSlots; k++)
-        distance[k] = -1;
-    distance[u] = 0;
-    for (int round = 0; distance[v] < 0; round++) {
-        bool grew = false;
-        for (int i = 0; i < answers.edgeCount; i++) {
-            const Edge& e = answers.edges[i];
-            if (distance[e.u] == round && distance[e.v] < 0) {
-                distance[e.v] = round + 1;
-                grew = true;
-            } else if (distance[e.v] == round && distance[e.u] < 0) {
-                distance[e.u] = round + 1;
-                grew = true;
-            }
-        }
-        if (!grew)
-            break;
-    }
+    int order[maxVertices], distance[vertexSlots];
+    breadthFirst(answers.adjacency, u, order, nullptr, distance);
     return distance[v];
 }
 
@@ -412,30 +235,23 @@ bool answerPrimFrom(GraphAnswers& answers, int k)
 
 int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle)
 {
+    // The chain through the forest of the edges chosen before the step, breadth first from
+    // the rejected edge's first end.
+    static Adjacency forest;
+    static Edge chosen[maxVertices];
     const MstStep& rejected = run.steps[step];
-    // Breadth first from the rejected edge's first end over the edges chosen before it.
-    int from[vertexSlots] = {};
-    int queue[maxVertices];
-    int head = 0, tail = 0;
-    from[rejected.u] = rejected.u;
-    queue[tail++] = rejected.u;
-    while (head < tail && from[rejected.v] == 0) {
-        int k = queue[head++];
-        for (int i = 0; i < step; i++) {
-            const MstStep& s = run.steps[i];
-            if (s.verdict != markChosen || (s.u != k && s.v != k))
-                continue;
-            int other = s.u == k ? s.v : s.u;
-            if (from[other] == 0) {
-                from[other] = k;
-                queue[tail++] = other;
-            }
-        }
+    int count = 0;
+    for (int i = 0; i < step; i++) {
+        if (run.steps[i].verdict == markChosen)
+            chosen[count++] = {run.steps[i].u, run.steps[i].v, run.steps[i].cost};
     }
+    fillAdjacency(forest, maxVertices, chosen, count, false);
+    int order[maxVertices], from[vertexSlots];
+    breadthFirst(forest, rejected.u, order, from, nullptr);
     if (from[rejected.v] == 0)
         return 0;
     // The chain read back from the second end, then turned round.
-    int count = 0;
+    count = 0;
     for (int k = rejected.v; k != rejected.u; k = from[k])
         cycle[count++] = k;
     cycle[count++] = rejected.u;

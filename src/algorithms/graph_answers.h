@@ -6,10 +6,11 @@
 #pragma once
 
 #include "algorithms/mst_steps.h"
+#include "algorithms/subset_search.h"
 #include "graph/graph_state.h"
 
 // Hamilton cycles are searched exactly up to this many present vertices.
-const int maxHamiltonVertices = 20;
+const int maxHamiltonVertices = maxSubsetVertices;
 
 enum HamiltonAnswer {
     hamiltonNo = 0,
@@ -20,6 +21,7 @@ enum HamiltonAnswer {
 
 struct GraphAnswers {
     const GraphState* graph;       // the graph the answers are about; it must outlive them
+    Adjacency adjacency;           // its edges between present vertices
     int presentCount;              // p, the present vertices
     int present[maxVertices];      // present[0 .. p - 1]: their numbers, increasing
     int degree[vertexSlots];       // of every present vertex; 0 for the others
@@ -63,8 +65,6 @@ struct GraphAnswers {
                                    // answerHamilton
     int hamiltonCycle[maxHamiltonVertices + 1]; // one such cycle from the smallest vertex,
                                    // which ends it again, when hamiltonian is hamiltonYes
-    unsigned hamiltonNeighbours[maxHamiltonVertices]; // kept for the search: the neighbours of
-                                   // present[i] as bits of their positions in present
 };
 
 // The answers about the graph g, which they keep a pointer to. start: a present vertex, or 0
@@ -91,12 +91,12 @@ int treeRoot(const GraphAnswers& answers);
 // Whether k is one of the present vertices the answers are about.
 bool isAnsweredVertex(const GraphAnswers& answers, int k);
 
-// Answers asked about given vertices, from the answers' edge list; u and v present vertices.
+// Answers asked about given vertices; u and v present vertices.
 // Whether [u,v] is an edge; the edges of a shortest chain from u to v (0 when u = v, -1 when
 // there is none); how many vertices the component of u has.
 bool hasEdgeBetween(const GraphAnswers& answers, int u, int v);
 int chainLength(const GraphAnswers& answers, int u, int v);
 int componentSize(const GraphAnswers& answers, int u);
 
-// The neighbours of a present vertex of the graph in increasing order; returns their count.
-int neighboursOf(const GraphState& g, int k, int* neighbours);
+// The neighbours of a present vertex in increasing order; returns their count.
+int neighboursOf(const GraphAnswers& answers, int k, int* neighbours);

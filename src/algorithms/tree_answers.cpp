@@ -4,15 +4,6 @@
 
 namespace {
 
-// Levels top-down: a vertex's level is one more than its father's.
-int levelOf(const TreeAnswers& t, int k)
-{
-    int level = 0;
-    for (int up = t.father[k]; up != 0; up = t.father[up])
-        level++;
-    return level;
-}
-
 // The chain from the root down to k, root first; returns its vertex count.
 int chainTo(const TreeAnswers& t, int k, int* chain)
 {
@@ -45,22 +36,13 @@ void answerLongestChain(TreeAnswers& t)
     }
 }
 
-bool isDescendant(const TreeAnswers& t, int k, int of)
-{
-    for (int up = t.father[k]; up != 0; up = t.father[up]) {
-        if (up == of)
-            return true;
-    }
-    return false;
-}
-
 void answerVertex(TreeAnswers& t, int k)
 {
     t.vertex = k;
     for (int up = t.father[k]; up != 0; up = t.father[up])
         t.ascendants[t.ascendantCount++] = up;
     for (int j = 1; j <= t.vertexCount; j++) {
-        if (isDescendant(t, j, k))
+        if (isDescendant(t.father, j, k))
             t.descendants[t.descendantCount++] = j;
         if (j != k && t.father[k] != 0 && t.father[j] == t.father[k])
             t.brothers[t.brotherCount++] = j;
@@ -98,20 +80,8 @@ bool computeTreeAnswers(TreeAnswers& t, const TypedGraph& typed, int vertex, int
     if (vertex < 0 || vertex > n || newRoot < 0 || newRoot > n)
         return false;
     std::memset(&t, 0, sizeof t);
-    t.vertexCount = n;
-    t.root = typed.root;
     std::memcpy(t.father, typed.father, sizeof t.father);
-    for (int k = 1; k <= n; k++) {
-        if (t.father[k] != 0)
-            t.sons[t.father[k]][t.sonCount[t.father[k]]++] = k;
-        t.level[k] = levelOf(t, k);
-        if (t.level[k] > t.height)
-            t.height = t.level[k];
-    }
-    for (int k = 1; k <= n; k++) {
-        if (t.sonCount[k] == 0)
-            t.leaves[t.leafCount++] = k;
-    }
+    shapeTree(t.father, n, t);
     answerLongestChain(t);
     answerVertex(t, vertex != 0 ? vertex : chosenVertex(t));
     answerNewRoot(t, newRoot != 0 ? newRoot : t.chain[t.chainCount - 1]);

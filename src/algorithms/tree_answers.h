@@ -4,18 +4,12 @@
 // vertex becomes the root. Computed once into one value. Logic only.
 #pragma once
 
+#include "algorithms/tree_shape.h"
 #include "graph/typed_graph.h"
 
-struct TreeAnswers {
-    int vertexCount;                    // n: the vertices are 1 .. n
+// The tree's shape (root, sons, levels, height, leaves), then what is asked of it.
+struct TreeAnswers : TreeShape {
     int father[vertexSlots];            // 0 for the root
-    int root;
-    int leafCount;                      // leaves[0 .. leafCount - 1]: the vertices without
-    int leaves[maxVertices];            // sons, increasing (the root too when it is alone)
-    int sonCount[vertexSlots];          // sons[k][0 .. sonCount[k] - 1]: increasing
-    int sons[vertexSlots][maxVertices];
-    int level[vertexSlots];             // the root on level 0
-    int height;                         // the largest level
     int chainCount;                     // chain[0 .. chainCount - 1]: the longest elementary
     int chain[maxVertices];             // chain from the root, the first in increasing order
     int vertex;                         // the vertex the ascendants, descendants and brothers

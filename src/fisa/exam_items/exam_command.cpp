@@ -20,41 +20,12 @@ const char notWrittenText[] = "Testele nu au fost scrise! Un fisier nu poate fi 
 const long long largestSeed = 0xFFFFFFFFLL;
 const int defaultItems = 5;
 
-// The default mix: at each of the five positions one kind of its group, drawn once for the
-// class: counting, degrees, a graph to read, a traversal, a structure.
-const ItemKind countingKinds[] = {
-    itemCompleteEdges, itemGraphCount, itemPartialGraphs, itemSubgraphs, itemMostComponents,
-    itemMostIsolated, itemFewestConnectedEdges, itemMostEdgesComponents, itemForestEdges,
-    itemEdgesToTree, itemTreeEdges, itemCompleteTriangles, itemCompleteHamilton,
-    itemMostAcyclicArcs, itemRemovedFromComplete, itemFewestEulerianEdges,
-    itemMostVerticesByParity};
-// Those of them with a parameter for every student of the largest class.
-const ItemKind wideCountingKinds[] = {
-    itemMostComponents, itemMostIsolated, itemMostEdgesComponents, itemForestEdges,
-    itemEdgesToTree, itemFewestConnectedEdges, itemTreeEdges, itemRemovedFromComplete,
-    itemFewestEulerianEdges, itemMostVerticesByParity};
-const int smallClass = 5; // a class this small may get any counting kind
-const ItemKind degreeKinds[] = {itemDegreeSequence, itemEdgesFromDegrees};
-const ItemKind graphKinds[] = {
-    itemVertexDegree,  itemTerminalVertices, itemComponentCount,    itemEdgesToConnect,
-    itemShortestChain, itemTriangleCount,    itemEdgesToEulerian,   itemEdgesToComponents,
-    itemTrueStatement};
-const ItemKind traversalKinds[] = {itemBfsOrder, itemDfsOrder};
-const ItemKind structureKinds[] = {
-    itemLeaves,    itemHeight,    itemRoot,     itemMostSons,         itemLevelCount,
-    itemBrothers,  itemDescendants, itemTreeChain, itemLongestTreeChain, itemValidFathers,
-    itemInDegree,  itemOutDegree, itemStrongComponents, itemMatrixOnes, itemLongestPath};
-
-struct KindGroup {
-    const ItemKind* kinds;
-    int count;
-};
-const KindGroup defaultMix[defaultItems] = {
-    {countingKinds, (int)(sizeof countingKinds / sizeof countingKinds[0])},
-    {degreeKinds, 2},
-    {graphKinds, (int)(sizeof graphKinds / sizeof graphKinds[0])},
-    {traversalKinds, 2},
-    {structureKinds, (int)(sizeof structureKinds / sizeof structureKinds[0])}};
+// The default test: at each of its five positions one kind of a group, drawn once for the
+// class: counting, degrees, a graph to read, a traversal, a structure. A class larger than
+// smallClass gets only kinds with a different item for every student.
+const ItemGroup defaultMix[defaultItems] = {groupCounting, groupDegrees, groupGraph,
+                                            groupTraversal, groupStructure};
+const int smallClass = 5;
 
 // One kind of --itemi, "name" or "name[n=20;m=12]", into position i.
 bool takeKind(ExamRequest& request, const char* word, int length)
@@ -155,17 +126,22 @@ bool readExamLine(int argc, char** argv, ExamRequest& request, bool& seedGiven)
     return true;
 }
 
-// The kinds of the positions --itemi did not name, drawn once for the class.
+// The kinds of the positions --itemi did not name, drawn once for the class, each among the
+// kinds of its group in the table's order.
 void drawDefaultKinds(std::mt19937& random, ExamRequest& request)
 {
     if (request.itemCount != 0)
         return;
     request.itemCount = defaultItems;
     for (int i = 0; i < defaultItems; i++) {
-        KindGroup group = defaultMix[i];
-        if (i == 0 && request.count > smallClass)
-            group = {wideCountingKinds, (int)(sizeof wideCountingKinds / sizeof wideCountingKinds[0])};
-        request.kinds[i] = group.kinds[drawBelow(random, group.count)];
+        ItemKind group[64];
+        int count = 0;
+        for (ItemKind k = 0; k < itemKindCount(); k++) {
+            if (itemKindGroup(k) == defaultMix[i] &&
+                (request.count <= smallClass || itemKindServesAnyClass(k)))
+                group[count++] = k;
+        }
+        request.kinds[i] = group[drawBelow(random, count)];
         request.chosen[i] = false;
         request.fixed[i].count = 0;
     }
@@ -307,8 +283,8 @@ int runExamTests(int argc, char** argv)
 void writeExamLimits(std::FILE* out)
 {
     std::fprintf(out, "  --grila: K1,K2,...: itemii testului, dintre");
-    for (int k = 0; k < itemKindCount; k++)
-        std::fprintf(out, "%s%s", k == 0 ? " " : ", ", itemKindName((ItemKind)k));
+    for (ItemKind k = 0; k < itemKindCount(); k++)
+        std::fprintf(out, "%s%s", k == 0 ? " " : ", ", itemKindName(k));
     std::fprintf(out, "; parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12]"
                       " (implicit cinci itemi: numarare, grade, un graf, o parcurgere, un arbore "
                       "sau un graf orientat); N: teste, de la 1 la %d\n",

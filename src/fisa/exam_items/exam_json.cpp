@@ -31,9 +31,9 @@ void writeLetterObject(JsonWriter& json, const char* key, const ExamItem& item,
 // The graph an item shows: its edges, arcs or father vector.
 void writeGraph(JsonWriter& json, const ExamItem& item)
 {
-    if (item.graph != itemUndirected && item.graph != itemDirected)
+    if (!item.withGraph || item.graphKind == graphTree)
         return;
-    jsonKey(json, item.graph == itemDirected ? "arce" : "graf");
+    jsonKey(json, item.graphKind == graphDirected ? "arce" : "graf");
     jsonBeginArray(json);
     for (int i = 0; i < item.arcCount; i++) {
         const int arc[] = {item.arcs[i].u, item.arcs[i].v};
@@ -86,7 +86,7 @@ void writeItem(JsonWriter& json, const ExamItem& item)
 std::string giftText(const ExamItem& item)
 {
     std::string text = item.text;
-    if (item.graph != itemUndirected || item.form != 1)
+    if (!showsUndirectedGraph(item) || item.form != 1)
         return text;
     text += " Matricea de adiacență, linie cu linie:";
     for (int i = 1; i <= item.vertexCount; i++) {

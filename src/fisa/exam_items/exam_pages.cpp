@@ -25,12 +25,7 @@ void writeItemGraph(std::FILE* file, const ExamItem& item)
 {
     static TypedGraph typed;
     static TypedLayout layout;
-    std::memset(&typed, 0, sizeof typed);
-    typed.kind = graphUndirected;
-    typed.vertexCount = item.vertexCount;
-    typed.arcCount = item.arcCount;
-    for (int i = 0; i < item.arcCount; i++)
-        typed.arcs[i] = item.arcs[i];
+    itemGraph(item, typed);
     layOutTypedGraph(typed, layout);
     writeTypedGraphFigure(file, typed, layout, "Graful");
 }
@@ -54,9 +49,9 @@ void writeItemMatrix(std::FILE* file, const ExamItem& item)
 int itemHeight(const ExamItem& item)
 {
     int height = paragraphHeight(item.text, 0) + itemOptions * 55 + 40;
-    if (item.graph == itemUndirected && item.form == 1)
+    if (showsUndirectedGraph(item) && item.form == 1)
         height += (item.vertexCount + 1) * 55 + 30;
-    else if (item.graph == itemUndirected && item.form == 0) {
+    else if (showsUndirectedGraph(item) && item.form == 0) {
         static TypedGraph typed;
         static TypedLayout layout;
         typed.kind = graphUndirected;
@@ -74,9 +69,9 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
     char label[16];
     std::snprintf(label, sizeof label, "%d.", number);
     writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s</p>\n", label, item.text);
-    if (item.graph == itemUndirected && item.form == 0)
+    if (showsUndirectedGraph(item) && item.form == 0)
         writeItemGraph(file, item);
-    else if (item.graph == itemUndirected && item.form == 1)
+    else if (showsUndirectedGraph(item) && item.form == 1)
         writeItemMatrix(file, item);
     writeHtml(file, "<ol class=\"optiuni\">\n");
     for (int k = 0; k < itemOptions; k++) {

@@ -52,7 +52,7 @@ void writeAdjacency(JsonWriter& json, const GraphAnswers& a)
     jsonBeginObject(json);
     for (int i = 0; i < a.presentCount; i++) {
         jsonIntKey(json, a.present[i]);
-        jsonIntArray(json, neighbours, neighboursOf(*a.graph, a.present[i], neighbours));
+        jsonIntArray(json, neighbours, neighboursOf(a, a.present[i], neighbours));
     }
     jsonEndObject(json);
     jsonKey(json, "matrice_adiacenta");

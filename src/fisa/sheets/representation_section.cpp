@@ -103,7 +103,7 @@ void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const Gra
         int k = a.present[i];
         AnswerText answer;
         clearAnswer(answer);
-        appendVertexList(answer, neighbours, neighboursOf(*a.graph, k, neighbours), "niciun vecin");
+        appendVertexList(answer, neighbours, neighboursOf(a, k, neighbours), "niciun vecin");
         char question[16];
         std::snprintf(question, sizeof question, "%d:", k);
         writeVertexListQuestion(file, options, a, question, answer.text);

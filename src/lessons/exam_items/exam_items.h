@@ -1,70 +1,36 @@
 // Exam items in the bacalaureat's multiple-choice form: a question about graphs, four options
 // a) to d), exactly one right, each wrong option the result of a typical error that the item
 // names. Each kind draws its parameters from its ranges (or takes those a teacher fixes),
-// computes its answer and its distractors, and words the question as the exam does. Logic
-// only, drawn with seeded_draws so that every build writes the same items.
+// computes its answer and its distractors, and words the question as the exam does. The kinds
+// stand in one table (item_kinds.cpp): its name, its group, its parameters and its maker.
+// Logic only, drawn with seeded_draws so that every build writes the same items.
 #pragma once
 
 #include <random>
 
-#include "graph/graph_state.h"
+#include "graph/typed_graph.h"
 
-enum ItemKind {
-    // Counting, no drawing.
-    itemCompleteEdges,        // muchii_graf_complet (n)
-    itemGraphCount,           // numar_grafuri (n)
-    itemPartialGraphs,        // grafuri_partiale (m)
-    itemSubgraphs,            // subgrafuri (n)
-    itemMostComponents,       // componente_maxim (n, m)
-    itemMostIsolated,         // izolate_maxim (n, m, orientat)
-    itemFewestConnectedEdges, // muchii_minim_conex (n)
-    itemMostEdgesComponents,  // muchii_maxim_componente (n, c)
-    itemForestEdges,          // muchii_padure (n, c)
-    itemEdgesToTree,          // muchii_de_eliminat_arbore (n, m)
-    itemTreeEdges,            // noduri_muchii_arbore (n)
-    itemDegreeSequence,       // secventa_grade: which sequence can be a graph's degrees
-    itemEdgesFromDegrees,     // muchii_din_grade (grade)
-    itemCompleteTriangles,    // triunghiuri_complet (n)
-    itemCompleteHamilton,     // cicluri_hamiltoniene_complet (n)
-    itemMostAcyclicArcs,      // arce_maxim_fara_circuite (n)
-    // A drawn undirected graph.
-    itemVertexDegree,         // grad_varf
-    itemTerminalVertices,     // varfuri_terminale
-    itemComponentCount,       // numar_componente
-    itemEdgesToConnect,       // muchii_pentru_conex
-    itemBfsOrder,             // parcurgere_bf
-    itemDfsOrder,             // parcurgere_df
-    // A rooted tree given by its father vector.
-    itemLeaves,               // frunze
-    itemHeight,               // inaltime
-    itemRoot,                 // radacina
-    itemMostSons,             // varf_cei_mai_multi_fii
-    itemLevelCount,           // noduri_pe_nivel
-    // A directed graph given by its arcs.
-    itemInDegree,             // grad_interior
-    itemOutDegree,            // grad_exterior
-    itemStrongComponents,     // componente_tare_conexe
-    itemMatrixOnes,           // valori_matrice
-    // More of each group.
-    itemShortestChain,        // lant_minim (x, y) on a drawn graph
-    itemTriangleCount,        // numar_triunghiuri on a drawn graph
-    itemBrothers,             // frati (nod) in a tree
-    itemDescendants,          // descendenti (nod) in a tree
-    itemTreeChain,            // lant_in_arbore (x, y)
-    itemLongestTreeChain,     // lant_maxim: the longest elementary chain of a tree
-    itemValidFathers,         // vector_tati_valid: which of four vectors is a tree's
-    itemLongestPath,          // drum_maxim: the longest elementary path of a directed graph
-    itemRemovedFromComplete,  // muchii_eliminate_complet (n, c)
-    itemEdgesToEulerian,      // muchii_pentru_eulerian on a drawn graph
-    itemTrueStatement,        // afirmatie_adevarata on a drawn graph
-    itemFewestEulerianEdges,  // muchii_minim_eulerian (n, grad)
-    itemEdgesToComponents,    // muchii_de_eliminat_componente (k) on a drawn graph
-    itemMostVerticesByParity, // noduri_maxim_paritate (m, k even non-zero degrees, z isolated)
-    itemKindCount
+// A kind of item: its row in the table of kinds, 0 .. itemKindCount() - 1.
+typedef int ItemKind;
+
+// The groups of the default test: each of its five positions takes a kind of one group.
+enum ItemGroup {
+    groupCounting,  // counting, no drawing
+    groupDegrees,   // degree sequences
+    groupGraph,     // an undirected graph to read
+    groupTraversal, // a traversal of an undirected graph
+    groupStructure  // a rooted tree by its father vector, or a directed graph by its arcs
 };
 
-// The kind's name as --itemi and the JSON write it, and the kind a name spells.
+int itemKindCount();
+// The kind's name as --itemi and the JSON write it, its group, and its parameters as the usage
+// names them ("n, m").
 const char* itemKindName(ItemKind kind);
+ItemGroup itemKindGroup(ItemKind kind);
+const char* itemKindParameters(ItemKind kind);
+// Whether the kind has a different item for every student of the largest class.
+bool itemKindServesAnyClass(ItemKind kind);
+// The kind a name spells; false for none.
 bool findItemKind(const char* name, int length, ItemKind& kind);
 
 const int itemOptions = 4;
@@ -83,21 +49,19 @@ struct ItemParameter {
     int list[mostItemVertices];
 };
 
-// The graph an item shows: an undirected graph drawn, a directed graph by its arcs, or a
-// tree by its father vector (arcs from father to son).
-enum ItemGraph { itemNoGraph, itemUndirected, itemDirected, itemTree };
-
 struct ExamItem {
     ItemKind kind;
     int parameterCount;
     ItemParameter parameters[mostItemParameters];
-    ItemGraph graph;
+    bool withGraph;                           // the item is about the graph below
+    GraphKind graphKind;                      // an undirected graph drawn, a directed graph
+                                              // by its arcs, a tree by its father vector
     int form;                                 // an undirected graph: 0 drawn and its edges
                                               // listed, 1 by its adjacency matrix, 2 by its
                                               // adjacency lists
     int vertexCount;
     int arcCount;
-    Edge arcs[mostItemArcs];                  // cost 0
+    Edge arcs[mostItemArcs];                  // cost 0; a tree's from father to son
     int father[mostItemVertices + 1];         // a tree's, 0 for the root
     char text[itemTextSize];                  // the question, UTF-8
     char options[itemOptions][itemOptionSize];// as printed: 2⁶, 12, "1, 2, 4, 3"
@@ -108,8 +72,13 @@ struct ExamItem {
     char explanation[itemTextSize];           // why the right option is right, in one line
 };
 
-// Whether [u,v] is an edge of the item's undirected graph.
+// Whether the item shows an undirected graph (drawn, or by its matrix or lists), and whether
+// [u,v] is one of its edges.
+bool showsUndirectedGraph(const ExamItem& item);
 bool adjacent(const ExamItem& item, int u, int v);
+
+// The item's graph as a graph value, to draw it.
+void itemGraph(const ExamItem& item, TypedGraph& typed);
 
 // Parameters a teacher fixes for a kind: "n=20;m=12", "tati=6.5.5.2.0.3.3.3".
 struct FixedParameters {

@@ -1,9 +1,11 @@
-// What the kinds of exam items share while one is made: its parameters, fixed or drawn, and
-// its options placed around the right one. For the files of exam_items only.
+// What the makers of exam items share while one is made: its parameters, fixed or drawn, its
+// options placed around the right one, its texts, and the graphs it draws and reads. For the
+// files of exam_items only.
 #pragma once
 
 #include <random>
 
+#include "algorithms/graph_search.h"
 #include "lessons/exam_items/exam_items.h"
 
 // One numeric option (2 to that number when the item's options are powers) and, for a wrong
@@ -24,6 +26,9 @@ struct Making {
     bool used[mostItemParameters]; // which fixed parameters the kind took
 };
 
+// The maker of one kind: draws the item into m.item, or fails with the reason.
+typedef void (*ItemMaker)(Making& m);
+
 // The first failure's reason; the item is then not made.
 void failMaking(Making& m, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -35,6 +40,10 @@ ItemParameter& addParameter(ExamItem& item, const char* name);
 // A number parameter: fixed by the teacher within fixLow .. fixHigh, or drawn in low .. high.
 long long numberParameter(Making& m, const char* name, long long low, long long high,
                           long long fixLow, long long fixHigh);
+
+// A vertex the teacher fixes on a drawn graph: one every graph of the kind has, 1 to 6; 0,
+// refused, otherwise. Only for a parameter that fixedIndex finds.
+int fixedVertex(Making& m, const char* name);
 
 // The options of a numeric item: the right one at item.correct, then the first three wrong
 // candidates that differ from it and from each other (and are not negative), then counting
@@ -48,10 +57,6 @@ void placeTextOptions(ExamItem& item, const char* right, const char* const* wron
                       const char* const* errorNames, const char* const* errorTexts);
 
 void setText(char* text, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-// "2⁶" as the exam prints a power, and its value in decimal, exactly ("64").
-void writePower(char* text, int size, long long exponent);
-void writePowerValue(char* text, int size, long long exponent);
 
 // A list parameter fixed as "6.5.5.2.0.3.3.3" (false when not fixed, or refused with the
 // reason), and a list parameter kept for the JSON.
@@ -71,15 +76,16 @@ bool isGraphical(const int* degrees, int n);
 void drawUndirected(Making& m, int n, int edges);
 void drawConnected(Making& m, int n, int edges);
 
-// Reading the item's graph.
+// Reading the item's graph: the degrees, and the adjacency of its edges (or arcs) taken as
+// undirected or along their direction.
 void degreesOf(const ExamItem& it, int* degree);
-int componentCount(const ExamItem& it);
+void itemAdjacency(const ExamItem& it, bool directed, Adjacency& g);
 
-// Breadth first (neighbours increasing, or decreasing, or each level's vertices sorted),
-// depth first recursive, or the mistaken depth first that pushes every neighbour on a stack
-// at once and marks it visited then, so that a deeper path cannot reach it first.
+// Breadth first and depth first (neighbours increasing), and the mistaken orders students
+// write: neighbours taken in decreasing order, each level's vertices sorted, or a depth first
+// that pushes every neighbour on a stack at once and marks it visited then, so that a deeper
+// path cannot reach it first.
 enum OrderWay { breadthUp, breadthDown, levelsSorted, depthUp, depthDown, stackDepth };
-void depthVisit(const ExamItem& it, int u, bool up, bool* seen, int* order, int& count);
 // The vertices reached from start, in order; returns their count.
 int traversal(const ExamItem& it, int start, OrderWay way, int* order);
 
@@ -91,9 +97,53 @@ void describeGraph(Making& m, char* question, int size);
 // "[1,2], [1,4], [2,3]": the edges (or arcs, in other brackets), as the exam lists them.
 void edgeListText(const ExamItem& it, char* text, int size, const char* open, const char* close);
 
-// The kinds' own makers.
-void makeCounting(Making& m);
-void makeGraphItem(Making& m);
-void makeTreeItem(Making& m);
+// The makers of every kind, by group, for the table of kinds.
+void makeCompleteEdges(Making& m);
+void makeGraphCount(Making& m);
+void makePartialGraphs(Making& m);
+void makeSubgraphs(Making& m);
+void makeMostComponents(Making& m);
+void makeMostIsolated(Making& m);
+void makeFewestConnectedEdges(Making& m);
+void makeMostEdgesComponents(Making& m);
+void makeForestEdges(Making& m);
+void makeEdgesToTree(Making& m);
+void makeTreeEdges(Making& m);
+void makeCompleteTriangles(Making& m);
+void makeCompleteHamilton(Making& m);
+void makeMostAcyclicArcs(Making& m);
+void makeRemovedFromComplete(Making& m);
+void makeFewestEulerianEdges(Making& m);
+void makeMostVerticesByParity(Making& m);
+
+void makeDegreeSequence(Making& m);
+void makeEdgesFromDegrees(Making& m);
+
+void makeVertexDegree(Making& m);
+void makeTerminalVertices(Making& m);
+void makeComponentCount(Making& m);
+void makeEdgesToConnect(Making& m);
+void makeShortestChain(Making& m);
+void makeTriangleCount(Making& m);
+void makeEdgesToEulerian(Making& m);
+void makeEdgesToComponents(Making& m);
+void makeTrueStatement(Making& m);
+void makeBfsOrder(Making& m);
+void makeDfsOrder(Making& m);
+
+void makeLeaves(Making& m);
+void makeHeight(Making& m);
+void makeRoot(Making& m);
+void makeMostSons(Making& m);
+void makeLevelCount(Making& m);
+void makeBrothers(Making& m);
+void makeDescendants(Making& m);
+void makeTreeChain(Making& m);
+void makeLongestTreeChain(Making& m);
 void makeValidFathers(Making& m);
-void makeDirectedItem(Making& m);
+
+void makeInDegree(Making& m);
+void makeOutDegree(Making& m);
+void makeStrongComponents(Making& m);
+void makeMatrixOnes(Making& m);
+void makeLongestPath(Making& m);

@@ -1,9 +1,10 @@
-#include "lessons/exam_items/exam_item_making.h"
+#include "lessons/exam_items/item_making.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "lessons/seeded_draws.h"
 
@@ -57,6 +58,55 @@ long long numberParameter(Making& m, const char* name, long long low, long long 
     addParameter(m.item, name).value = value;
     return value;
 }
+
+int fixedVertex(Making& m, const char* name)
+{
+    int i = fixedIndex(m, name);
+    char* end;
+    long value = std::strtol(m.fixed.values[i], &end, 10);
+    if (*end != '\0' || value < 1 || value > 6) {
+        failMaking(m, "%s=%s: %s este un nod de la 1 la 6", name, m.fixed.values[i], name);
+        return 0;
+    }
+    return (int)value;
+}
+
+namespace {
+
+// "2⁶" as the exam prints a power, and its value in decimal, exactly ("64").
+void writePower(char* text, int size, long long exponent)
+{
+    // The superscript digits of Unicode, in UTF-8.
+    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%lld", exponent);
+    int used = std::snprintf(text, (size_t)size, "2");
+    for (const char* d = digits; *d != '\0' && used < size; d++)
+        used += std::snprintf(text + used, (size_t)(size - used), "%s", superscripts[*d - '0']);
+}
+
+void writePowerValue(char* text, int size, long long exponent)
+{
+    // Doubling a decimal number held with its lowest digit first.
+    char digits[200] = {1};
+    int length = 1;
+    for (long long i = 0; i < exponent && length < (int)sizeof digits; i++) {
+        int carry = 0;
+        for (int d = 0; d < length; d++) {
+            int twice = digits[d] * 2 + carry;
+            digits[d] = (char)(twice % 10);
+            carry = twice / 10;
+        }
+        if (carry != 0 && length < (int)sizeof digits)
+            digits[length++] = (char)carry;
+    }
+    int used = 0;
+    for (int d = length - 1; d >= 0 && used + 1 < size; d--)
+        text[used++] = (char)('0' + digits[d]);
+    text[used] = '\0';
+}
+
+} // namespace
 
 // Fills the options: the right one at item.correct, the first three distinct distractors
 // around it in their order, then counting slips of one until there are three.
@@ -127,34 +177,68 @@ void placeTextOptions(ExamItem& item, const char* right, const char* const* wron
     }
 }
 
-void writePower(char* text, int size, long long exponent)
+bool fixedList(Making& m, const char* name, int* values, int& count)
 {
-    // The superscript digits of Unicode, in UTF-8.
-    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%lld", exponent);
-    int used = std::snprintf(text, (size_t)size, "2");
-    for (const char* d = digits; *d != '\0' && used < size; d++)
-        used += std::snprintf(text + used, (size_t)(size - used), "%s", superscripts[*d - '0']);
+    int i = fixedIndex(m, name);
+    if (i < 0)
+        return false;
+    count = 0;
+    for (const char* at = m.fixed.values[i]; *at != '\0';) {
+        char* end;
+        long value = std::strtol(at, &end, 10);
+        if (end == at || value < 0 || value > 99 || count == mostItemVertices ||
+            (*end != '.' && *end != '\0')) {
+            failMaking(m, "%s=%s: se scriu cel mult %d numere de la 0 la 99, despartite prin "
+                          "puncte", name, m.fixed.values[i], mostItemVertices);
+            return false;
+        }
+        values[count++] = (int)value;
+        at = *end == '.' ? end + 1 : end;
+    }
+    return true;
 }
 
-void writePowerValue(char* text, int size, long long exponent)
+ItemParameter& addList(ExamItem& item, const char* name, const int* values, int count)
 {
-    // Doubling a decimal number held with its lowest digit first.
-    char digits[200] = {1};
-    int length = 1;
-    for (long long i = 0; i < exponent && length < (int)sizeof digits; i++) {
-        int carry = 0;
-        for (int d = 0; d < length; d++) {
-            int twice = digits[d] * 2 + carry;
-            digits[d] = (char)(twice % 10);
-            carry = twice / 10;
+    ItemParameter& p = addParameter(item, name);
+    p.isList = true;
+    p.listCount = count;
+    std::memcpy(p.list, values, sizeof(int) * (size_t)count);
+    return p;
+}
+
+// "(6,5,5,2,0,3,3,3)"-like texts of a list, with the given brackets and separator.
+void listText(char* text, int size, const int* values, int count, const char* open,
+              const char* separator, const char* close)
+{
+    int used = std::snprintf(text, (size_t)size, "%s", open);
+    for (int i = 0; i < count && used < size; i++)
+        used += std::snprintf(text + used, (size_t)(size - used), "%s%d", i == 0 ? "" : separator,
+                              values[i]);
+    if (used < size)
+        std::snprintf(text + used, (size_t)(size - used), "%s", close);
+}
+
+// Havel and Hakimi: whether the sequence is the degrees of a graph without loops or repeated
+// edges.
+bool isGraphical(const int* degrees, int n)
+{
+    int d[mostItemVertices];
+    std::memcpy(d, degrees, sizeof(int) * (size_t)n);
+    for (int round = 0; round < n; round++) {
+        for (int i = 1; i < n; i++) // largest first
+            for (int j = i; j > 0 && d[j] > d[j - 1]; j--)
+                std::swap(d[j], d[j - 1]);
+        int first = d[0];
+        if (first == 0)
+            return true;
+        if (first >= n - round)
+            return false;
+        d[0] = 0;
+        for (int i = 1; i <= first; i++) {
+            if (--d[i] < 0)
+                return false;
         }
-        if (carry != 0 && length < (int)sizeof digits)
-            digits[length++] = (char)carry;
     }
-    int used = 0;
-    for (int d = length - 1; d >= 0 && used + 1 < size; d--)
-        text[used++] = (char)('0' + digits[d]);
-    text[used] = '\0';
+    return true;
 }

@@ -1,0 +1,418 @@
+// The exam items that count, without a drawing: edges, graphs, subgraphs, components, trees
+// and cycles of graphs given by their sizes.
+#include "lessons/exam_items/item_making.h"
+
+namespace {
+
+// The fewest vertices that hold m edges (perPair 1) or m arcs (perPair 2): k(k-1)/2 * perPair >= m.
+long long fewestVerticesFor(long long m, int perPair)
+{
+    long long k = m == 0 ? 0 : 2;
+    while (k * (k - 1) / 2 * perPair < m)
+        k++;
+    return k;
+}
+
+long long factorial(long long n)
+{
+    long long f = 1;
+    for (long long i = 2; i <= n; i++)
+        f *= i;
+    return f;
+}
+
+// The edges of c complete components of n vertices in all, their sizes as equal as can be.
+long long equalCompleteEdges(long long n, long long c)
+{
+    long long edges = 0, rest = n;
+    for (long long i = c; i >= 1; i--) {
+        long long size = rest / i;
+        edges += size * (size - 1) / 2;
+        rest -= size;
+    }
+    return edges;
+}
+
+} // namespace
+
+void makeCompleteEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 4, 30, 1, 100000);
+    setText(it.text, "Câte muchii are un graf neorientat complet cu %lld noduri?", n);
+    setText(it.explanation, "n(n-1)/2 = %lld·%lld/2 = %lld", n, n - 1, n * (n - 1) / 2);
+    const Candidate wrong[] = {
+        {n * (n - 1), "perechi_ordonate", "fiecare muchie numărată de două ori: n(n-1)"},
+        {n - 1, "muchiile_unui_nod", "numai muchiile unui nod: n-1"},
+        {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: n(n+1)/2"}};
+    placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
+}
+
+void makeGraphCount(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 3, 7, 1, 12);
+    long long k = n * (n - 1) / 2;
+    setText(it.text, "Câte grafuri neorientate distincte cu %lld noduri, numerotate de la 1 la "
+                     "%lld, există? Două grafuri sunt distincte dacă au mulțimi de muchii "
+                     "diferite.", n, n);
+    setText(it.explanation, "fiecare dintre cele n(n-1)/2 = %lld muchii posibile este sau nu "
+                            "în graf: 2^%lld", k, k);
+    const Candidate wrong[] = {
+        {n * (n - 1), "perechi_ordonate", "muchiile numărate ca perechi ordonate: 2^(n(n-1))"},
+        {n, "submultimi_de_noduri", "submulțimile de noduri în loc de muchii: 2^n"},
+        {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: 2^(n(n+1)/2)"}};
+    placeOptions(it, {k, "", ""}, wrong, 3, true);
+}
+
+void makePartialGraphs(Making& m)
+{
+    ExamItem& it = m.item;
+    long long e = numberParameter(m, "m", 3, 20, 0, 60);
+    setText(it.text, "Un graf neorientat are %lld muchii. Câte grafuri parțiale are? Un graf "
+                     "parțial păstrează toate nodurile; el însuși și graful parțial fără "
+                     "muchii se numără.", e);
+    setText(it.explanation, "fiecare muchie este păstrată sau nu: 2^m = 2^%lld = %lld", e,
+            1LL << e);
+    const Candidate wrong[] = {
+        {(1LL << e) - 1, "fara_graful_fara_muchii", "nenumărat graful parțial fără muchii: 2^m - 1"},
+        {(1LL << e) - 2, "fara_cele_doua", "nenumărate graful însuși și cel fără muchii: 2^m - 2"},
+        {e * (e - 1) / 2 + e + 1, "cel_mult_doua_muchii", "numărate doar grafurile cu cel mult două muchii"}};
+    placeOptions(it, {1LL << e, "", ""}, wrong, 3, false);
+}
+
+void makeSubgraphs(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 3, 12, 1, 60);
+    setText(it.text, "Câte subgrafuri are un graf neorientat cu %lld noduri? Un subgraf se "
+                     "obține eliminând noduri (cu muchiile lor) și are cel puțin un nod; "
+                     "graful însuși se numără.", n);
+    setText(it.explanation, "fiecare submulțime nevidă de noduri dă un subgraf: 2^n - 1 = %lld",
+            (1LL << n) - 1);
+    const Candidate wrong[] = {
+        {1LL << n, "cu_submultimea_vida", "numărată și submulțimea vidă: 2^n"},
+        {(1LL << n) - 2, "fara_graful_insusi", "nenumărat graful însuși: 2^n - 2"},
+        {1LL << (n - 1), "jumatate", "jumătate dintre submulțimi: 2^(n-1)"}};
+    placeOptions(it, {(1LL << n) - 1, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The answer of componente_maxim: the edges in the smallest complete subgraph that holds them
+// (k vertices), the other vertices each a component.
+void writeMostComponents(ExamItem& it, long long n, long long e, long long k)
+{
+    k = k < 1 ? 1 : k; // without edges every vertex is a component of its own
+    setText(it.text, "Care este numărul maxim de componente conexe ale unui graf "
+                     "neorientat cu %lld noduri și %lld muchii?", n, e);
+    setText(it.explanation, "muchiile stau într-un subgraf complet cu cele mai puține "
+                            "noduri, k = %lld, iar celelalte %lld noduri sunt izolate: "
+                            "%lld - %lld + 1 = %lld", k, n - k, n, k, n - k + 1);
+    const Candidate wrong[] = {
+        {n - e, "fiecare_muchie_uneste_doua", "fiecare muchie unește două componente: n - m (numărul minim)"},
+        {e > 0 ? n - k : -1, "uitata_componenta_muchiilor",
+         "uitată componenta care ține muchiile: n - k"},
+        {e > 0 ? n - k + 2 : -1, "complet_prea_mic", "subgraful complet socotit cu un nod mai puțin: n - (k - 1) + 1"}};
+    placeOptions(it, {n - k + 1, "", ""}, wrong, 3, false);
+}
+
+// The answer of izolate_maxim: the edges or arcs among the fewest vertices, k, that hold them.
+void writeMostIsolated(ExamItem& it, long long n, long long e, long long k, bool directed)
+{
+    const char* what = directed ? "orientat" : "neorientat";
+    const char* lines = directed ? "arce" : "muchii";
+    setText(it.text, "Care este numărul maxim de noduri izolate ale unui graf %s cu %lld "
+                     "noduri și %lld %s?", what, n, e, lines);
+    setText(it.explanation, "cele %lld %s stau între cele mai puține noduri, k = %lld "
+                            "(k(k-1)%s >= %lld), iar celelalte sunt izolate: %lld - %lld = "
+                            "%lld", e, lines, k, directed ? "" : "/2", e, n, k, n - k);
+    const Candidate wrong[] = {
+        {n - 2 * e, "muchii_disjuncte", "fiecare muchie cu două noduri ale ei: n - 2m"},
+        {e > 0 ? n - e - 1 : -1, "muchiile_ca_arbore",
+         "muchiile puse într-un arbore: n - (m + 1)"},
+        {n - fewestVerticesFor(e, directed ? 1 : 2), directed ? "arce_ca_muchii" : "muchii_ca_arce",
+         directed ? "arcele numărate ca muchii: k(k-1)/2 >= m" : "muchiile numărate ca arce: k(k-1) >= m"}};
+    placeOptions(it, {n - k, "", ""}, wrong, 3, false);
+}
+
+// The most components (or isolated vertices) a graph of n vertices and m edges can have.
+void makeMostOfGraph(Making& m, bool isolated)
+{
+    long long n = numberParameter(m, "n", 8, 20, 1, 1000);
+    long long e = numberParameter(m, "m", 2, n < 12 ? n : 12, 0, n * (n - 1));
+    long long directed = isolated ? numberParameter(m, "orientat", 0, 1, 0, 1) : 0;
+    if (e > n * (n - 1) / (directed ? 1 : 2))
+        failMaking(m, "m=%lld: un graf cu %lld noduri are cel mult %lld %s", e, n,
+                   n * (n - 1) / (directed ? 1 : 2), directed ? "arce" : "muchii");
+    long long k = fewestVerticesFor(e, directed ? 2 : 1);
+    if (!m.ok)
+        return;
+    if (isolated)
+        writeMostIsolated(m.item, n, e, k, directed != 0);
+    else
+        writeMostComponents(m.item, n, e, k);
+}
+
+} // namespace
+
+void makeMostComponents(Making& m)
+{
+    makeMostOfGraph(m, false);
+}
+
+void makeMostIsolated(Making& m)
+{
+    makeMostOfGraph(m, true);
+}
+
+void makeFewestConnectedEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 5, 80, 2, 100000);
+    setText(it.text, "Care este numărul minim de muchii ale unui graf neorientat conex cu %lld "
+                     "noduri?", n);
+    setText(it.explanation, "un arbore: n - 1 = %lld", n - 1);
+    const Candidate wrong[] = {
+        {n, "un_ciclu", "un ciclu prin toate nodurile: n"},
+        {(n + 1) / 2, "fiecare_nod_atins", "doar fiecare nod atins de o muchie: [(n+1)/2]"},
+        {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet: n(n-1)/2"}};
+    placeOptions(it, {n - 1, "", ""}, wrong, 3, false);
+}
+
+void makeMostEdgesComponents(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 6, 30, 2, 1000);
+    long long c = numberParameter(m, "c", 2, 5, 1, n);
+    long long big = n - c + 1;
+    setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %lld noduri "
+                     "și %lld componente conexe?", n, c);
+    setText(it.explanation, "%lld componente dintr-un singur nod și una completă cu %lld "
+                            "noduri: %lld·%lld/2 = %lld", c - 1, big, big, big - 1,
+            big * (big - 1) / 2);
+    long long even = equalCompleteEdges(n, c);
+    const Candidate wrong[] = {
+        {(big - 1) * (big - 2) / 2, "componenta_mare_mai_mica", "componenta mare cu un nod mai puțin: (n-c)(n-c-1)/2"},
+        {even, "componente_egale", "componente complete de mărimi egale"},
+        {n - c, "numarul_minim", "numărul minim de muchii, al unei păduri: n - c"}};
+    placeOptions(it, {big * (big - 1) / 2, "", ""}, wrong, 3, false);
+}
+
+void makeForestEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 8, 30, 1, 100000);
+    long long c = numberParameter(m, "c", 2, 5, 1, n);
+    setText(it.text, "Un graf neorientat fără cicluri are %lld noduri și %lld componente "
+                     "conexe. Câte muchii are?", n, c);
+    setText(it.explanation, "fiecare componentă este un arbore: n - c = %lld", n - c);
+    const Candidate wrong[] = {
+        {n - 1, "un_arbore", "numărat ca un singur arbore: n - 1"},
+        {n - c + 1, "o_muchie_in_plus", "câte un arbore cu o muchie în plus: n - c + 1"},
+        {n + c, "adunate_componentele", "adunat numărul componentelor: n + c"}};
+    placeOptions(it, {n - c, "", ""}, wrong, 3, false);
+}
+
+void makeEdgesToTree(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 6, 15, 1, 1000);
+    long long e = numberParameter(m, "m", n, n + 8, n - 1, n * (n - 1) / 2);
+    setText(it.text, "Un graf neorientat conex are %lld noduri și %lld muchii. Câte muchii "
+                     "trebuie eliminate, cel puțin, pentru ca graful parțial obținut să fie "
+                     "arbore?", n, e);
+    setText(it.explanation, "un arbore cu n noduri are n - 1 muchii: m - (n - 1) = %lld",
+            e - n + 1);
+    const Candidate wrong[] = {
+        {e - n, "arborele_cu_n_muchii", "un arbore socotit cu n muchii: m - n"},
+        {n - 1, "muchiile_arborelui", "muchiile arborelui în loc de cele eliminate: n - 1"},
+        {e - n + 2, "arborele_cu_n_minus_2", "un arbore socotit cu n - 2 muchii: m - n + 2"}};
+    placeOptions(it, {e - n + 1, "", ""}, wrong, 3, false);
+}
+
+void makeTreeEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    // The reverse question, asked with m fixed: the vertices of a tree with m edges.
+    if (fixedIndex(m, "m") >= 0) {
+        long long e = numberParameter(m, "m", 0, 0, 0, 100000);
+        setText(it.text, "Câte noduri are un arbore cu %lld muchii?", e);
+        setText(it.explanation, "un arbore cu m muchii are m + 1 = %lld noduri", e + 1);
+        const Candidate wrong[] = {
+            {e, "ca_un_ciclu", "câte muchii are, ca un ciclu: m"},
+            {e - 1, "formula_noduri", "m - 1, formula numărului de muchii aplicată invers"},
+            {2 * e, "doua_noduri_de_muchie", "câte două noduri pentru fiecare muchie: 2m"}};
+        placeOptions(it, {e + 1, "", ""}, wrong, 3, false);
+        return;
+    }
+    long long n = numberParameter(m, "n", 5, 100, 1, 100000);
+    setText(it.text, "Câte muchii are un arbore cu %lld noduri?", n);
+    setText(it.explanation, "un arbore cu n noduri are n - 1 = %lld muchii", n - 1);
+    const Candidate wrong[] = {
+        {n, "ca_un_ciclu", "câte noduri are, ca un ciclu: n"},
+        {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet: n(n-1)/2"},
+        {n - 2, "doua_in_minus", "n - 2"}};
+    placeOptions(it, {n - 1, "", ""}, wrong, 3, false);
+}
+
+void makeCompleteTriangles(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 4, 15, 3, 1000);
+    long long right = n * (n - 1) * (n - 2) / 6;
+    setText(it.text, "Câte cicluri elementare de lungime 3 are un graf neorientat complet cu "
+                     "%lld noduri? Două cicluri cu aceleași muchii sunt același ciclu.", n);
+    setText(it.explanation, "orice trei noduri dau un ciclu: C(n,3) = %lld·%lld·%lld/6 = %lld",
+            n, n - 1, n - 2, right);
+    const Candidate wrong[] = {
+        {n * (n - 1) * (n - 2), "ordonate", "fiecare ciclu numărat de 6 ori (din fiecare nod, în ambele sensuri)"},
+        {n * (n - 1) * (n - 2) / 2, "din_fiecare_nod", "fiecare ciclu numărat de 3 ori (din fiecare nod)"},
+        {n * (n - 1) / 2, "perechi", "perechile de noduri: C(n,2)"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+void makeCompleteHamilton(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 4, 9, 3, 15);
+    long long right = factorial(n - 1) / 2;
+    setText(it.text, "Câte cicluri hamiltoniene are un graf neorientat complet cu %lld noduri? "
+                     "Două cicluri cu aceleași muchii sunt același ciclu.", n);
+    setText(it.explanation, "din nodul 1, ordinea celorlalte n - 1 noduri, fiecare ciclu în "
+                            "ambele sensuri: (n-1)!/2 = %lld", right);
+    const Candidate wrong[] = {
+        {factorial(n - 1), "ambele_sensuri", "fiecare ciclu numărat în ambele sensuri: (n-1)!"},
+        {factorial(n), "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod și în ambele sensuri: n!"},
+        {factorial(n) / 2, "din_fiecare_nod_un_sens", "fiecare ciclu numărat din fiecare nod: n!/2"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+void makeMostAcyclicArcs(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 4, 30, 1, 100000);
+    setText(it.text, "Care este numărul maxim de arce ale unui graf orientat cu %lld noduri "
+                     "care nu are circuite?", n);
+    setText(it.explanation, "un arc de la i la j pentru orice i < j, și niciun arc înapoi: "
+                            "n(n-1)/2 = %lld", n * (n - 1) / 2);
+    const Candidate wrong[] = {
+        {n * (n - 1), "toate_arcele", "toate arcele posibile: n(n-1)"},
+        {n - 1, "un_drum", "un singur drum prin toate nodurile: n - 1"},
+        {n * (n + 1) / 2, "cu_bucle", "numărate și buclele: n(n+1)/2"}};
+    placeOptions(it, {n * (n - 1) / 2, "", ""}, wrong, 3, false);
+}
+
+void makeFewestEulerianEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 5, 30, 3, 1000);
+    long long d = numberParameter(m, "grad", 2, n - 1, 2, n - 1);
+    if (m.ok && fixedIndex(m, "grad") < 0) // drawn even
+        d -= d % 2;
+    m.item.parameters[m.item.parameterCount - 1].value = d;
+    if (d % 2 != 0)
+        failMaking(m, "grad=%lld: un graf eulerian are toate gradele pare", d);
+    setText(it.text, "Un graf neorientat eulerian are %lld noduri, iar unul dintre ele are "
+                     "gradul %lld. Care este numărul minim de muchii ale grafului?", n, d);
+    setText(it.explanation, "toate gradele sunt pare și nenule, deci cel puțin 2, iar suma "
+                            "lor este 2m: m >= (%lld + 2·%lld)/2 = %lld, și un graf cu atâtea "
+                            "muchii există", d, n - 1, n - 1 + d / 2);
+    const Candidate wrong[] = {
+        {n, "un_ciclu", "un ciclu prin toate nodurile, fără gradul dat"},
+        {d + 2 * (n - 1), "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
+        {n - 1 + d, "vecinii_fara_perechi", "fiecare vecin al nodului cu încă o muchie a lui"}};
+    placeOptions(it, {n - 1 + d / 2, "", ""}, wrong, 3, false);
+}
+
+void makeMostVerticesByParity(Making& m)
+{
+    ExamItem& it = m.item;
+    long long e = numberParameter(m, "m", 4, 30, 1, 100000);
+    long long even = numberParameter(m, "k", 1, e / 2 < 6 ? e / 2 : 6, 0, e);
+    long long zero = numberParameter(m, "z", 0, 4, 0, 100000);
+    // The even vertices inside a path (m >= k + 1) or on a cycle (m = k >= 3).
+    if (even == e && e < 3)
+        failMaking(m, "k=%lld: %lld muchii nu dau %lld noduri de grad par nenul", even, e, even);
+    if (!m.ok)
+        return;
+    // Each vertex of even degree has 2, each of odd degree 1: 2m = 2k + odd. The k even
+    // vertices inside a path, or on a cycle, and the other edges apart make it so.
+    long long right = zero + even + (2 * e - 2 * even);
+    setText(it.text, "Un graf neorientat are %lld muchii. Exact %lld noduri au gradul par și "
+                     "nenul, %lld noduri sunt izolate, iar toate celelalte noduri au gradul "
+                     "impar. Care este numărul maxim de noduri ale grafului?", e, even, zero);
+    setText(it.explanation, "gradele cele mai mici, 2 pentru cele pare și 1 pentru cele "
+                            "impare, dau 2·%lld = 2·%lld + %lld noduri de grad impar: %lld + "
+                            "%lld + %lld = %lld", e, even, 2 * e - 2 * even, zero, even,
+            2 * e - 2 * even, right);
+    const Candidate wrong[] = {
+        {zero + 2 * e, "pare_cu_grad_1", "nodurile de grad par socotite cu gradul 1: z + 2m"},
+        {zero + 2 * e - 2 * even, "fara_nodurile_pare", "uitate nodurile de grad par"},
+        {right - zero, "fara_izolate", "uitate nodurile izolate"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// muchii_eliminate_complet with minim=1: the fewest edges removed from K_n so that c
+// components of two vertices or more remain.
+void writeFewestRemoved(Making& m, long long n, long long c)
+{
+    ExamItem& it = m.item;
+    if (2 * c > n)
+        failMaking(m, "c=%lld: %lld componente de cel putin doua noduri cer cel putin "
+                      "%lld noduri", c, c, 2 * c);
+    if (!m.ok)
+        return;
+    long long all = n * (n - 1) / 2, big = n - 2 * (c - 1);
+    long long keep = big * (big - 1) / 2 + (c - 1), single = n - c + 1;
+    setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, "
+                     "astfel încât graful parțial obținut să aibă %lld componente conexe, "
+                     "fiecare cu cel puțin două noduri. Care este numărul minim de muchii "
+                     "eliminate?", n, c);
+    setText(it.explanation, "rămân cele mai multe muchii cu o componentă completă cu n - "
+                            "2(c - 1) = %lld noduri și celelalte cu câte două: %lld - %lld "
+                            "= %lld", big, all, keep, all - keep);
+    const Candidate wrong[] = {
+        {all - single * (single - 1) / 2, "componente_de_un_nod",
+         "componente de câte un singur nod, deși trebuie cel puțin două"},
+        {keep, "muchiile_ramase", "muchiile rămase în locul celor eliminate"},
+        {c - 1, "o_muchie_de_componenta", "câte o muchie pentru fiecare componentă nouă"}};
+    placeOptions(it, {all - keep, "", ""}, wrong, 3, false);
+}
+
+// The most edges removed from K_n leaving c complete components: the fewest edges stay when
+// their sizes are as equal as they can be.
+void writeMostRemoved(ExamItem& it, long long n, long long c)
+{
+    long long stay = equalCompleteEdges(n, c);
+    long long all = n * (n - 1) / 2, big = n - c + 1;
+    setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, astfel "
+                     "încât graful parțial obținut să aibă %lld componente conexe, fiecare "
+                     "dintre ele un graf complet. Care este numărul maxim de muchii "
+                     "eliminate?", n, c);
+    setText(it.explanation, "rămân cele mai puține muchii când componentele au mărimi cât mai "
+                            "apropiate: %lld - %lld = %lld", all, stay, all - stay);
+    const Candidate wrong[] = {
+        {all - big * (big - 1) / 2, "componente_inegale", "o componentă mare și celelalte de "
+                                                          "câte un nod: numărul minim"},
+        {stay, "muchiile_ramase", "muchiile rămase în locul celor eliminate"},
+        {all - (n - c), "ramane_o_padure", "rămân doar muchiile unei păduri: n - c"}};
+    placeOptions(it, {all - stay, "", ""}, wrong, 3, false);
+}
+
+} // namespace
+
+void makeRemovedFromComplete(Making& m)
+{
+    // The other question, asked with minim=1: the fewest edges removed so that c
+    // components of two vertices or more remain.
+    bool fewest = numberParameter(m, "minim", 0, 0, 0, 1) == 1;
+    long long n = numberParameter(m, "n", 6, 30, 2, 1000);
+    long long c = numberParameter(m, "c", 2, fewest ? (n / 2 < 5 ? n / 2 : 5) : 5, 1, n);
+    if (fewest)
+        writeFewestRemoved(m, n, c);
+    else
+        writeMostRemoved(m.item, n, c);
+}

@@ -1,0 +1,193 @@
+// The exam items about a directed graph given by its arcs.
+#include <cstdio>
+#include <utility>
+
+#include "algorithms/subset_search.h"
+#include "lessons/exam_items/item_making.h"
+#include "lessons/seeded_draws.h"
+
+namespace {
+
+// The directed graph an item asks about, what it reads off it, and the opening of its question.
+struct ItemDigraph {
+    int n;
+    bool byRule;
+    int in[mostItemVertices + 1], out[mostItemVertices + 1];
+    Adjacency arcs;
+    unsigned char reach[vertexSlots][vertexSlots];
+    char question[itemTextSize];
+};
+
+// The exam often gives such a graph by a rule instead of its arcs, an arc from i to j when i
+// is a proper divisor of j: asked for with divizori=1 where the kind allows it, so that every
+// test of a class has the same form. The arcs listed in increasing order, as the exam lists
+// them.
+void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
+{
+    ExamItem& it = m.item;
+    d.byRule = ruleAllowed && numberParameter(m, "divizori", 0, 0, 0, 1) == 1;
+    int n = d.byRule ? 8 + drawBelow(m.random, 13) : 5 + drawBelow(m.random, 3);
+    int arcs = n + 2 + drawBelow(m.random, 4);
+    it.withGraph = true;
+    it.graphKind = graphDirected;
+    it.vertexCount = n;
+    d.n = n;
+    int pairs[mostItemVertices * mostItemVertices], count = 0;
+    for (int u = 1; u <= n; u++)
+        for (int v = 1; v <= n; v++)
+            if (u != v && (!d.byRule || v % u == 0))
+                pairs[count++] = u * 100 + v;
+    if (d.byRule)
+        arcs = count;
+    else
+        shuffleInts(m.random, pairs, count);
+    for (int i = 1; i < arcs; i++)
+        for (int j = i; j > 0 && pairs[j] < pairs[j - 1]; j--)
+            std::swap(pairs[j], pairs[j - 1]);
+    it.arcCount = arcs;
+    for (int k = 0; k <= mostItemVertices; k++)
+        d.in[k] = d.out[k] = 0;
+    for (int i = 0; i < arcs; i++) {
+        it.arcs[i] = {pairs[i] / 100, pairs[i] % 100, 0};
+        d.out[it.arcs[i].u]++;
+        d.in[it.arcs[i].v]++;
+    }
+    itemAdjacency(it, true, d.arcs);
+    transitiveClosure(d.arcs, d.reach);
+    char list[itemTextSize / 2];
+    edgeListText(it, list, sizeof list, "(", ")");
+    if (d.byRule)
+        std::snprintf(d.question, sizeof d.question,
+                      "Se consideră graful orientat cu %d noduri, numerotate de la 1 la %d, în "
+                      "care există un arc de la nodul i la nodul j dacă și numai dacă i ≠ j și i "
+                      "este divizor al lui j. ", n, n);
+    else
+        std::snprintf(d.question, sizeof d.question, "Se consideră graful orientat cu %d noduri, "
+                                                     "numerotate de la 1 la %d, și arcele %s. ",
+                      n, n, list);
+}
+
+ItemDigraph digraph; // its matrices are large, so not on the stack
+
+// How many vertices have equal in and out degree (egale=1).
+void writeEqualDegrees(ExamItem& it, const ItemDigraph& d)
+{
+    int equal = 0, equalNonZero = 0, evenTotal = 0;
+    for (int v = 1; v <= d.n; v++) {
+        equal += d.in[v] == d.out[v];
+        equalNonZero += d.in[v] == d.out[v] && d.in[v] > 0;
+        evenTotal += (d.in[v] + d.out[v]) % 2 == 0;
+    }
+    setText(it.text, "%sCâte noduri au gradul interior egal cu gradul exterior?", d.question);
+    setText(it.explanation, "pentru fiecare nod, arcele care intră și cele care ies: %d "
+                            "noduri le au în număr egal", equal);
+    const Candidate wrong[] = {
+        {equalNonZero, "fara_gradele_0", "nenumărate nodurile fără niciun arc"},
+        {evenTotal, "grad_total_par", "nodurile cu un număr par de arce în total"},
+        {d.n - equal, "cele_diferite", "nodurile cu grade diferite"}};
+    placeOptions(it, {equal, "", ""}, wrong, 3, false);
+}
+
+// The in or the out degree of a vertex, or, asked with egale=1, how many vertices have equal
+// in and out degree.
+void makeDegreeItem(Making& m, bool inward)
+{
+    ExamItem& it = m.item;
+    takeDigraph(m, true, digraph);
+    const ItemDigraph& d = digraph;
+    if (numberParameter(m, "egale", 0, 0, 0, 1) == 1) {
+        writeEqualDegrees(it, d);
+        return;
+    }
+    // A vertex fixed by the teacher is one every graph of the form has.
+    int k = (int)numberParameter(m, "nod", 1, d.n, 1, d.byRule ? 8 : 5);
+    int right = inward ? d.in[k] : d.out[k];
+    setText(it.text, "%sCare este gradul %s al nodului %d?", d.question,
+            inward ? "interior" : "exterior", k);
+    setText(it.explanation, "arcele care %s nodul %d: %d", inward ? "intră în" : "ies din", k,
+            right);
+    const Candidate wrong[] = {
+        {inward ? d.out[k] : d.in[k], inward ? "gradul_exterior" : "gradul_interior",
+         inward ? "gradul exterior în locul celui interior" : "gradul interior în locul celui exterior"},
+        {d.in[k] + d.out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"}};
+    placeOptions(it, {right, "", ""}, wrong, 2, false);
+}
+
+} // namespace
+
+void makeInDegree(Making& m)
+{
+    makeDegreeItem(m, true);
+}
+
+void makeOutDegree(Making& m)
+{
+    makeDegreeItem(m, false);
+}
+
+void makeStrongComponents(Making& m)
+{
+    ExamItem& it = m.item;
+    takeDigraph(m, false, digraph);
+    const ItemDigraph& d = digraph;
+    int componentOf[vertexSlots];
+    int strong = strongComponents(d.arcs, d.reach, componentOf), nontrivial = 0;
+    for (int k = 1; k <= d.n; k++) {
+        bool first = true; // the smallest vertex of its component
+        for (int j = 1; j < k; j++)
+            first = first && componentOf[j] != componentOf[k];
+        nontrivial += first && d.reach[k][k]; // of a component with a circuit
+    }
+    static Adjacency loose; // the arcs without their direction
+    itemAdjacency(it, false, loose);
+    setText(it.text, "%sCâte componente tare conexe are graful?", d.question);
+    setText(it.explanation, "nodurile care ajung fiecare în celălalt formează %d componente",
+            strong);
+    const Candidate wrong[] = {
+        {componentCount(loose), "fara_sensul_arcelor", "componentele conexe, fără sensul arcelor"},
+        {d.n, "fiecare_nod", "fiecare nod socotit o componentă"},
+        {nontrivial, "doar_componentele_cu_circuit", "numărate doar componentele cu mai "
+                                                     "multe noduri"}};
+    placeOptions(it, {strong, "", ""}, wrong, 3, false);
+}
+
+void makeLongestPath(Making& m)
+{
+    ExamItem& it = m.item;
+    takeDigraph(m, true, digraph);
+    const ItemDigraph& d = digraph;
+    int longest = longestPath(d.arcs);
+    // Without the arcs' direction a graph of the rule holds far too many paths to try; its
+    // chains of powers of 3 are the error there instead.
+    static Adjacency loose;
+    itemAdjacency(it, false, loose);
+    int undirected = d.byRule ? 0 : longestPath(loose);
+    int threes = 0;
+    for (int power = 3; power <= d.n; power *= 3)
+        threes++;
+    setText(it.text, "%sCâte arce are cel mai lung drum elementar al grafului?", d.question);
+    setText(it.explanation, "un drum elementar nu trece de două ori prin același nod; cel mai "
+                            "lung are %d arce", longest);
+    const Candidate wrong[] = {
+        {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
+        d.byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}
+                 : Candidate{undirected, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
+        {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
+    placeOptions(it, {longest, "", ""}, wrong, 3, false);
+}
+
+void makeMatrixOnes(Making& m)
+{
+    ExamItem& it = m.item;
+    takeDigraph(m, true, digraph);
+    int arcs = it.arcCount, n = digraph.n;
+    setText(it.text, "%sCâte valori egale cu 1 are matricea de adiacență a grafului?",
+            digraph.question);
+    setText(it.explanation, "câte un 1 pentru fiecare arc: %d", arcs);
+    const Candidate wrong[] = {
+        {2 * arcs, "ca_la_neorientat", "două valori pentru fiecare arc, ca la un graf "
+                                       "neorientat"},
+        {n * n - arcs, "zerourile", "valorile egale cu 0"},
+        {arcs + n, "cu_diagonala", "numărată și diagonala"}};
+    placeOptions(it, {arcs, "", ""}, wrong, 3, false);
+}

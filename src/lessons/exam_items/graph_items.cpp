@@ -1,0 +1,653 @@
+// The exam items about degrees and about a drawn undirected graph: degree sequences, degrees,
+// terminal vertices, components, traversals, chains, triangles, edges to add or remove, and
+// statements about the graph.
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "algorithms/subset_search.h"
+#include "lessons/exam_items/item_making.h"
+#include "lessons/seeded_draws.h"
+
+namespace {
+
+// Three sequences a student might take for degrees, each broken one way: an odd sum, a degree
+// of n, and an even sum below n that no graph has. False when the draw did not break the third.
+bool breakSequence(Making& m, int n, const int* right, int (*wrong)[mostItemVertices])
+{
+    // An odd sum: one degree one larger. A degree of n: the largest raised to n, another
+    // lowered to keep the sum even. Even, below n, yet no graph: changed until so.
+    std::memcpy(wrong[0], right, sizeof(int) * mostItemVertices);
+    wrong[0][n - 1]++;
+    std::memcpy(wrong[1], right, sizeof(int) * mostItemVertices);
+    wrong[1][1] += n - wrong[1][0];
+    wrong[1][0] = n;
+    int sum = 0;
+    for (int k = 0; k < n; k++)
+        sum += wrong[1][k];
+    if (sum % 2 != 0)
+        wrong[1][1]--;
+    std::memcpy(wrong[2], right, sizeof(int) * mostItemVertices);
+    int a = drawBelow(m.random, n), b = drawBelow(m.random, n);
+    wrong[2][a] = n - 1;
+    wrong[2][b] = wrong[2][b] > 0 ? wrong[2][b] - 1 : wrong[2][b] + 1;
+    int evenSum = 0, largest = 0;
+    for (int k = 0; k < n; k++) {
+        evenSum += wrong[2][k];
+        largest = wrong[2][k] > largest ? wrong[2][k] : largest;
+    }
+    return evenSum % 2 == 0 && largest < n && !isGraphical(wrong[2], n) && wrong[1][1] >= 0 &&
+           wrong[1][1] < n;
+}
+
+void sortDecreasing(int* values, int n)
+{
+    for (int i = 1; i < n; i++)
+        for (int j = i; j > 0 && values[j] > values[j - 1]; j--)
+            std::swap(values[j], values[j - 1]);
+}
+
+} // namespace
+
+void makeDegreeSequence(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = (int)numberParameter(m, "n", 5, 7, 4, 10);
+    if (!m.ok)
+        return;
+    // The right one: the degrees of a random graph; the wrong ones, each broken one way.
+    int right[mostItemVertices], wrong[3][mostItemVertices];
+    for (int tries = 0; tries < 10000; tries++) {
+        drawUndirected(m, n, n - 1 + drawBelow(m.random, n));
+        int degree[mostItemVertices + 1];
+        degreesOf(it, degree);
+        for (int k = 0; k < n; k++)
+            right[k] = degree[k + 1];
+        sortDecreasing(right, n);
+        if (breakSequence(m, n, right, wrong))
+            break;
+    }
+    it.withGraph = false;
+    it.arcCount = 0;
+    // Every sequence written from the largest degree down, so that no order gives one away.
+    for (int w = 0; w < 3; w++)
+        sortDecreasing(wrong[w], n);
+    char texts[4][itemOptionSize];
+    listText(texts[0], itemOptionSize, right, n, "", ", ", "");
+    for (int w = 0; w < 3; w++)
+        listText(texts[w + 1], itemOptionSize, wrong[w], n, "", ", ", "");
+    setText(it.text, "Care dintre următoarele șiruri poate fi șirul gradelor nodurilor unui graf "
+                     "neorientat cu %d noduri?", n);
+    setText(it.explanation, "%s: suma gradelor este pară, niciun grad nu atinge %d și graful "
+                            "se poate construi", texts[0], n);
+    const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"suma_impara", "grad_prea_mare", "nu_se_poate_construi"};
+    const char* const errors[] = {
+        "suma gradelor este impară, dar ea este de două ori numărul muchiilor",
+        "un grad egal cu numărul nodurilor: un nod are cel mult n - 1 vecini",
+        "suma este pară și gradele mai mici decât n, dar niciun graf nu le are (Havel-Hakimi)"};
+    placeTextOptions(it, texts[0], wrongTexts, names, errors);
+}
+
+void makeEdgesFromDegrees(Making& m)
+{
+    ExamItem& it = m.item;
+    int degrees[mostItemVertices], n;
+    if (!fixedList(m, "grade", degrees, n)) {
+        if (!m.ok)
+            return;
+        n = 5 + drawBelow(m.random, 3);
+        drawUndirected(m, n, n + drawBelow(m.random, n));
+        int degree[mostItemVertices + 1];
+        degreesOf(it, degree);
+        for (int k = 0; k < n; k++)
+            degrees[k] = degree[k + 1];
+    }
+    int sum = 0, largest = 0;
+    for (int k = 0; k < n; k++) {
+        sum += degrees[k];
+        largest = degrees[k] > largest ? degrees[k] : largest;
+    }
+    if (sum % 2 != 0 || !isGraphical(degrees, n)) {
+        failMaking(m, "grade: sirul nu este al gradelor unui graf neorientat");
+        return;
+    }
+    addList(it, "grade", degrees, n);
+    it.withGraph = false;
+    it.arcCount = 0;
+    char list[itemOptionSize];
+    listText(list, itemOptionSize, degrees, n, "", ", ", "");
+    setText(it.text, "Un graf neorientat are %d noduri, cu gradele %s. Câte muchii are graful?",
+            n, list);
+    setText(it.explanation, "suma gradelor este de două ori numărul muchiilor: %d/2 = %d", sum,
+            sum / 2);
+    const Candidate wrong[] = {
+        {sum, "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
+        {n, "numarul_nodurilor", "numărul nodurilor"},
+        {largest, "gradul_maxim", "cel mai mare grad"}};
+    placeOptions(it, {sum / 2, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The vertices of a drawn graph: 6 to 8.
+int drawnSize(Making& m)
+{
+    return 6 + drawBelow(m.random, 3);
+}
+
+// What the items about a graph read off it: its degrees and how many vertices have each.
+struct DrawnGraph {
+    int n;
+    int degree[mostItemVertices + 1];
+    int isolated, terminal, secondDegree, components;
+    char question[itemTextSize];
+};
+
+// A random graph of n - 2 to n + 1 edges, read and described.
+void drawGraphToRead(Making& m, DrawnGraph& d)
+{
+    ExamItem& it = m.item;
+    d.n = drawnSize(m);
+    drawUndirected(m, d.n, d.n - 2 + drawBelow(m.random, 4));
+    degreesOf(it, d.degree);
+    describeGraph(m, d.question, sizeof d.question);
+    static Adjacency g;
+    itemAdjacency(it, false, g);
+    d.components = componentCount(g);
+    d.isolated = d.terminal = d.secondDegree = 0;
+    for (int k = 1; k <= d.n; k++) {
+        d.isolated += d.degree[k] == 0;
+        d.terminal += d.degree[k] == 1;
+        d.secondDegree += d.degree[k] == 2;
+    }
+}
+
+} // namespace
+
+void makeVertexDegree(Making& m)
+{
+    ExamItem& it = m.item;
+    static DrawnGraph d;
+    drawGraphToRead(m, d);
+    // A vertex fixed by the teacher is one every graph of the kind has: 1 to 6.
+    int k = (int)numberParameter(m, "nod", 1, d.n, 1, 6);
+    int other = k % d.n + 1;
+    setText(it.text, "%sCare este gradul nodului %d?", d.question, k);
+    setText(it.explanation, "gradul nodului %d este numărul vecinilor lui: %d", k, d.degree[k]);
+    const Candidate wrong[] = {
+        {d.degree[other], "alt_nod", "gradul altui nod, al următorului în numerotare"},
+        {2 * d.degree[k], "muchii_de_doua_ori", "fiecare muchie a nodului numărată de două ori"},
+        {d.degree[k] + 1, "numarat_si_nodul", "numărat și nodul însuși"}};
+    placeOptions(it, {d.degree[k], "", ""}, wrong, 3, false);
+}
+
+void makeTerminalVertices(Making& m)
+{
+    ExamItem& it = m.item;
+    static DrawnGraph d;
+    drawGraphToRead(m, d);
+    setText(it.text, "%sCâte noduri terminale are graful?", d.question);
+    setText(it.explanation, "nodurile de grad 1: %d", d.terminal);
+    const Candidate wrong[] = {
+        {d.terminal + d.isolated, "si_izolatele", "numărate și nodurile izolate (de grad 0)"},
+        {d.isolated, "izolatele", "nodurile izolate în locul celor terminale"},
+        {d.terminal + d.secondDegree, "si_gradul_2", "numărate și nodurile de grad 2"}};
+    placeOptions(it, {d.terminal, "", ""}, wrong, 3, false);
+}
+
+void makeComponentCount(Making& m)
+{
+    ExamItem& it = m.item;
+    static DrawnGraph d;
+    drawGraphToRead(m, d);
+    setText(it.text, "%sCâte componente conexe are graful?", d.question);
+    setText(it.explanation, "componentele conexe sunt %d (un nod izolat este și el o componentă)",
+            d.components);
+    const Candidate wrong[] = {
+        {d.components - d.isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
+                                                             "componente"},
+        {d.components + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
+        {d.n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"}};
+    placeOptions(it, {d.components, "", ""}, wrong, 3, false);
+}
+
+void makeEdgesToConnect(Making& m)
+{
+    ExamItem& it = m.item;
+    static DrawnGraph d;
+    drawGraphToRead(m, d);
+    setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca "
+                     "graful să devină conex?", d.question);
+    setText(it.explanation, "graful are c = %d componente conexe, legate în lanț de c - 1 = %d "
+                            "muchii", d.components, d.components - 1);
+    const Candidate wrong[] = {
+        {d.components, "numarul_componentelor", "numărul componentelor în locul muchiilor"},
+        {d.isolated, "doar_nodurile_izolate", "legate numai nodurile izolate"},
+        {d.components - d.isolated - 1, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
+                                                                 "componente"}};
+    placeOptions(it, {d.components - 1, "", ""}, wrong, 3, false);
+}
+
+void makeTriangleCount(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    static Adjacency g;
+    int triangles = 0;
+    for (int tries = 0; tries < 1000 && triangles == 0; tries++) {
+        drawUndirected(m, n, n + 1 + drawBelow(m.random, 4));
+        itemAdjacency(it, false, g);
+        triangles = countTriangles(g);
+    }
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCâte cicluri elementare de lungime 3 are graful? Două cicluri cu "
+                     "aceleași muchii sunt același ciclu.", question);
+    setText(it.explanation, "tripletele de noduri legate două câte două: %d", triangles);
+    const Candidate wrong[] = {
+        {3 * triangles, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
+        {6 * triangles, "ordonate", "fiecare ciclu numărat din fiecare nod, în ambele sensuri"},
+        {triangles + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"}};
+    placeOptions(it, {triangles, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The edges of the chain from x to y that the depth-first search finds: a vertex's father in
+// the search is the deepest vertex of the current path adjacent to it, every deeper one being
+// finished when it is reached.
+int depthFirstChain(const ExamItem& it, int x, int y)
+{
+    int order[mostItemVertices], parent[mostItemVertices + 1] = {};
+    int count = traversal(it, x, depthUp, order);
+    int path[mostItemVertices], top = 0;
+    for (int i = 0; i < count; i++) {
+        while (top > 0 && !adjacent(it, path[top - 1], order[i]))
+            top--;
+        parent[order[i]] = top > 0 ? path[top - 1] : 0;
+        path[top++] = order[i];
+    }
+    int length = 0;
+    for (int k = y; k != x && k != 0; k = parent[k])
+        length++;
+    return length;
+}
+
+// The two ends of the chain asked about: drawn, different, or both fixed by the teacher, 1 to 6.
+bool chainEnds(Making& m, int n, int& x, int& y)
+{
+    x = 1 + drawBelow(m.random, n);
+    y = 1 + drawBelow(m.random, n - 1);
+    y += y >= x;
+    if (fixedIndex(m, "x") >= 0 || fixedIndex(m, "y") >= 0) { // both fixed, 1 to 6, different
+        x = fixedIndex(m, "x") >= 0 ? fixedVertex(m, "x") : 0;
+        y = fixedIndex(m, "y") >= 0 ? fixedVertex(m, "y") : 0;
+        if (m.ok && (x == 0 || y == 0 || x == y))
+            failMaking(m, "x si y: doua noduri diferite, de la 1 la 6");
+    }
+    return m.ok;
+}
+
+} // namespace
+
+void makeShortestChain(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    int x, y;
+    if (!chainEnds(m, n, x, y))
+        return;
+    addParameter(it, "x").value = x;
+    addParameter(it, "y").value = y;
+    static Adjacency g;
+    itemAdjacency(it, false, g);
+    int order[mostItemVertices], distance[vertexSlots];
+    breadthFirst(g, x, order, nullptr, distance);
+    int right = distance[y];
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
+            x, y);
+    setText(it.explanation, "parcurgerea în lățime din %d ajunge în %d după %d muchii", x, y, right);
+    const Candidate wrong[] = {
+        {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+        {depthFirstChain(it, x, y), "lantul_din_df", "lanțul găsit de parcurgerea în adâncime"},
+        {n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The next set of size positions among count, pick[] increasing, after the one in pick; false
+// after the last.
+bool nextCombination(int* pick, int size, int count)
+{
+    int i = size - 1;
+    while (i >= 0 && pick[i] == count - size + i)
+        i--;
+    if (i < 0)
+        return false;
+    pick[i]++;
+    for (int j = i + 1; j < size; j++)
+        pick[j] = pick[j - 1] + 1;
+    return true;
+}
+
+// Whether adding the picked missing edges makes every degree even.
+bool evensDegrees(const int* degree, int n, const int (*missing)[2], const int* pick, int size)
+{
+    int parity[mostItemVertices + 1];
+    for (int k = 1; k <= n; k++)
+        parity[k] = degree[k] % 2;
+    for (int i = 0; i < size; i++) {
+        parity[missing[pick[i]][0]] ^= 1;
+        parity[missing[pick[i]][1]] ^= 1;
+    }
+    for (int k = 1; k <= n; k++) {
+        if (parity[k] != 0)
+            return false;
+    }
+    return true;
+}
+
+// The fewest edges that, added to a connected graph, make every degree even: tried by size,
+// every set of missing edges of that size (none when the degrees are even already).
+int edgesToEulerian(const ExamItem& it)
+{
+    int n = it.vertexCount, degree[mostItemVertices + 1];
+    degreesOf(it, degree);
+    int missing[mostItemVertices * mostItemVertices][2], count = 0;
+    for (int u = 1; u <= n; u++)
+        for (int v = u + 1; v <= n; v++)
+            if (!adjacent(it, u, v)) {
+                missing[count][0] = u;
+                missing[count++][1] = v;
+            }
+    for (int size = 0; size <= 4 && size <= count; size++) {
+        int pick[4] = {0, 1, 2, 3};
+        do {
+            if (evensDegrees(degree, n, missing, pick, size))
+                return size;
+        } while (nextCombination(pick, size, count));
+    }
+    return -1;
+}
+
+} // namespace
+
+void makeEdgesToEulerian(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    int right = -1, odd = 0;
+    for (int tries = 0; tries < 1000 && right < 1; tries++) {
+        drawConnected(m, n, n + drawBelow(m.random, 4));
+        right = edgesToEulerian(it);
+    }
+    if (right < 1) {
+        failMaking(m, "graful nu a putut fi ales");
+        return;
+    }
+    int degree[mostItemVertices + 1];
+    degreesOf(it, degree);
+    for (int k = 1; k <= n; k++)
+        odd += degree[k] % 2;
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca graful "
+                     "să devină eulerian?", question);
+    setText(it.explanation, "graful este conex și are %d noduri de grad impar; cu %d muchii noi "
+                            "toate gradele devin pare", odd, right);
+    const Candidate wrong[] = {
+        {odd / 2, "perechi_de_noduri_impare", "nodurile de grad impar unite două câte două, "
+                                              "fără a observa că unele sunt deja vecine"},
+        {odd, "cate_noduri_impare", "numărul nodurilor de grad impar"},
+        {0, "deja_eulerian", "graful socotit eulerian pentru că este conex"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The fewest edges whose removal leaves at least k components: tried by size, every set of
+// edges of that size.
+int edgesToComponents(const ExamItem& it, int k)
+{
+    static Adjacency g;
+    for (int size = 0; size <= it.arcCount; size++) {
+        int pick[mostItemArcs];
+        for (int i = 0; i < size; i++)
+            pick[i] = i;
+        do {
+            Edge rest[mostItemArcs];
+            int restCount = 0;
+            for (int e = 0, p = 0; e < it.arcCount; e++) {
+                if (p < size && pick[p] == e)
+                    p++;
+                else
+                    rest[restCount++] = it.arcs[e];
+            }
+            fillAdjacency(g, it.vertexCount, rest, restCount, false);
+            if (componentCount(g) >= k)
+                return size;
+        } while (nextCombination(pick, size, it.arcCount));
+    }
+    return -1;
+}
+
+} // namespace
+
+void makeEdgesToComponents(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    int k = (int)numberParameter(m, "k", 2, 4, 2, n);
+    int right = edgesToComponents(it, k);
+    int degree[mostItemVertices + 1], smallest = n;
+    degreesOf(it, degree);
+    for (int v = 1; v <= n; v++)
+        smallest = degree[v] < smallest ? degree[v] : smallest;
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCare este numărul minim de muchii care trebuie eliminate pentru ca graful "
+                     "parțial obținut să aibă %d componente conexe?", question, k);
+    setText(it.explanation, "încercând mulțimile de muchii în ordinea mărimii, cea mai mică ce "
+                            "lasă %d componente are %d muchii", k, right);
+    const Candidate wrong[] = {
+        {k - 1, "o_muchie_de_componenta", "fiecare muchie eliminată socotită o componentă nouă"},
+        {it.arcCount - (n - k), "ramane_o_padure", "eliminate toate muchiile care nu sunt ale "
+                                                   "unei păduri cu k componente: m - (n - k)"},
+        {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri, fiecare socotit cu gradul "
+                                               "minim al grafului"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// Statements about the graph, each true or false of it, from which the item takes one true
+// and three false.
+struct Statements {
+    int count;
+    char texts[12][itemOptionSize];
+    char reasons[12][itemOptionSize];
+    const char* names[12];
+    bool truth[12];
+};
+
+void addStatement(Statements& s, bool value, const char* name, const char* reason,
+                  const char* format, int x, int y)
+{
+    std::snprintf(s.texts[s.count], itemOptionSize, format, x, y);
+    std::snprintf(s.reasons[s.count], sizeof s.reasons[s.count], "%s", reason);
+    s.names[s.count] = name;
+    s.truth[s.count++] = value;
+}
+
+// A random graph and a statement of every kind about it, each true or made false; returns
+// how many are true.
+int drawStatements(Making& m, int n, Statements& s)
+{
+    ExamItem& it = m.item;
+    drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
+    int degree[mostItemVertices + 1];
+    degreesOf(it, degree);
+    static Adjacency g;
+    itemAdjacency(it, false, g);
+    int components = componentCount(g), odd = 0, terminal = 0, isolatedCount = 0;
+    for (int k = 1; k <= n; k++) {
+        odd += degree[k] % 2;
+        terminal += degree[k] == 1;
+        isolatedCount += degree[k] == 0;
+    }
+    bool eulerian = components == 1 && odd == 0;
+    int vertices[mostItemVertices], cycle[mostItemVertices + 1];
+    for (int k = 1; k <= n; k++)
+        vertices[k - 1] = k;
+    bool hamiltonian = components == 1 && hamiltonCycle(g, vertices, n, cycle) > 0;
+    int k = 1 + drawBelow(m.random, n), shift = drawBelow(m.random, 2);
+    int a = 1 + drawBelow(m.random, n), b = 1 + drawBelow(m.random, n - 1);
+    b += b >= a;
+    s.count = 0;
+    // Connected or not, one of the two, so that no two options contradict each other.
+    if (drawBelow(m.random, 2) == 0)
+        addStatement(s, components == 1, "conexitate", "graful nu este conex", "Graful este conex.", 0, 0);
+    else
+        addStatement(s, components > 1, "conexitate", "graful este conex", "Graful nu este conex.", 0, 0);
+    // Whether a graph with isolated vertices is Eulerian is read two ways: not asked then.
+    if (isolatedCount == 0)
+        addStatement(s, eulerian, "eulerian", "graful nu are un ciclu care să treacă o dată prin "
+                                              "fiecare muchie", "Graful este eulerian.", 0, 0);
+    addStatement(s, hamiltonian, "hamiltonian", "graful nu are un ciclu prin toate nodurile",
+                 "Graful este hamiltonian.", 0, 0);
+    addStatement(s, shift == 0, "grad", "gradul nodului este altul", "Nodul %d are gradul %d.", k,
+                 degree[k] + shift);
+    addStatement(s, adjacent(it, a, b), "matrice", "cele două noduri nu sunt adiacente",
+                 "În matricea de adiacență, elementul de pe linia %d și coloana %d este 1.", a, b);
+    addStatement(s, terminal == 2, "terminale", "graful nu are exact două noduri terminale",
+                 "Graful are exact %d noduri terminale.", 2, 0);
+    int trueOnes = 0;
+    for (int i = 0; i < s.count; i++)
+        trueOnes += s.truth[i];
+    return trueOnes;
+}
+
+} // namespace
+
+// Four statements about the graph, exactly one of them true: drawn from a pool of statements
+// of every kind, each true or made false.
+void makeTrueStatement(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    static Statements s;
+    s.count = 0;
+    int trueOnes = 0;
+    for (int tries = 0; tries < 1000 && (trueOnes == 0 || s.count - trueOnes < 3); tries++)
+        trueOnes = drawStatements(m, n, s);
+    if (trueOnes == 0 || s.count - trueOnes < 3) {
+        failMaking(m, "afirmatiile grafului nu au putut fi alese");
+        return;
+    }
+    // One of the true statements, and three false ones, each drawn.
+    int trueList[12], trueCount = 0, falseOnes[12], falseCount = 0;
+    for (int i = 0; i < s.count; i++) {
+        if (s.truth[i])
+            trueList[trueCount++] = i;
+        else
+            falseOnes[falseCount++] = i;
+    }
+    int right = trueList[drawBelow(m.random, trueCount)];
+    shuffleInts(m.random, falseOnes, falseCount);
+    const char* wrongTexts[3];
+    const char* wrongNames[3];
+    const char* wrongReasons[3];
+    for (int w = 0; w < 3; w++) {
+        wrongTexts[w] = s.texts[falseOnes[w]];
+        wrongNames[w] = s.names[falseOnes[w]];
+        wrongReasons[w] = s.reasons[falseOnes[w]];
+    }
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCare dintre următoarele afirmații este adevărată?", question);
+    setText(it.explanation, "%s", s.texts[right]);
+    placeTextOptions(it, s.texts[right], wrongTexts, wrongNames, wrongReasons);
+}
+
+namespace {
+
+// A connected graph and a start whose traversal and the three mistaken ones all reach every
+// vertex and all differ; texts[0] the right order. False when none was found.
+bool drawTraversalGraph(Making& m, int n, bool bfs, int fixedStart, int& start,
+                        char (*texts)[itemOptionSize])
+{
+    const OrderWay ways[] = {bfs ? breadthUp : depthUp, bfs ? depthUp : breadthUp,
+                             bfs ? breadthDown : depthDown, bfs ? levelsSorted : stackDepth};
+    for (int tries = 0; tries < 10000; tries++) {
+        drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+        start = 1 + drawBelow(m.random, n);
+        if (fixedStart > 0)
+            start = fixedStart;
+        bool complete = true, distinct = true;
+        for (int w = 0; w < 4; w++) {
+            int order[mostItemVertices];
+            int reached = traversal(m.item, start, ways[w], order);
+            complete = complete && reached == n;
+            listText(texts[w], itemOptionSize, order, reached, "", ", ", "");
+        }
+        for (int a = 0; a < 4; a++)
+            for (int b = a + 1; b < 4; b++)
+                distinct = distinct && std::strcmp(texts[a], texts[b]) != 0;
+        if (complete && distinct)
+            return true;
+    }
+    return false;
+}
+
+// The order of a traversal, the other traversal's and two mistaken ones as options.
+void makeTraversalOrder(Making& m, bool bfs)
+{
+    ExamItem& it = m.item;
+    int n = drawnSize(m);
+    // A start the teacher fixes is one every graph of the kind has: 1 to 6.
+    int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start") : 0;
+    if (!m.ok)
+        return;
+    char texts[4][itemOptionSize];
+    int start = 0;
+    if (!drawTraversalGraph(m, n, bfs, fixedStart, start, texts)) {
+        failMaking(m, "graful parcurgerii nu a putut fi ales");
+        return;
+    }
+    addParameter(it, "start").value = start;
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCare este ordinea în care sunt vizitate nodurile la parcurgerea %s "
+                     "din nodul %d? Vecinii unui nod se examinează în ordinea crescătoare a "
+                     "numerelor lor.", question, bfs ? "în lățime (BF)" : "în adâncime (DF)",
+            start);
+    setText(it.explanation, "parcurgerea %s din %d: %s", bfs ? "BF" : "DF", start, texts[0]);
+    const char* const wrong[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {bfs ? "df_in_loc_de_bf" : "bf_in_loc_de_df",
+                                 "vecini_descrescator", bfs ? "nivel_sortat" : "df_cu_stiva"};
+    const char* const errors[] = {
+        bfs ? "parcurgerea în adâncime în locul celei în lățime"
+            : "parcurgerea în lățime în locul celei în adâncime",
+        "vecinii examinați în ordinea descrescătoare",
+        bfs ? "nodurile fiecărui nivel scrise în ordine crescătoare, nu în ordinea descoperirii"
+            : "toți vecinii puși pe stivă deodată și socotiți vizitați de atunci"};
+    placeTextOptions(it, texts[0], wrong, names, errors);
+}
+
+} // namespace
+
+void makeBfsOrder(Making& m)
+{
+    makeTraversalOrder(m, true);
+}
+
+void makeDfsOrder(Making& m)
+{
+    makeTraversalOrder(m, false);
+}

@@ -1,0 +1,444 @@
+// The exam items about a rooted tree given by its father vector.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "algorithms/tree_shape.h"
+#include "lessons/exam_items/item_making.h"
+#include "lessons/seeded_draws.h"
+
+namespace {
+
+// A random father vector: a random root, every other vertex the son of one before it.
+void drawFathers(Making& m, int n, int* father)
+{
+    int order[mostItemVertices];
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    shuffleInts(m.random, order, n);
+    father[order[0]] = 0;
+    for (int i = 1; i < n; i++)
+        father[order[i]] = order[drawBelow(m.random, i)];
+}
+
+// The descendants of k in the tree of the father vector.
+int descendantsOf(const int* father, int n, int k)
+{
+    int count = 0;
+    for (int j = 1; j <= n; j++)
+        count += isDescendant(father, j, k);
+    return count;
+}
+
+// The tree an item asks about, its shape, and the opening of its question.
+struct ItemTree {
+    int n;
+    TreeShape shape;
+    int fathersListed; // the vertices with sons: those that stand in the vector
+    char question[itemTextSize];
+};
+
+// The tree of the item: by the rule "the father of i is [i/2]" (byRule), fixed by the teacher
+// (tati), or drawn; kept in the item with its parameter, its shape read and its question
+// opened. False, with the reason, for a fixed vector that is no tree's.
+bool takeTree(Making& m, bool byRule, ItemTree& t)
+{
+    ExamItem& it = m.item;
+    int given[mostItemVertices], n = 0;
+    int* father = it.father;
+    if (byRule) {
+        n = 10 + drawBelow(m.random, mostItemVertices - 9);
+        for (int k = 1; k <= n; k++)
+            father[k] = k / 2;
+    } else if (fixedList(m, "tati", given, n)) {
+        for (int k = 1; k <= n; k++)
+            father[k] = given[k - 1];
+        if (n < 2 || !isFatherVector(father, n)) {
+            failMaking(m, "tati: vectorul nu este al unui arbore cu radacina");
+            return false;
+        }
+    } else if (!m.ok) {
+        return false;
+    } else {
+        n = 7 + drawBelow(m.random, 4);
+        drawFathers(m, n, father);
+    }
+    it.withGraph = true;
+    it.graphKind = graphTree;
+    it.vertexCount = n;
+    if (!byRule)
+        addList(it, "tati", father + 1, n);
+    else
+        addParameter(it, "n").value = n;
+    t.n = n;
+    shapeTree(father, n, t.shape);
+    t.fathersListed = 0;
+    for (int k = 1; k <= n; k++) {
+        t.fathersListed += t.shape.sonCount[k] > 0;
+        if (father[k] != 0)
+            it.arcs[it.arcCount++] = {father[k], k, 0};
+    }
+    char vector[itemOptionSize];
+    listText(vector, itemOptionSize, father + 1, n, "(", ",", ")");
+    if (byRule)
+        std::snprintf(t.question, sizeof t.question,
+                      "Se consideră arborele cu rădăcină cu %d noduri, numerotate de la 1 la %d, "
+                      "în care tatăl fiecărui nod i > 1 este [i/2], partea întreagă a lui i/2. ",
+                      n, n);
+    else
+        std::snprintf(t.question, sizeof t.question, "Un arbore cu rădăcină cu %d noduri, "
+                                                     "numerotate de la 1 la %d, are vectorul de "
+                                                     "tați %s. ",
+                      n, n, vector);
+    return true;
+}
+
+ItemTree tree; // room for the largest tree's sons, so not on the stack
+
+} // namespace
+
+void makeLeaves(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    int leaves = tree.shape.leafCount, n = tree.n;
+    setText(it.text, "%sCâte frunze are arborele?", tree.question);
+    setText(it.explanation, "nodurile care nu apar în vectorul de tați: %d", leaves);
+    const Candidate wrong[] = {
+        {tree.fathersListed, "nodurile_cu_fii", "nodurile care apar în vector (cele cu fii)"},
+        {leaves + 1, "si_radacina", "numărată și rădăcina"},
+        {n - leaves - 1, "fara_radacina", "nodurile interioare, fără rădăcină"}};
+    placeOptions(it, {leaves, "", ""}, wrong, 3, false);
+}
+
+void makeHeight(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    const TreeShape& s = tree.shape;
+    int most = 0;
+    for (int k = 1; k <= tree.n; k++)
+        most = s.sonCount[k] > most ? s.sonCount[k] : most;
+    setText(it.text, "%sCare este înălțimea arborelui?", tree.question);
+    setText(it.explanation, "cel mai lung lanț de la rădăcină la o frunză are %d muchii",
+            s.height);
+    const Candidate wrong[] = {
+        {s.height + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+        {most, "cei_mai_multi_fii", "cel mai mare număr de fii ai unui nod"},
+        {s.height - 1, "fara_ultimul_nivel", "uitat ultimul nivel"}};
+    placeOptions(it, {s.height, "", ""}, wrong, 3, false);
+}
+
+void makeRoot(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    const TreeShape& s = tree.shape;
+    int often = 1;
+    for (int k = 1; k <= tree.n; k++)
+        often = s.sonCount[k] > s.sonCount[often] ? k : often;
+    setText(it.text, "%sCare este rădăcina arborelui?", tree.question);
+    setText(it.explanation, "nodul al cărui tată este 0: %d", s.root);
+    const Candidate wrong[] = {
+        {often, "cel_mai_des_tata", "nodul care apare cel mai des în vector"},
+        {it.father[1], "tatal_lui_1", "prima valoare a vectorului"},
+        {1, "primul_nod", "nodul 1"}};
+    placeOptions(it, {s.root, "", ""}, wrong, 3, false);
+}
+
+void makeMostSons(Making& m)
+{
+    ExamItem& it = m.item;
+    int best = 1, ties = 0;
+    while (true) {
+        if (!takeTree(m, false, tree))
+            return;
+        const TreeShape& s = tree.shape;
+        best = 1;
+        ties = 0;
+        for (int k = 1; k <= tree.n; k++)
+            best = s.sonCount[k] > s.sonCount[best] ? k : best;
+        for (int k = 1; k <= tree.n; k++)
+            ties += s.sonCount[k] == s.sonCount[best];
+        if (ties == 1 || m.fixed.count > 0)
+            break;
+        // One right answer: another tree.
+        std::memset(it.father, 0, sizeof it.father);
+        it.arcCount = 0;
+        it.parameterCount = 0;
+    }
+    if (ties > 1) {
+        failMaking(m, "tati: mai multe noduri au cel mai mare numar de fii");
+        return;
+    }
+    const TreeShape& s = tree.shape;
+    setText(it.text, "%sCare nod are cei mai mulți fii?", tree.question);
+    setText(it.explanation, "nodul %d apare de %d ori în vectorul de tați", best, s.sonCount[best]);
+    const Candidate wrong[] = {
+        {s.root, "radacina", "rădăcina"},
+        {s.sonCount[best], "numarul_fiilor", "numărul fiilor în locul nodului"},
+        {best % tree.n + 1, "alt_nod", "un nod vecin în numerotare"}};
+    placeOptions(it, {best, "", ""}, wrong, 3, false);
+}
+
+void makeLevelCount(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    const TreeShape& s = tree.shape;
+    int wanted = (int)numberParameter(m, "nivel", 1, s.height, 0, tree.n);
+    int on[mostItemVertices + 2] = {};
+    for (int k = 1; k <= tree.n; k++)
+        on[s.level[k]]++;
+    setText(it.text, "%sCâte noduri se află pe nivelul %d? Rădăcina se află pe nivelul 0.",
+            tree.question, wanted);
+    setText(it.explanation, "nodurile aflate la %d muchii de rădăcină: %d", wanted, on[wanted]);
+    const Candidate wrong[] = {
+        {wanted > 0 ? on[wanted - 1] : -1, "nivelurile_de_la_1",
+         "nivelurile numărate de la 1: nivelul de deasupra"},
+        {on[wanted + 1], "nivelul_urmator", "nivelul următor"},
+        {on[wanted] + (wanted > 0 ? on[wanted - 1] : 0), "pana_la_nivel",
+         "numărate și nodurile nivelului de deasupra"}};
+    placeOptions(it, {on[wanted], "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// The vertex asked about: the one fixed, or a vertex with a father (and, asked of its
+// descendants, with sons when the tree has such a vertex), drawn. 0, refused, for a fixed
+// vertex the tree does not have.
+int askedVertex(Making& m, bool withSons)
+{
+    const TreeShape& s = tree.shape;
+    int candidates[mostItemVertices], count = 0, k = 0;
+    for (int pass = 0; pass < 2 && count == 0; pass++) {
+        for (int v = 1; v <= tree.n; v++) {
+            if (m.item.father[v] != 0 && (!withSons || s.sonCount[v] > 0 || pass == 1))
+                candidates[count++] = v;
+        }
+    }
+    int fixedVertex = fixedIndex(m, "nod");
+    if (fixedVertex >= 0)
+        k = std::atoi(m.fixed.values[fixedVertex]);
+    else
+        k = candidates[drawBelow(m.random, count)];
+    if (k < 1 || k > tree.n) {
+        failMaking(m, "nod: un nod al arborelui, de la 1 la %d", tree.n);
+        return 0;
+    }
+    addParameter(m.item, "nod").value = k;
+    return k;
+}
+
+} // namespace
+
+void makeBrothers(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    int k = askedVertex(m, false);
+    if (k == 0)
+        return;
+    const TreeShape& s = tree.shape;
+    int sameLevel = 0;
+    for (int j = 1; j <= tree.n; j++)
+        sameLevel += j != k && s.level[j] == s.level[k];
+    int brothers = it.father[k] != 0 ? s.sonCount[it.father[k]] - 1 : 0;
+    setText(it.text, "%sCâți frați are nodul %d?", tree.question, k);
+    setText(it.explanation, "ceilalți fii ai tatălui său: %d", brothers);
+    const Candidate wrong[] = {
+        {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
+        {s.sonCount[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
+        {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"}};
+    placeOptions(it, {brothers, "", ""}, wrong, 3, false);
+}
+
+namespace {
+
+// Which of four father vectors gives vertex k the most descendants: four trees drawn until
+// their counts differ.
+void makeMostDescendants(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = 7 + drawBelow(m.random, 3), k = 1 + drawBelow(m.random, n);
+    int fathers[itemOptions][mostItemVertices + 1], counts[itemOptions];
+    for (int tries = 0;; tries++) {
+        if (tries == 10000) {
+            failMaking(m, "arborii nu au putut fi alesi");
+            return;
+        }
+        bool distinct = true;
+        for (int t = 0; t < itemOptions; t++) {
+            drawFathers(m, n, fathers[t]);
+            counts[t] = descendantsOf(fathers[t], n, k);
+            for (int u = 0; u < t; u++)
+                distinct = distinct && counts[u] != counts[t];
+        }
+        if (distinct)
+            break;
+    }
+    int best = 0;
+    for (int t = 1; t < itemOptions; t++)
+        best = counts[t] > counts[best] ? t : best;
+    addParameter(it, "nod").value = k;
+    it.withGraph = false;
+    char texts[itemOptions][itemOptionSize], reasons[3][itemOptionSize];
+    const char* wrong[3];
+    const char* names[3];
+    const char* errors[3];
+    for (int t = 0, w = 0; t < itemOptions; t++) {
+        listText(texts[t], itemOptionSize, fathers[t] + 1, n, "(", ",", ")");
+        if (t == best)
+            continue;
+        std::snprintf(reasons[w], sizeof reasons[w], "aici numărul descendenților nodului %d este "
+                      "%d, mai mic", k, counts[t]);
+        wrong[w] = texts[t];
+        names[w] = "mai_putini_descendenti";
+        errors[w] = reasons[w];
+        w++;
+    }
+    setText(it.text, "Care dintre următorii vectori de tați ai unor arbori cu rădăcină cu %d "
+                     "noduri, numerotate de la 1 la %d, îi dă nodului %d cei mai mulți "
+                     "descendenți?", n, n, k);
+    setText(it.explanation, "în arborele %s nodul %d are %d descendenți, mai mulți decât în "
+                            "ceilalți", texts[best], k, counts[best]);
+    placeTextOptions(it, texts[best], wrong, names, errors);
+}
+
+} // namespace
+
+void makeDescendants(Making& m)
+{
+    ExamItem& it = m.item;
+    // The other question of descendants, asked with arbori=1: which of four trees gives a
+    // vertex the most.
+    if (numberParameter(m, "arbori", 0, 0, 0, 1) == 1) {
+        makeMostDescendants(m);
+        return;
+    }
+    if (!takeTree(m, false, tree))
+        return;
+    int k = askedVertex(m, true);
+    if (k == 0)
+        return;
+    const TreeShape& s = tree.shape;
+    int descendants = descendantsOf(it.father, tree.n, k);
+    setText(it.text, "%sCâți descendenți are nodul %d?", tree.question, k);
+    setText(it.explanation, "nodurile din subarborele lui %d, fără el: %d", k, descendants);
+    const Candidate wrong[] = {
+        {s.sonCount[k], "doar_fiii", "numai fiii, nu toți descendenții"},
+        {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
+        {s.level[k], "ascendentii", "ascendenții în locul descendenților"}};
+    placeOptions(it, {descendants, "", ""}, wrong, 3, false);
+}
+
+void makeTreeChain(Making& m)
+{
+    ExamItem& it = m.item;
+    // A chain in the tree of the rule "the father of i is [i/2]", asked with jumatate=1.
+    bool byRule = numberParameter(m, "jumatate", 0, 0, 0, 1) == 1;
+    if (!takeTree(m, byRule, tree))
+        return;
+    int n = tree.n;
+    const int* level = tree.shape.level;
+    int x = (int)numberParameter(m, "x", 1, n, 1, n);
+    int y = (int)numberParameter(m, "y", 1, n - 1, 1, n);
+    if (!m.ok)
+        return;
+    if (fixedIndex(m, "y") < 0) { // drawn among the vertices other than x
+        y += y >= x;
+        it.parameters[it.parameterCount - 1].value = y;
+    }
+    if (x == y) {
+        failMaking(m, "x si y: doua noduri diferite");
+        return;
+    }
+    int a = meetingVertex(it.father, level, x, y);
+    int right = level[x] + level[y] - 2 * level[a];
+    int difference = level[x] > level[y] ? level[x] - level[y] : level[y] - level[x];
+    setText(it.text, "%sCâte muchii are lanțul elementar dintre nodurile %d și %d?", tree.question,
+            x, y);
+    setText(it.explanation, "de la %d și de la %d în sus până la nodul %d, unde se întâlnesc: "
+                            "%d + %d = %d", x, y, a, level[x] - level[a], level[y] - level[a],
+            right);
+    const Candidate wrong[] = {
+        {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
+        {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
+        {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"}};
+    placeOptions(it, {right, "", ""}, wrong, 3, false);
+}
+
+void makeLongestTreeChain(Making& m)
+{
+    ExamItem& it = m.item;
+    if (!takeTree(m, false, tree))
+        return;
+    const int* level = tree.shape.level;
+    int longest = 0; // over every pair, the chain through the vertex where they meet
+    for (int x = 1; x <= tree.n; x++) {
+        for (int y = x + 1; y <= tree.n; y++) {
+            int a = meetingVertex(it.father, level, x, y);
+            int length = level[x] + level[y] - 2 * level[a];
+            longest = length > longest ? length : longest;
+        }
+    }
+    int height = tree.shape.height;
+    setText(it.text, "%sCâte muchii are cel mai lung lanț elementar al arborelui?", tree.question);
+    setText(it.explanation, "cel mai lung lanț leagă două noduri terminale și are %d muchii",
+            longest);
+    const Candidate wrong[] = {
+        {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
+        {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+        {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"}};
+    placeOptions(it, {longest, "", ""}, wrong, 3, false);
+}
+
+// Which of four vectors is the father vector of a tree: the right one drawn, the wrong ones
+// with two roots, with no root (a cycle through the root), and with a cycle below the root.
+void makeValidFathers(Making& m)
+{
+    ExamItem& it = m.item;
+    int n = (int)numberParameter(m, "n", 6, 9, 4, mostItemVertices);
+    if (!m.ok)
+        return;
+    int right[mostItemVertices + 1] = {}, wrong[3][mostItemVertices + 1];
+    static TreeShape shape;
+    do { // a tree with a vertex two levels below the root
+        drawFathers(m, n, right);
+        shapeTree(right, n, shape);
+    } while (shape.height < 2);
+    int root = shape.root;
+    // Two roots: a vertex that is not the root loses its father.
+    std::memcpy(wrong[0], right, sizeof right);
+    wrong[0][root % n + 1] = 0;
+    // No root: the root gets its first deepest descendant as father.
+    std::memcpy(wrong[1], right, sizeof right);
+    int deepest = root;
+    for (int k = 1; k <= n; k++)
+        deepest = shape.level[k] > shape.level[deepest] ? k : deepest;
+    wrong[1][root] = deepest;
+    // A cycle below the root: a vertex whose father is a son of its own chain, the root kept.
+    std::memcpy(wrong[2], right, sizeof right);
+    int below = right[deepest];
+    wrong[2][below] = deepest != below ? deepest : below;
+    it.withGraph = false;
+    char texts[4][itemOptionSize];
+    listText(texts[0], itemOptionSize, right + 1, n, "(", ",", ")");
+    for (int w = 0; w < 3; w++)
+        listText(texts[w + 1], itemOptionSize, wrong[w] + 1, n, "(", ",", ")");
+    setText(it.text, "Care dintre următorii vectori poate fi vectorul de tați al unui arbore cu "
+                     "rădăcină cu %d noduri, numerotate de la 1 la %d?", n, n);
+    setText(it.explanation, "%s: un singur 0, iar din orice nod, urcând din tată în tată, se "
+                            "ajunge la rădăcina %d", texts[0], root);
+    const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"doua_radacini", "fara_radacina", "ciclu"};
+    const char* const errors[] = {"două valori 0: două rădăcini",
+                                  "niciun 0: arborele nu are rădăcină",
+                                  "urcând din tată în tată, două noduri se învârt într-un ciclu"};
+    placeTextOptions(it, texts[0], wrongTexts, names, errors);
+}
