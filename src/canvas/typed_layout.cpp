@@ -1,7 +1,8 @@
 #include "canvas/typed_layout.h"
 
-#include <cmath>
 #include <cstring>
+
+#include "graph/graph_files.h"
 
 namespace {
 
@@ -9,16 +10,12 @@ const int margin = 30;       // from a centre at the border to the picture's edg
 const int leafSpacing = 50;  // between neighbouring leaves of a tree
 const int levelSpacing = 80; // between the levels of a tree
 
-// The circle of the window's layout, vertex 1 at the right, the others counterclockwise.
+// The circle of the window's layout, vertex 1 at the right, the others counterclockwise, its
+// radius by the count: small graphs print small.
 void layOutCircle(int n, TypedLayout& layout)
 {
-    const double pi = 3.14159265358979323846;
     const int radius = n <= 8 ? 150 : n <= 20 ? 220 : 270;
-    for (int i = 0; i < n; i++) {
-        double angle = i * (2 * pi / n);
-        layout.x[i + 1] = margin + radius + (int)std::lround(radius * std::cos(angle));
-        layout.y[i + 1] = margin + radius - (int)std::lround(radius * std::sin(angle));
-    }
+    circlePoints(n, margin + radius, margin + radius, radius, true, layout.x, layout.y);
     layout.width = layout.height = 2 * (margin + radius);
 }
 

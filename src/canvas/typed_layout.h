@@ -1,5 +1,5 @@
 // Where the vertices of a typed graph stand in its picture, which the description does not
-// say: a graph on a circle, as the window lays out a file without positions (no vertex then
+// say: a graph on a circle, like the window's for a file without positions (no vertex then
 // lies on another's edge), a rooted tree top-down by levels, the root on top and the sons of
 // every vertex left to right in increasing order.
 #pragma once

@@ -218,18 +218,7 @@ ReadProblem parseFile(const char* fileName, bool withVertexLines)
 // positions given.
 void commitParsedGraph(GraphState& g)
 {
-    std::memset(g.cost, 0, sizeof g.cost);
-    std::memset(g.degree, 0, sizeof g.degree);
-    std::memset(g.removed, 0, sizeof g.removed);
-    g.vertexCount = parsed.n;
-    g.edgeCount = parsed.m;
-    for (int i = 0; i < parsed.m; i++) {
-        const Edge& e = parsed.edges[i];
-        g.degree[e.u]++;
-        g.degree[e.v]++;
-        g.cost[e.u][e.v] = g.cost[e.v][e.u] = e.cost;
-    }
-    g.removedCount = 0;
+    setEdges(g, parsed.n, parsed.edges, parsed.m, true);
     if (parsed.vertexLines == 0) {
         layOutOnCircle(g);
         return;
@@ -247,17 +236,26 @@ void commitParsedGraph(GraphState& g)
 
 } // namespace
 
-void layOutOnCircle(GraphState& g)
+void circlePoints(int n, int centreX, int centreY, int radius, bool rounded, int* x, int* y)
 {
-    int n = g.vertexCount;
     if (n <= 0)
         return;
     double step = (360.0 / n) * pi / 180;
     for (int i = 0; i < n; i++) {
         double a = i * step;
-        g.posX[i + 1] = (int)(layoutCenterX + layoutRadius * std::cos(a));
-        g.posY[i + 1] = (int)(layoutCenterY - layoutRadius * std::sin(a));
+        if (rounded) {
+            x[i + 1] = centreX + (int)std::lround(radius * std::cos(a));
+            y[i + 1] = centreY - (int)std::lround(radius * std::sin(a));
+        } else {
+            x[i + 1] = (int)(centreX + radius * std::cos(a));
+            y[i + 1] = (int)(centreY - radius * std::sin(a));
+        }
     }
+}
+
+void layOutOnCircle(GraphState& g)
+{
+    circlePoints(g.vertexCount, layoutCenterX, layoutCenterY, layoutRadius, false, g.posX, g.posY);
 }
 
 void layOutOnCircle()

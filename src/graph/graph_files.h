@@ -55,8 +55,13 @@ const char* readProblemText(ReadProblem problem);
 // A missing or malformed file leaves the graph empty and reports nothing.
 void loadInitialGraph();
 
-// Places vertices 1 .. vertexCount evenly on the circle, vertex 1 at the right: those of the
-// given graph, or of the window's.
+// Places n points evenly on a circle of the given centre and radius, point 1 at the right and
+// the others counterclockwise, into x[1 .. n] and y[1 .. n]: rounded to the nearest pixel, or
+// truncated as the window lays out a file.
+void circlePoints(int n, int centreX, int centreY, int radius, bool rounded, int* x, int* y);
+
+// Places vertices 1 .. vertexCount evenly on the window's circle, vertex 1 at the right: those
+// of the given graph, or of the window's.
 void layOutOnCircle(GraphState& g);
 void layOutOnCircle();
 

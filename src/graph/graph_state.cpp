@@ -46,6 +46,22 @@ void clearGraph(GraphState& g)
     std::memset(&g, 0, sizeof g);
 }
 
+void setEdges(GraphState& g, int n, const Edge* edges, int m, bool withCosts)
+{
+    std::memset(g.cost, 0, sizeof g.cost);
+    std::memset(g.degree, 0, sizeof g.degree);
+    std::memset(g.removed, 0, sizeof g.removed);
+    g.vertexCount = n;
+    g.edgeCount = m;
+    g.removedCount = 0;
+    for (int i = 0; i < m; i++) {
+        const Edge& e = edges[i];
+        g.degree[e.u]++;
+        g.degree[e.v]++;
+        g.cost[e.u][e.v] = g.cost[e.v][e.u] = withCosts ? e.cost : 1;
+    }
+}
+
 void clearGraphState()
 {
     clearGraph(graph);

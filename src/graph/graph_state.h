@@ -50,5 +50,9 @@ bool isPresentVertex(int k);
 // Puts a graph back to the all-zero state: no vertex, no edge.
 void clearGraph(GraphState& g);
 
+// Makes the graph's vertices 1 .. n, every one present, and its edges edges[0 .. m - 1], each
+// of its cost, or of cost 1 when withCosts is false; the positions are left as they are.
+void setEdges(GraphState& g, int n, const Edge* edges, int m, bool withCosts);
+
 // Puts the graph and its companion variables back to the all-zero state of process start.
 void clearGraphState();

@@ -495,14 +495,6 @@ bool readTypedGraph(const char* text, TypedGraph& typed, TypedProblem& problem)
 void loadUndirectedGraph(const TypedGraph& typed, GraphState& into)
 {
     clearGraph(into);
-    into.vertexCount = typed.vertexCount;
-    into.edgeCount = typed.arcCount;
-    for (int i = 0; i < typed.arcCount; i++) {
-        const Edge& e = typed.arcs[i];
-        int cost = typed.hasCosts ? e.cost : 1;
-        into.cost[e.u][e.v] = into.cost[e.v][e.u] = cost;
-        into.degree[e.u]++;
-        into.degree[e.v]++;
-    }
+    setEdges(into, typed.vertexCount, typed.arcs, typed.arcCount, typed.hasCosts);
     layOutOnCircle(into);
 }

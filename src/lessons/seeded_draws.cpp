@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+namespace {
+
+const int maxDrawnTree = 99;
+
+} // namespace
+
 int drawBelow(std::mt19937& random, int count)
 {
     // 2^32 outputs; the last 2^32 mod count of them would favour the small results.
@@ -17,6 +23,17 @@ int drawBelow(std::mt19937& random, int count)
 int drawBetween(std::mt19937& random, int low, int high)
 {
     return low + drawBelow(random, high - low + 1);
+}
+
+void drawFathers(std::mt19937& random, int n, int* father)
+{
+    int order[maxDrawnTree];
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    shuffleInts(random, order, n);
+    father[order[0]] = 0;
+    for (int i = 1; i < n; i++)
+        father[order[i]] = order[drawBelow(random, i)];
 }
 
 void shuffleInts(std::mt19937& random, int* values, int count)

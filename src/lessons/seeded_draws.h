@@ -14,3 +14,7 @@ int drawBetween(std::mt19937& random, int low, int high);
 
 // Puts values[0 .. count - 1] in a random order (Fisher-Yates, from the end).
 void shuffleInts(std::mt19937& random, int* values, int count);
+
+// A random rooted tree of n vertices as its father vector father[1 .. n]: a random root (its
+// father 0), then every other vertex, in a random order, the son of a vertex drawn before it.
+void drawFathers(std::mt19937& random, int n, int* father);

@@ -215,19 +215,15 @@ void makeDraftGraph(std::mt19937& random, const Draft& d, GraphState& g)
     for (int i = 0; i < maxTeachingCost; i++)
         costs[i] = i + 1;
     shuffleInts(random, costs, maxTeachingCost);
+    Edge edges[mostTeachingEdges];
+    for (int i = 0; i < d.edgeCount; i++)
+        edges[i] = {d.eu[i], d.ev[i], costs[i]};
     clearGraph(g);
-    g.vertexCount = d.p;
+    setEdges(g, d.p, edges, d.edgeCount, true);
     for (int k = 1; k <= d.p; k++) {
         g.posX[k] = d.x[k];
         g.posY[k] = d.y[k];
     }
-    for (int i = 0; i < d.edgeCount; i++) {
-        int u = d.eu[i], v = d.ev[i];
-        g.cost[u][v] = g.cost[v][u] = costs[i];
-        g.degree[u]++;
-        g.degree[v]++;
-    }
-    g.edgeCount = d.edgeCount;
 }
 
 // One graph of p vertices and m edges drawn into drawn, with a terminal vertex or
@@ -338,18 +334,11 @@ void storeTeachingGraph(const GraphState& g, TeachingGraph& stored)
 void loadTeachingGraph(const TeachingGraph& stored, GraphState& g)
 {
     clearGraph(g);
-    g.vertexCount = stored.vertexCount;
+    setEdges(g, stored.vertexCount, stored.edges, stored.edgeCount, true);
     for (int k = 1; k <= stored.vertexCount; k++) {
         g.posX[k] = stored.posX[k];
         g.posY[k] = stored.posY[k];
     }
-    for (int i = 0; i < stored.edgeCount; i++) {
-        const Edge& e = stored.edges[i];
-        g.cost[e.u][e.v] = g.cost[e.v][e.u] = e.cost;
-        g.degree[e.u]++;
-        g.degree[e.v]++;
-    }
-    g.edgeCount = stored.edgeCount;
 }
 
 bool sameEdgesAndCosts(const TeachingGraph& a, const TeachingGraph& b)

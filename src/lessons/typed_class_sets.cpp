@@ -38,13 +38,11 @@ void drawTree(std::mt19937& random, int n, TypedGraph& g)
     std::memset(&g, 0, sizeof g);
     g.kind = graphTree;
     g.vertexCount = n;
-    int order[mostTeachingVertices];
-    for (int i = 0; i < n; i++)
-        order[i] = i + 1;
-    shuffleInts(random, order, n);
-    g.root = order[0];
-    for (int i = 1; i < n; i++)
-        g.father[order[i]] = order[drawBelow(random, i)];
+    drawFathers(random, n, g.father);
+    for (int k = 1; k <= n; k++) {
+        if (g.father[k] == 0)
+            g.root = k;
+    }
     for (int k = 1; k <= n; k++) {
         if (g.father[k] != 0)
             g.arcs[g.arcCount++] = {g.father[k], k, 0};

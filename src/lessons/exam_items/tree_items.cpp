@@ -9,18 +9,6 @@
 
 namespace {
 
-// A random father vector: a random root, every other vertex the son of one before it.
-void drawFathers(Making& m, int n, int* father)
-{
-    int order[mostItemVertices];
-    for (int i = 0; i < n; i++)
-        order[i] = i + 1;
-    shuffleInts(m.random, order, n);
-    father[order[0]] = 0;
-    for (int i = 1; i < n; i++)
-        father[order[i]] = order[drawBelow(m.random, i)];
-}
-
 // The descendants of k in the tree of the father vector.
 int descendantsOf(const int* father, int n, int k)
 {
@@ -61,7 +49,7 @@ bool takeTree(Making& m, bool byRule, ItemTree& t)
         return false;
     } else {
         n = 7 + drawBelow(m.random, 4);
-        drawFathers(m, n, father);
+        drawFathers(m.random, n, father);
     }
     it.withGraph = true;
     it.graphKind = graphTree;
@@ -274,7 +262,7 @@ void makeMostDescendants(Making& m)
         }
         bool distinct = true;
         for (int t = 0; t < itemOptions; t++) {
-            drawFathers(m, n, fathers[t]);
+            drawFathers(m.random, n, fathers[t]);
             counts[t] = descendantsOf(fathers[t], n, k);
             for (int u = 0; u < t; u++)
                 distinct = distinct && counts[u] != counts[t];
@@ -409,7 +397,7 @@ void makeValidFathers(Making& m)
     int right[mostItemVertices + 1] = {}, wrong[3][mostItemVertices + 1];
     static TreeShape shape;
     do { // a tree with a vertex two levels below the root
-        drawFathers(m, n, right);
+        drawFathers(m.random, n, right);
         shapeTree(right, n, shape);
     } while (shape.height < 2);
     int root = shape.root;
