@@ -5,6 +5,12 @@
 
 #include <random>
 
+// A seed is any 32-bit number, which std::mt19937 takes whole.
+const long long largestSeed = 0xFFFFFFFFLL;
+
+// The largest class: the most variants of a class set, the most tests of exam items.
+const int largestClass = 60;
+
 // A number in 0 .. count - 1 (count at least 1), each equally likely: the 32-bit outputs at
 // or above the largest multiple of count are drawn again, the others taken modulo count.
 int drawBelow(std::mt19937& random, int count);

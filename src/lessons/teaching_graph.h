@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "lessons/seeded_draws.h"
 #include "lessons/teaching_rules.h"
 #include "graph/graph_state.h"
 
@@ -32,7 +33,7 @@ struct SetShape {
 
 // A set of this many variants or more has its yes/no answers varied (VariantKind).
 const int variedSetSize = 4;
-const int mostSetVariants = 60;
+const int mostSetVariants = largestClass;
 
 // The edges a graph of the given vertices may have in a class set, varied or not: false when
 // no graph of that size keeps the rules.

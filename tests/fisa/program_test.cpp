@@ -50,17 +50,17 @@ const char usageText[] =
     "  --grila: K1,K2,...: itemii testului, dintre muchii_graf_complet, numar_grafuri, "
     "grafuri_partiale, subgrafuri, componente_maxim, izolate_maxim, muchii_minim_conex, "
     "muchii_maxim_componente, muchii_padure, muchii_de_eliminat_arbore, "
-    "noduri_muchii_arbore, secventa_grade, muchii_din_grade, triunghiuri_complet, "
-    "cicluri_hamiltoniene_complet, arce_maxim_fara_circuite, grad_varf, varfuri_terminale, "
-    "numar_componente, muchii_pentru_conex, parcurgere_bf, parcurgere_df, frunze, inaltime, "
-    "radacina, varf_cei_mai_multi_fii, noduri_pe_nivel, grad_interior, grad_exterior, "
-    "componente_tare_conexe, valori_matrice, lant_minim, numar_triunghiuri, frati, "
-    "descendenti, lant_in_arbore, lant_maxim, vector_tati_valid, drum_maxim, "
-    "muchii_eliminate_complet, muchii_pentru_eulerian, afirmatie_adevarata, "
-    "muchii_minim_eulerian, muchii_de_eliminat_componente, noduri_maxim_paritate; parametrii "
-    "intre paranteze drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci itemi: "
-    "numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat); N: teste, de "
-    "la 1 la 60\n";
+    "noduri_muchii_arbore, triunghiuri_complet, cicluri_hamiltoniene_complet, "
+    "arce_maxim_fara_circuite, muchii_eliminate_complet, muchii_minim_eulerian, "
+    "noduri_maxim_paritate, secventa_grade, muchii_din_grade, grad_varf, varfuri_terminale, "
+    "numar_componente, muchii_pentru_conex, lant_minim, numar_triunghiuri, "
+    "muchii_pentru_eulerian, muchii_de_eliminat_componente, afirmatie_adevarata, "
+    "parcurgere_bf, parcurgere_df, frunze, inaltime, radacina, varf_cei_mai_multi_fii, "
+    "noduri_pe_nivel, frati, descendenti, lant_in_arbore, lant_maxim, vector_tati_valid, "
+    "grad_interior, grad_exterior, componente_tare_conexe, valori_matrice, drum_maxim; "
+    "parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci "
+    "itemi: numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat); N: teste, "
+    "de la 1 la 60\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";

@@ -19,7 +19,7 @@ import sys
 
 CORE = {"graph", "algorithms", "lessons", "files", "canvas"}
 COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items"}
-ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets"), ("fisa/exam_items", "fisa/sheets")}
+ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets")}
 BELOW = {"graph": {"algorithms", "lessons", "canvas"}, "algorithms": {"lessons"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -107,7 +107,7 @@ bool folderCanTakeSet(const char* folder, FolderState state)
 
 // What a page of the set holds: every variant's worksheet, or every answer key, from the
 // answers computed once per variant.
-struct SetPage {
+struct VariantsPage {
     const ClassSetRequest* request;
     bool withAnswers;
     const GraphAnswers* answers; // answers[0 .. count - 1]
@@ -117,13 +117,10 @@ struct SetPage {
 
 void variantFileName(const ClassSetRequest& request, int number, char* name, size_t size)
 {
-    std::snprintf(name, size, "varianta-%0*d.%s", request.count > 99 ? 3 : 2, number,
+    char digits[8];
+    variantNumber(number, request.count, digits, sizeof digits);
+    std::snprintf(name, size, "varianta-%s.%s", digits,
                   request.kind == graphUndirected ? "in" : "txt");
-}
-
-void variantHeading(int number, int count, char* heading, size_t size)
-{
-    std::snprintf(heading, size, "Varianta %0*d", count > 99 ? 3 : 2, number);
 }
 
 int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optionWordSize])
@@ -193,33 +190,40 @@ void writeRemakeLine(std::FILE* file, const ClassSetRequest& request)
 
 namespace {
 
+void writeSummaryOf(std::FILE* file, const void* set)
+{
+    const VariantsPage& page = *(const VariantsPage*)set;
+    writeClassSummary(file, page.answers, page.request->count);
+}
+
+void writeVariantSheet(std::FILE* file, const void* set, int i)
+{
+    const VariantsPage& page = *(const VariantsPage*)set;
+    char name[32], heading[32];
+    variantFileName(*page.request, i + 1, name, sizeof name);
+    variantHeading(i + 1, page.request->count, heading, sizeof heading);
+    writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
+}
+
+// After the last variant: each variant starts a printed page.
+void writeRemakeOf(std::FILE* file, const void* set)
+{
+    writeRemakeLine(file, *((const VariantsPage*)set)->request);
+}
+
 bool writeSheets(std::FILE* file, const void* context)
 {
-    const SetPage& page = *(const SetPage*)context;
-    int count = page.request->count;
-    char title[64];
-    std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Fișe de lucru",
-                  count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
-    writePageHead(file, title, "", sheetStyle);
-    if (page.withAnswers) // first the line of every variant, then every key in full
-        writeClassSummary(file, page.answers, count);
-    for (int i = 0; i < count; i++) {
-        char name[32], heading[32];
-        variantFileName(*page.request, i + 1, name, sizeof name);
-        variantHeading(i + 1, count, heading, sizeof heading);
-        writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
-    }
-    if (page.withAnswers) // after the last variant: each variant starts a printed page
-        writeRemakeLine(file, *page.request);
-    writePageEnd(file);
-    return std::ferror(file) == 0;
+    const VariantsPage& page = *(const VariantsPage*)context;
+    return writeSetPage(file, {"Barem", "Fișe de lucru", sheetStyle, page.request->count,
+                               page.withAnswers, writeSummaryOf, writeVariantSheet,
+                               writeRemakeOf, &page});
 }
 
 // {"samanta": S, "optiuni": [the options' words], "variante": [the objects that --json
 // writes for each variant, one after another]}.
 bool writeAnswers(std::FILE* file, const void* context)
 {
-    const SetPage& page = *(const SetPage*)context;
+    const VariantsPage& page = *(const VariantsPage*)context;
     writeSetJsonHead(file, *page.request);
     for (int i = 0; i < page.request->count; i++) {
         if (i > 0)
@@ -277,7 +281,7 @@ WriteProblem writeSetFile(const ClassSetRequest& request, int index, const Graph
         writeNewFileSafely(path, writeGraphText, answers[index - pageCount].graph, &problem);
         return problem;
     }
-    SetPage page = {&request, index > 0, answers};
+    VariantsPage page = {&request, index > 0, answers};
     writeNewFileSafely(path, index < 2 ? writeSheets : writeAnswers, &page, &problem);
     return problem;
 }

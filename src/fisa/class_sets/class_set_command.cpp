@@ -15,7 +15,6 @@ const int defaultMaxVertices = 9;
 const int smallestRangeEnd = fewestTeachingVertices;
 const int fewestSetEdges = fewestTeachingVertices + 2;
 const int mostSetEdges = 2 * mostTeachingVertices - 1;
-const long long largestSeed = 0xFFFFFFFFLL;
 
 struct ClassSetLine {
     ClassSetRequest request;

@@ -10,12 +10,10 @@
 #include "lessons/typed_class_sets.h"
 #include "canvas/typed_layout.h"
 #include "fisa/class_sets/class_set.h"
+#include "fisa/output/pages.h"
 
 // "varianta-01.in" (".txt" for a description): two digits, three from the hundredth on.
 void variantFileName(const ClassSetRequest& request, int number, char* name, size_t size);
-
-// "Varianta 01".
-void variantHeading(int number, int count, char* heading, size_t size);
 
 // --tip, --clasa, --varfuri, --muchii, --samanta, --prim-varf and --sectiuni, with values.
 const int mostOptionWords = 14;

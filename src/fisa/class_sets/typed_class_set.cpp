@@ -17,8 +17,36 @@ TypedSheetPage variantSheet(const TypedSetPage& page, int i, const char* name, c
 {
     const TypedSetContent& c = *page.content;
     bool directed = page.request->kind == graphDirected;
-    return {{page.withAnswers, name, heading, allSections}, &c.variants[i].graph, &c.layouts[i],
+    return {{page.withAnswers, name, heading}, &c.variants[i].graph, &c.layouts[i],
             directed ? &c.directed[i] : nullptr, directed ? nullptr : &c.trees[i]};
+}
+
+} // namespace
+
+namespace {
+
+// The sheets of the variants, each with its name and heading, kept for the page.
+struct TypedSheets {
+    const TypedSetPage* page;
+    TypedSheetPage sheets[mostClassVariants];
+    char names[mostClassVariants][32];
+    char headings[mostClassVariants][32];
+};
+
+void writeTypedSummaryOf(std::FILE* file, const void* set)
+{
+    const TypedSheets& s = *(const TypedSheets*)set;
+    writeTypedClassSummary(file, s.sheets, s.page->request->count);
+}
+
+void writeTypedVariant(std::FILE* file, const void* set, int i)
+{
+    writeTypedSheet(file, ((const TypedSheets*)set)->sheets[i]);
+}
+
+void writeTypedRemake(std::FILE* file, const void* set)
+{
+    writeRemakeLine(file, *((const TypedSheets*)set)->page->request);
 }
 
 } // namespace
@@ -27,25 +55,15 @@ bool writeTypedSetSheets(std::FILE* file, const void* context)
 {
     const TypedSetPage& page = *(const TypedSetPage*)context;
     int count = page.request->count;
-    char title[64];
-    std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Fișe de lucru",
-                  count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
-    writePageHead(file, title, "", sheetStyle);
-    static char names[mostClassVariants][32], headings[mostClassVariants][32];
-    std::unique_ptr<TypedSheetPage[]> sheets(new TypedSheetPage[count]);
+    std::unique_ptr<TypedSheets> s(new TypedSheets);
+    s->page = &page;
     for (int i = 0; i < count; i++) {
-        variantFileName(*page.request, i + 1, names[i], sizeof names[i]);
-        variantHeading(i + 1, count, headings[i], sizeof headings[i]);
-        sheets[i] = variantSheet(page, i, names[i], headings[i]);
+        variantFileName(*page.request, i + 1, s->names[i], sizeof s->names[i]);
+        variantHeading(i + 1, count, s->headings[i], sizeof s->headings[i]);
+        s->sheets[i] = variantSheet(page, i, s->names[i], s->headings[i]);
     }
-    if (page.withAnswers) // first the line of every variant, then every key in full
-        writeTypedClassSummary(file, sheets.get(), count);
-    for (int i = 0; i < count; i++)
-        writeTypedSheet(file, sheets[i]);
-    if (page.withAnswers)
-        writeRemakeLine(file, *page.request);
-    writePageEnd(file);
-    return std::ferror(file) == 0;
+    return writeSetPage(file, {"Barem", "Fișe de lucru", sheetStyle, count, page.withAnswers,
+                               writeTypedSummaryOf, writeTypedVariant, writeTypedRemake, s.get()});
 }
 
 bool writeTypedSetAnswers(std::FILE* file, const void* context)

@@ -17,7 +17,6 @@ const char folderInUseText[] = "Folderul nu este gol! Testele se scriu intr-un f
 const char notAFolderText[] = "Exista un fisier cu acest nume; testele cer un folder.";
 const char folderNotMadeText[] = "Folderul nu poate fi creat!";
 const char notWrittenText[] = "Testele nu au fost scrise! Un fisier nu poate fi scris.";
-const long long largestSeed = 0xFFFFFFFFLL;
 const int defaultItems = 5;
 
 // The default test: at each of its five positions one kind of a group, drawn once for the
@@ -98,7 +97,7 @@ bool readExamLine(int argc, char** argv, ExamRequest& request, bool& seedGiven)
                 return false;
             kindsGiven = true;
         } else if (std::strcmp(word, "--clasa") == 0 && !countGiven) {
-            if (!takeNumberOption(argc, argv, i, 1, mostTests, number))
+            if (!takeNumberOption(argc, argv, i, 1, largestClass, number))
                 return false;
             request.count = (int)number;
             countGiven = true;
@@ -254,11 +253,6 @@ bool writeTests(const ExamRequest& request, const ExamTests& tests)
 
 } // namespace
 
-void testHeading(int number, int count, char* heading, int size)
-{
-    std::snprintf(heading, (size_t)size, "Varianta %0*d", count > 99 ? 3 : 2, number);
-}
-
 int runExamTests(int argc, char** argv)
 {
     std::unique_ptr<ExamRequest> request(new ExamRequest);
@@ -288,5 +282,5 @@ void writeExamLimits(std::FILE* out)
     std::fprintf(out, "; parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12]"
                       " (implicit cinci itemi: numarare, grade, un graf, o parcurgere, un arbore "
                       "sau un graf orientat); N: teste, de la 1 la %d\n",
-                 mostTests);
+                 largestClass);
 }

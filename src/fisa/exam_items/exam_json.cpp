@@ -6,6 +6,7 @@
 #include "fisa/exam_items/exam_tests.h"
 #include "fisa/output/gift_writer.h"
 #include "fisa/output/json_writer.h"
+#include "fisa/output/pages.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ bool writeExamGift(std::FILE* file, const void* context)
     std::fputs("\n", file);
     for (int t = 0; t < page.tests->count; t++) {
         char heading[32];
-        testHeading(t + 1, page.tests->count, heading, sizeof heading);
+        variantHeading(t + 1, page.tests->count, heading, sizeof heading);
         for (int i = 0; i < page.tests->itemCount; i++) {
             const ExamItem& item = page.tests->items[t][i];
             char title[64];

@@ -8,8 +8,7 @@
 #include "fisa/output/html_writer.h"
 #include "fisa/output/page_head.h"
 #include "fisa/output/svg_typed.h"
-#include "fisa/sheets/sheet_page.h"
-#include "fisa/sheets/sheet_parts.h"
+#include "fisa/output/pages.h"
 
 namespace {
 
@@ -30,20 +29,16 @@ void writeItemGraph(std::FILE* file, const ExamItem& item)
     writeTypedGraphFigure(file, typed, layout, "Graful");
 }
 
+int itemEntry(const void* item, int i, int j)
+{
+    return adjacent(*(const ExamItem*)item, i, j) ? 1 : 0;
+}
+
 // The adjacency matrix of an item's graph given so, as a table.
 void writeItemMatrix(std::FILE* file, const ExamItem& item)
 {
-    writeHtml(file, "<table class=\"matrice\">\n<thead><tr><th></th>");
-    for (int j = 1; j <= item.vertexCount; j++)
-        writeHtml(file, "<th>%d</th>", j);
-    writeHtml(file, "</tr></thead>\n<tbody>\n");
-    for (int i = 1; i <= item.vertexCount; i++) {
-        writeHtml(file, "<tr><th>%d</th>", i);
-        for (int j = 1; j <= item.vertexCount; j++)
-            writeHtml(file, "<td>%d</td>", adjacent(item, i, j) ? 1 : 0);
-        writeHtml(file, "</tr>\n");
-    }
-    writeHtml(file, "</tbody>\n</table>\n");
+    writeMatrix(file, "matrice", firstVertices(item.vertexCount), item.vertexCount,
+                item.vertexCount, true, itemEntry, &item);
 }
 
 int itemHeight(const ExamItem& item)
@@ -86,11 +81,10 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
 void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
 {
     char heading[32];
-    testHeading(t + 1, page.tests->count, heading, sizeof heading);
-    PageLayout layout = {heading, 0, 0};
+    variantHeading(t + 1, page.tests->count, heading, sizeof heading);
     SheetOptions options = {false, "", heading};
-    options.pages = &layout;
-    writeHtml(file, "<div class=\"fisa\">\n");
+    PageLayout layout;
+    beginSheet(file, options, layout, false);
     const char rule[] = "Pentru fiecare item, încercuiți litera singurului răspuns corect. Fiecare "
                         "item are exact un răspuns corect. Grafurile nu au bucle și nici muchii "
                         "repetate; nodurile sunt numerotate de la 1 la n.";
@@ -101,8 +95,7 @@ void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
     endBlock(file);
     for (int i = 0; i < page.tests->itemCount; i++)
         writeStudentItem(file, options, page.tests->items[t][i], i + 1);
-    writeBlankPageToEven(file, options);
-    writeHtml(file, "</div>\n");
+    endSheet(file, options);
 }
 
 // One line per variant: its number, then the right letter of every item.
@@ -118,7 +111,7 @@ void writeGrid(std::FILE* file, const ExamTests& tests)
     writeHtml(file, "</tr></thead>\n<tbody>\n");
     for (int t = 0; t < tests.count; t++) {
         char number[16];
-        std::snprintf(number, sizeof number, "%0*d", tests.count > 99 ? 3 : 2, t + 1);
+        variantNumber(t + 1, tests.count, number, sizeof number);
         writeHtml(file, "<tr><td>%s</td>", number);
         for (int i = 0; i < tests.itemCount; i++) {
             char letter[2] = {optionLetter(tests.items[t][i].correct), '\0'};
@@ -132,8 +125,11 @@ void writeGrid(std::FILE* file, const ExamTests& tests)
 void writeKeyTest(std::FILE* file, const ExamPage& page, int t)
 {
     char heading[32];
-    testHeading(t + 1, page.tests->count, heading, sizeof heading);
-    writeHtml(file, "<div class=\"fisa\">\n<h1>%s</h1>\n", heading);
+    variantHeading(t + 1, page.tests->count, heading, sizeof heading);
+    SheetOptions options = {true, "", heading};
+    PageLayout layout;
+    beginSheet(file, options, layout, false);
+    writeHtml(file, "<h1>%s</h1>\n", heading);
     for (int i = 0; i < page.tests->itemCount; i++) {
         const ExamItem& item = page.tests->items[t][i];
         char letter[4] = {optionLetter(item.correct), ')', '\0', '\0'};
@@ -154,7 +150,25 @@ void writeKeyTest(std::FILE* file, const ExamPage& page, int t)
         }
         writeHtml(file, "</ul>\n</div>\n");
     }
-    writeHtml(file, "</div>\n");
+    endSheet(file, options);
+}
+
+} // namespace
+
+namespace {
+
+void writeGridOf(std::FILE* file, const void* page)
+{
+    writeGrid(file, *((const ExamPage*)page)->tests);
+}
+
+void writeTestOf(std::FILE* file, const void* context, int t)
+{
+    const ExamPage& page = *(const ExamPage*)context;
+    if (page.withAnswers)
+        writeKeyTest(file, page, t);
+    else
+        writeStudentTest(file, page, t);
 }
 
 } // namespace
@@ -162,21 +176,9 @@ void writeKeyTest(std::FILE* file, const ExamPage& page, int t)
 bool writeExamSheets(std::FILE* file, const void* context)
 {
     const ExamPage& page = *(const ExamPage*)context;
-    int count = page.tests->count;
-    char title[64];
-    std::snprintf(title, sizeof title, "%s: %d %s", page.withAnswers ? "Barem" : "Teste grilă",
-                  count, count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
     static char style[8192]; // the sheets' rules and the tests' own
     std::snprintf(style, sizeof style, "%s%s", sheetStyle, examStyle);
-    writePageHead(file, title, "", style);
-    if (page.withAnswers)
-        writeGrid(file, *page.tests);
-    for (int t = 0; t < count; t++) {
-        if (page.withAnswers)
-            writeKeyTest(file, page, t);
-        else
-            writeStudentTest(file, page, t);
-    }
-    writePageEnd(file);
-    return std::ferror(file) == 0;
+    SetPage set = {"Barem", "Teste grilă", style, page.tests->count, page.withAnswers,
+                   writeGridOf, writeTestOf, nullptr, &page};
+    return writeSetPage(file, set);
 }

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "lessons/exam_items/exam_items.h"
+#include "lessons/seeded_draws.h"
 
 const int mostTestItems = 10;
-const int mostTests = 60;
 
 // What the command line asks for: the kinds at each position (with any fixed parameters),
 // how many tests, the seed and the folder.
@@ -40,9 +40,6 @@ struct ExamPage {
 bool writeExamSheets(std::FILE* file, const void* page);
 bool writeExamJson(std::FILE* file, const void* page);
 bool writeExamGift(std::FILE* file, const void* page);
-
-// "Varianta 07", numbered as the class needs: two digits, three from the hundredth on.
-void testHeading(int number, int count, char* heading, int size);
 
 // The option's letter: 'a' to 'd'.
 inline char optionLetter(int option)

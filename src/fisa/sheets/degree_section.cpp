@@ -51,9 +51,9 @@ void writeDegreeTable(std::FILE* file, const SheetOptions& options, const GraphA
     if (a.presentCount == 0)
         return;
     endBlock(file);
-    startBlock(file, options, paragraphHeight(degreesIntro, 0) + vertexTableHeight(a));
+    startBlock(file, options, paragraphHeight(degreesIntro, 0) + presentTableHeight(a));
     writeHtml(file, "<p>%s</p>\n", degreesIntro);
-    writeVertexTable(file, options, a, "Gradul", a.degree);
+    writePresentTable(file, options, a, "Gradul", a.degree);
 }
 
 // The present vertices of the given degree.
@@ -83,7 +83,7 @@ void writeDegreeQuestion(std::FILE* file, const SheetOptions& options, const Gra
     appendVertexList(answer, vertices, count, "niciunul");
     if (withDegree && count > 0)
         appendAnswer(answer, " (gradul %d)", degree);
-    writeVertexListQuestion(file, options, a, question, answer.text);
+    writeVertexAnswer(file, options, a.presentCount, question, answer.text);
 }
 
 void writeCountQuestions(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
@@ -129,10 +129,10 @@ void writeDegreeSection(std::FILE* file, const SheetOptions& options, const Grap
     writeDegreeTable(file, options, a);
 
     endBlock(file);
-    int height = vertexListQuestionHeight(a, isolatedQuestion) +
-                 vertexListQuestionHeight(a, terminalQuestion) + listQuestionHeight(sumQuestion);
+    int height = vertexAnswerHeight(a.presentCount, isolatedQuestion) +
+                 vertexAnswerHeight(a.presentCount, terminalQuestion) + listQuestionHeight(sumQuestion);
     if (a.presentCount > 0)
-        height += vertexListQuestionHeight(a, maxQuestion) + vertexListQuestionHeight(a, minQuestion);
+        height += vertexAnswerHeight(a.presentCount, maxQuestion) + vertexAnswerHeight(a.presentCount, minQuestion);
     startBlock(file, options, height);
     writeDegreeQuestions(file, options, a, false);
     writeSectionEnd(file);
@@ -140,14 +140,14 @@ void writeDegreeSection(std::FILE* file, const SheetOptions& options, const Grap
 
 bool degreesFitInColumn(const GraphAnswers& a, int width)
 {
-    return a.presentCount > 0 && width >= leastColumnWidth && width >= vertexTableWidth(a);
+    return a.presentCount > 0 && width >= leastColumnWidth && width >= presentTableWidth(a);
 }
 
 int degreeColumnHeight(const GraphAnswers& a, int width)
 {
     int height = headingHeight + columnQuestionHeight(verticesQuestion, width) +
                  columnQuestionHeight(edgesQuestion, width) +
-                 paragraphHeightIn(degreesIntro, 0, width) + vertexTableHeight(a);
+                 paragraphHeightIn(degreesIntro, 0, width) + presentTableHeight(a);
     if (a.edgeCount > 0)
         height += edgeListHeight(a, 2);
     const char* const questions[] = {maxQuestion, minQuestion, isolatedQuestion,
@@ -164,7 +164,7 @@ void writeDegreeColumn(std::FILE* file, const SheetOptions& options, const Graph
     if (a.edgeCount > 0)
         writeEdgeItems(file, a);
     writeHtml(file, "<p>%s</p>\n", degreesIntro);
-    writeVertexTable(file, options, a, "Gradul", a.degree);
+    writePresentTable(file, options, a, "Gradul", a.degree);
     writeDegreeQuestions(file, options, a, true);
     writeHtml(file, "</section>\n");
 }

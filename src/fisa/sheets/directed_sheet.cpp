@@ -45,12 +45,12 @@ void writeDegrees(std::FILE* file, const SheetOptions& options, const DirectedAn
     const char sum[] = "Suma gradelor interioare și suma gradelor exterioare:";
     const char equal[] = "Vârfurile cu gradul interior egal cu gradul exterior:";
     endBlock(file);
-    startBlock(file, options, paragraphHeight(intro, 0) + vertexValuesHeight(n, 2) +
+    startBlock(file, options, paragraphHeight(intro, 0) + vertexTableHeight(n, 2) +
                                   listQuestionHeight(sum) + vertexAnswerHeight(n, equal));
     writeHtml(file, "<p>%s</p>\n", intro);
     const char* const headings[] = {"Gradul interior", "Gradul exterior"};
     const int* const values[] = {a.inDegree, a.outDegree};
-    writeVertexValues(file, options, n, 2, headings, values);
+    writeVertexTable(file, options, firstVertices(n), n, 2, headings, values);
     clearAnswer(answer);
     appendAnswer(answer, "%d și %d: fiecare arc intră într-un vârf și iese din altul, deci "
                          "ambele sume sunt egale cu numărul arcelor",
@@ -109,12 +109,12 @@ void writeRepresentation(std::FILE* file, const SheetOptions& options, const Dir
     startBlock(file, options,
                subheadingHeight + paragraphHeight(successorsIntro, 0) + vertexListsHeight(n));
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de succesori", successorsIntro);
-    writeVertexLists(file, options, n, listSuccessors, &a);
+    writeVertexLists(file, options, firstVertices(n), n, listSuccessors, &a);
     endBlock(file);
     startBlock(file, options,
                subheadingHeight + paragraphHeight(predecessorsIntro, 0) + vertexListsHeight(n));
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de predecesori", predecessorsIntro);
-    writeVertexLists(file, options, n, listPredecessors, &a);
+    writeVertexLists(file, options, firstVertices(n), n, listPredecessors, &a);
     writeSectionEnd(file);
 }
 

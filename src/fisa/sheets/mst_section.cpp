@@ -258,13 +258,13 @@ const char* parentVectorText(const GraphAnswers& a)
 int parentVectorHeight(const GraphAnswers& a, int width)
 {
     return subheadingHeight + paragraphHeightIn(parentVectorText(a), 0, width) +
-           vertexTableHeight(a);
+           presentTableHeight(a);
 }
 
 void writeParentVectorContent(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Vectorul de tați", parentVectorText(a));
-    writeVertexTable(file, options, a, "Tatăl", a.parent);
+    writePresentTable(file, options, a, "Tatăl", a.parent);
 }
 
 // The father vector as a block of its own, after the run.
@@ -302,7 +302,7 @@ RunPlacement placeRun(const RunSection& section, const GraphAnswers& a)
     RunPlacement best = {false, false, 0};
     for (int choice = 0; choice < 4; choice++) {
         RunPlacement p = {(choice & 1) != 0, (choice & 2) != 0, headingHeight};
-        if (p.vectorInColumn && (!vector || vertexTableWidth(a) > column))
+        if (p.vectorInColumn && (!vector || presentTableWidth(a) > column))
             continue;
         int left = table + (p.ruleInColumn ? paragraphHeightIn(rule, 0, column) : 0) +
                    (p.vectorInColumn ? parentVectorHeight(a, column) : 0);

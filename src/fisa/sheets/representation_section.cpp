@@ -12,72 +12,28 @@ namespace {
 const int adjacencyColumns = 25;
 const int costColumns = 12;
 
-// What an entry function gives for a pair without an edge where the matrix shows ∞.
-const int noEdgeEntry = -1;
-
-// One block of columns of a matrix over the present vertices: entry(u, v) gives each cell's
-// number (noEdgeEntry for ∞), or every cell is left empty for the student.
-void writeMatrixBlock(std::FILE* file, const GraphAnswers& a, const char* tableClass,
-                      int first, int last, bool filled, int (*entry)(const GraphState& g, int u, int v))
+int adjacencyEntry(const void* graph, int u, int v)
 {
-    // The header row repeats on the next page when a matrix is cut by one.
-    writeHtml(file, "<table class=\"matrice %s\">\n<thead><tr><th></th>", tableClass);
-    for (int j = first; j < last; j++)
-        writeHtml(file, "<th>%d</th>", a.present[j]);
-    writeHtml(file, "</tr></thead>\n<tbody>\n");
-    for (int i = 0; i < a.presentCount; i++) {
-        writeHtml(file, "<tr><th>%d</th>", a.present[i]);
-        for (int j = first; j < last; j++) {
-            int value = filled ? entry(*a.graph, a.present[i], a.present[j]) : 0;
-            if (!filled)
-                writeHtml(file, "<td></td>");
-            else if (value == noEdgeEntry)
-                writeHtml(file, "<td>%s</td>", "∞");
-            else
-                writeHtml(file, "<td>%d</td>", value);
-        }
-        writeHtml(file, "</tr>\n");
-    }
-    writeHtml(file, "</tbody>\n</table>\n");
-}
-
-void writeMatrix(std::FILE* file, const GraphAnswers& a, const char* tableClass, int columns,
-                 bool filled, int (*entry)(const GraphState& g, int u, int v))
-{
-    for (int first = 0; first < a.presentCount; first += columns) {
-        int last = first + columns < a.presentCount ? first + columns : a.presentCount;
-        writeMatrixBlock(file, a, tableClass, first, last, filled, entry);
-    }
-}
-
-int adjacencyEntry(const GraphState& g, int u, int v)
-{
-    return g.cost[u][v] > 0 ? 1 : 0;
+    return ((const GraphState*)graph)->cost[u][v] > 0 ? 1 : 0;
 }
 
 // As the textbooks write it: 0 on the diagonal, ∞ where there is no edge.
-int costEntry(const GraphState& g, int u, int v)
+int costEntry(const void* graph, int u, int v)
 {
+    const GraphState& g = *(const GraphState*)graph;
     if (u == v)
         return 0;
-    return g.cost[u][v] > 0 ? g.cost[u][v] : noEdgeEntry;
+    return g.cost[u][v] > 0 ? g.cost[u][v] : matrixInfinity;
 }
 
 const char listsIntro[] = "Vecinii fiecărui vârf, în ordine crescătoare:";
 const char matrixIntro[] = "Completați matricea: 1 dacă vârfurile sunt adiacente, altfel 0.";
 const char costIntro[] = "∞: între cele două vârfuri nu există muchie; pe diagonală, 0.";
 
-// A matrix's rows, every block of columns, and the line under each block.
-int matrixHeight(const GraphAnswers& a, int columns)
-{
-    int blocks = (a.presentCount + columns - 1) / columns;
-    return blocks * ((a.presentCount + 1) * 55 + 30);
-}
-
 int adjacencyHeight(const SheetOptions& options, const GraphAnswers& a)
 {
     return subheadingHeight + (options.withAnswers ? 0 : paragraphHeight(matrixIntro, 0)) +
-           matrixHeight(a, adjacencyColumns);
+           matrixHeight(a.presentCount, adjacencyColumns);
 }
 
 void writeAdjacencyMatrix(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
@@ -85,29 +41,28 @@ void writeAdjacencyMatrix(std::FILE* file, const SheetOptions& options, const Gr
     writeHtml(file, "<h3>%s</h3>\n", "Matricea de adiacență");
     if (!options.withAnswers)
         writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    writeMatrix(file, a, options.withAnswers ? "adiacenta" : "adiacenta gol", adjacencyColumns,
-                options.withAnswers, adjacencyEntry);
+    writeMatrix(file, options.withAnswers ? "matrice adiacenta" : "matrice adiacenta gol",
+                a.present, a.presentCount, adjacencyColumns, options.withAnswers, adjacencyEntry,
+                a.graph);
 }
 
 int listsHeight(const GraphAnswers& a)
 {
     return subheadingHeight + paragraphHeight(listsIntro, 0) +
-           a.presentCount * vertexListQuestionHeight(a, "99:");
+           a.presentCount * vertexAnswerHeight(a.presentCount, "99:");
+}
+
+void listNeighbours(const void* answers, int k, AnswerText& text)
+{
+    int neighbours[maxVertices];
+    const GraphAnswers& a = *(const GraphAnswers*)answers;
+    appendVertexList(text, neighbours, neighboursOf(a, k, neighbours), "niciun vecin");
 }
 
 void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de adiacență", listsIntro);
-    int neighbours[maxVertices];
-    for (int i = 0; i < a.presentCount; i++) {
-        int k = a.present[i];
-        AnswerText answer;
-        clearAnswer(answer);
-        appendVertexList(answer, neighbours, neighboursOf(a, k, neighbours), "niciun vecin");
-        char question[16];
-        std::snprintf(question, sizeof question, "%d:", k);
-        writeVertexListQuestion(file, options, a, question, answer.text);
-    }
+    writeVertexLists(file, options, a.present, a.presentCount, listNeighbours, &a);
 }
 
 // The matrix and the lists of a graph of up to 12 vertices fit side by side.
@@ -142,9 +97,10 @@ void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
     if (options.withAnswers && a.withCosts) {
         endBlock(file);
         startBlock(file, options,
-                   subheadingHeight + paragraphHeight(costIntro, 0) + matrixHeight(a, costColumns));
+                   subheadingHeight + paragraphHeight(costIntro, 0) + matrixHeight(a.presentCount, costColumns));
         writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor", costIntro);
-        writeMatrix(file, a, "costuri", costColumns, true, costEntry);
+        writeMatrix(file, "matrice costuri", a.present, a.presentCount, costColumns, true,
+                    costEntry, a.graph);
     }
     writeSectionEnd(file);
 }

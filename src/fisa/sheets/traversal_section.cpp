@@ -18,14 +18,14 @@ void writeTraversalSection(std::FILE* file, const SheetOptions& options, const G
                  "O parcurgere trece numai prin vârfurile la care se poate ajunge din vârful %d.",
                  a.start, a.start);
     writeSectionStart(file, options, "parcurgeri", "Parcurgeri",
-                      paragraphHeight(answer.text, 0) + vertexListQuestionHeight(a, bfQuestion) +
-                          vertexListQuestionHeight(a, dfQuestion));
+                      paragraphHeight(answer.text, 0) + vertexAnswerHeight(a.presentCount, bfQuestion) +
+                          vertexAnswerHeight(a.presentCount, dfQuestion));
     writeHtml(file, "<p>%s</p>\n", answer.text);
     clearAnswer(answer);
     appendVertexList(answer, a.bfsOrder, a.bfsCount, "");
-    writeVertexListQuestion(file, options, a, bfQuestion, answer.text);
+    writeVertexAnswer(file, options, a.presentCount, bfQuestion, answer.text);
     clearAnswer(answer);
     appendVertexList(answer, a.dfsOrder, a.dfsCount, "");
-    writeVertexListQuestion(file, options, a, dfQuestion, answer.text);
+    writeVertexAnswer(file, options, a.presentCount, dfQuestion, answer.text);
     writeSectionEnd(file);
 }

@@ -14,12 +14,12 @@ void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswer
     const char root[] = "Rădăcina arborelui:";
     const char leaves[] = "Frunzele (vârfurile fără fii):";
     writeSectionStart(file, options, "tati", "Vectorul de tați",
-                      paragraphHeight(intro, 0) + vertexValuesHeight(n, 1) +
+                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1) +
                           questionHeight(root) + vertexAnswerHeight(n, leaves));
     writeHtml(file, "<p>%s</p>\n", intro);
     const char* const headings[] = {"Tatăl"};
     const int* const values[] = {t.father};
-    writeVertexValues(file, options, n, 1, headings, values);
+    writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     AnswerText answer;
     clearAnswer(answer);
     appendAnswer(answer, "%d", t.root);
@@ -44,7 +44,7 @@ void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const Tree
     writeSectionStart(file, options, "reprezentare", "Fii și matricea de adiacență",
                       paragraphHeight(intro, 0) + vertexListsHeight(n));
     writeHtml(file, "<p>%s</p>\n", intro);
-    writeVertexLists(file, options, n, listSons, &t);
+    writeVertexLists(file, options, firstVertices(n), n, listSons, &t);
     const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
                                "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
                                "(unul este tatăl celuilalt), altfel 0.";
@@ -64,12 +64,12 @@ void writeLevels(std::FILE* file, const SheetOptions& options, const TreeAnswers
                          "departe; înălțimea arborelui este cel mai mare nivel.";
     const char height[] = "Înălțimea arborelui:";
     writeSectionStart(file, options, "niveluri", "Niveluri",
-                      paragraphHeight(intro, 0) + vertexValuesHeight(n, 1) +
+                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1) +
                           questionHeight(height));
     writeHtml(file, "<p>%s</p>\n", intro);
     const char* const headings[] = {"Nivelul"};
     const int* const values[] = {t.level};
-    writeVertexValues(file, options, n, 1, headings, values);
+    writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     AnswerText answer;
     clearAnswer(answer);
     appendAnswer(answer, "%d", t.height);
@@ -150,11 +150,11 @@ void writeNewRoot(std::FILE* file, const SheetOptions& options, const TreeAnswer
     appendAnswer(intro, "Vectorul de tați al aceluiași arbore când rădăcina devine vârful %d:",
                  t.newRoot);
     writeSectionStart(file, options, "radacina-noua", "Altă rădăcină",
-                      paragraphHeight(intro.text, 0) + vertexValuesHeight(n, 1));
+                      paragraphHeight(intro.text, 0) + vertexTableHeight(n, 1));
     writeHtml(file, "<p>%s</p>\n", intro.text);
     const char* const headings[] = {"Tatăl"};
     const int* const values[] = {t.newFather};
-    writeVertexValues(file, options, n, 1, headings, values);
+    writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     writeSectionEnd(file);
 }
 

@@ -8,7 +8,7 @@
 #include "algorithms/directed_answers.h"
 #include "algorithms/tree_answers.h"
 #include "canvas/typed_layout.h"
-#include "fisa/sheets/sheet_parts.h"
+#include "fisa/output/pages.h"
 
 // What a page of one typed sheet holds, for writeTypedSheetPage: the graph, its picture's
 // layout and the answers of its kind (the other left nullptr).
@@ -28,29 +28,9 @@ void writeTypedSheet(std::FILE* file, const TypedSheetPage& page);
 // A whole page of one sheet; the context is a TypedSheetPage. False when a write failed.
 bool writeTypedSheetPage(std::FILE* file, const void* page);
 
-// Shared by both kinds: a table of numbers per vertex 1 .. n in rows of ten vertices, under
-// the given headings (empty cells on the worksheet), and its height.
-void writeVertexValues(std::FILE* file, const SheetOptions& options, int n, int rows,
-                       const char* const* headings, const int* const* values);
-int vertexValuesHeight(int n, int rows);
-
-// A list per vertex ("3: 1, 5, 7"), one line each; and its height.
-void writeVertexLists(std::FILE* file, const SheetOptions& options, int n,
-                      void (*list)(const void* answers, int k, AnswerText& text),
-                      const void* answers);
+// Shared by both kinds: the height of a list per vertex 1 .. n (writeVertexLists), counted as
+// one short line each.
 int vertexListsHeight(int n);
-
-// A question whose answer is a list of vertices: the short line to write on for a graph of
-// up to 12 vertices, the long one beyond; and its height.
-void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int n, const char* question,
-                       const char* answer);
-int vertexAnswerHeight(int n, const char* question);
-
-// A matrix of 0 and 1 over the vertices 1 .. n, in blocks of columns that fit the page; and
-// its height.
-void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
-                        const unsigned char (*matrix)[vertexSlots]);
-int zeroOneMatrixHeight(int n);
 
 // A class set's table: one line per variant of pages[0 .. count - 1], all of one kind,
 // numbered as the variants' headings ("07").

@@ -107,8 +107,7 @@ void writeTypedClassSummary(std::FILE* file, const TypedSheetPage* pages, int co
                   "Rădăcina nouă");
     for (int i = 0; i < count; i++) {
         AnswerText number;
-        clearAnswer(number);
-        appendAnswer(number, "%0*d", count > 99 ? 3 : 2, i + 1); // as the variant's heading
+        variantNumber(i + 1, count, number.text, sizeof number.text); // as its heading
         if (directed)
             writeDirectedLine(file, number.text, *pages[i].directed);
         else

@@ -1,0 +1,477 @@
+#include "fisa/output/pages.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "fisa/output/html_writer.h"
+#include "fisa/output/page_head.h"
+
+const char blankLine[] = "<span class=\"linie\"></span>";
+
+// The sections follow one another in blocks that stay whole on a page (a heading with its
+// question, table or picture); a worksheet places its blocks itself, breaking before the block
+// that would not fit. Every sheet after the first of a page starts on a new printed page, and
+// every row of a table stays whole; a matrix cut by a page repeats its header row. The lines
+// to write on are dotted, so that nothing but the pictures' frames draws a long solid line.
+const char sheetStyle[] =
+    ".fisa+.fisa,.pagina-noua{break-before:page}.restransa{zoom:0.9}\n"
+    "section.rezumat,section.rezumat-clasa{break-after:page}\n"
+    ".rezumat{font-size:9pt}.rezumat th{width:60mm}.rezumat-clasa .rezumat th{width:auto}\n"
+    ".rezumat-clasa tr{break-inside:avoid}\n"
+    ".bloc{break-inside:avoid}\n"
+    ".antet{font-size:9pt;text-align:right;margin:0 0 1mm}\n"
+    ".liber{margin-top:40mm;text-align:center}\n"
+    "h1{font-size:15pt;margin:0 0 2mm}h2{font-size:13pt;margin:4mm 0 1.5mm}"
+    "h3{font-size:11.5pt;margin:2.5mm 0 1mm}\n"
+    "h1,h2,h3{break-after:avoid}\n"
+    "p{margin:1mm 0}\n"
+    "figure{margin:0 0 4mm;break-inside:avoid}\n"
+    "figure>svg{display:block;max-width:100%;height:auto}\n"
+    "figcaption,.legenda{font-size:10pt;margin-top:1mm}\n"
+    ".legenda svg{vertical-align:middle}\n"
+    ".pas-cu-pas figure{display:inline-block;width:48%;margin:0 1% 4mm 0;vertical-align:top}\n"
+    ".pas-cu-pas figure>svg{width:100%}\n"
+    ".doua{display:flex;gap:6mm;align-items:flex-start}.doua>div{flex:1}\n"
+    ".alaturi{display:flex;gap:5mm;align-items:flex-start}.alaturi>section{flex:1}\n"
+    ".alaturi>figure{flex:none}.alaturi figcaption{width:0;min-width:100%}\n"
+    "table{border-collapse:collapse;margin-bottom:3mm;font-size:10pt}\n"
+    "th,td{border:1px solid #999;padding:0.5mm 2mm;text-align:left}\n"
+    "tr,tbody.pereche{break-inside:avoid}\n"
+    ".gol td{height:4.8mm}\n"
+    ".pasi.gol td{width:18mm}.pasi.gol td:first-child{width:10mm}"
+    ".pasi.gol td:last-child{width:80mm}.alaturi .pasi.gol td:last-child{width:42mm}\n"
+    ".grade td,.grade th{width:9mm;text-align:center}\n"
+    ".matrice{font-size:8pt}.matrice td,.matrice th{padding:0 1mm;text-align:center}\n"
+    ".matrice.gol td{width:4.5mm;height:4.5mm}\n"
+    ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}.alaturi .muchii{columns:2}\n"
+    ".raspuns{font-weight:bold}\n"
+    ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}"
+    ".alaturi .linie{width:30mm}\n"
+    ".linie.scurta{width:25mm}\n"
+    ".linie.lunga{display:block;width:auto;height:6mm}\n";
+
+void clearAnswer(AnswerText& answer)
+{
+    answer.text[0] = '\0';
+    answer.length = 0;
+}
+
+void appendAnswer(AnswerText& answer, const char* format, ...)
+{
+    int room = answerTextSize - answer.length;
+    if (room <= 1)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    int written = std::vsnprintf(answer.text + answer.length, room, format, arguments);
+    va_end(arguments);
+    if (written > 0)
+        answer.length += written < room ? written : room - 1;
+}
+
+void appendVertexList(AnswerText& answer, const int* vertices, int count, const char* none)
+{
+    if (count == 0)
+        appendAnswer(answer, "%s", none);
+    for (int i = 0; i < count; i++)
+        appendAnswer(answer, i == 0 ? "%d" : ", %d", vertices[i]);
+}
+
+namespace {
+
+void writeQuestionWithLine(std::FILE* file, const SheetOptions& options, const char* question,
+                           const char* answer, const char* line)
+{
+    writeHtml(file, "<p>%s ", question);
+    if (options.withAnswers)
+        writeHtml(file, "<span class=\"raspuns\">%s</span>", answer);
+    else
+        writeHtmlMarkup(file, line);
+    writeHtml(file, "</p>\n");
+}
+
+} // namespace
+
+void writeNameLines(std::FILE* file)
+{
+    writeHtml(file, "<p>%s ", "Numele și prenumele:");
+    writeHtmlMarkup(file, blankLine);
+    writeHtml(file, " %s <span class=\"linie scurta\"></span></p>\n", "Clasa:");
+}
+
+void writeQuestion(std::FILE* file, const SheetOptions& options, const char* question,
+                   const char* answer)
+{
+    writeQuestionWithLine(file, options, question, answer, blankLine);
+}
+
+void writeListQuestion(std::FILE* file, const SheetOptions& options, const char* question,
+                       const char* answer)
+{
+    writeQuestionWithLine(file, options, question, answer, "<span class=\"linie lunga\"></span>");
+}
+
+void writeCountQuestion(std::FILE* file, const SheetOptions& options, const char* question,
+                        int count)
+{
+    char answer[16];
+    std::snprintf(answer, sizeof answer, "%d", count);
+    writeQuestionWithLine(file, options, question, answer, "<span class=\"linie scurta\"></span>");
+}
+
+namespace {
+
+// The printed height of an A4 page within its margins (267 mm, less 3 mm for what the
+// estimates miss).
+const int pageHeight = 2640;
+// The width of a letter of the text, on average over a Romanian sentence, and a line.
+const int letterWidth = 21;
+const int lineHeight = 51;
+const int paragraphMargin = 10;
+const int inlineLineWidth = 700; // the line to write on after a question
+const int shortLineWidth = 250;  // the line for a number
+const int runningHeadHeight = 60;
+
+// The height a page holds of a sheet printed at the layout's scale.
+int pageRoom(const PageLayout& pages)
+{
+    return pageHeight * 100 / pages.percent;
+}
+
+int letters(const char* text)
+{
+    int count = 0;
+    for (const unsigned char* c = (const unsigned char*)text; *c != '\0'; c++)
+        count += (*c & 0xC0) != 0x80; // UTF-8 continuation bytes are no letter
+    return count;
+}
+
+} // namespace
+
+int paragraphHeightIn(const char* text, int extra, int width)
+{
+    int length = letters(text) * letterWidth + extra;
+    int lines = (length + width - 1) / width;
+    return (lines < 1 ? 1 : lines) * lineHeight + paragraphMargin;
+}
+
+int paragraphHeight(const char* text, int extra)
+{
+    return paragraphHeightIn(text, extra, textWidth);
+}
+
+int columnQuestionHeight(const char* question, int width)
+{
+    return paragraphHeightIn(question, columnLineWidth, width);
+}
+
+int captionHeight(const char* caption, int width)
+{
+    const int captionLetterWidth = 19, captionLineHeight = 45;
+    int lines = (letters(caption) * captionLetterWidth + width - 1) / width;
+    return (lines < 1 ? 1 : lines) * captionLineHeight;
+}
+
+int questionHeight(const char* question)
+{
+    return paragraphHeight(question, inlineLineWidth);
+}
+
+int countQuestionHeight(const char* question)
+{
+    return paragraphHeight(question, shortLineWidth);
+}
+
+int listQuestionHeight(const char* question)
+{
+    return paragraphHeight(question, 0) + blankLineHeight;
+}
+
+void startBlock(std::FILE* file, const SheetOptions& options, int height)
+{
+    PageLayout* pages = options.pages;
+    if (pages == nullptr) {
+        writeHtml(file, "<div class=\"bloc\">\n");
+        return;
+    }
+    if (pages->page == 0 ||
+        (pages->used + height > pageRoom(*pages) && pages->used > runningHeadHeight)) {
+        // The sheet's first block needs no break: each sheet starts a page of its own.
+        writeHtml(file, pages->page == 0 ? "<div class=\"bloc\">\n"
+                                         : "<div class=\"bloc pagina-noua\">\n");
+        pages->page++;
+        pages->used = 0;
+        if (pages->runningHead != nullptr) {
+            char head[80];
+            std::snprintf(head, sizeof head, "%s · pagina %d", pages->runningHead, pages->page);
+            writeHtml(file, "<p class=\"antet\">%s</p>\n", head);
+            pages->used = runningHeadHeight;
+        }
+    } else {
+        writeHtml(file, "<div class=\"bloc\">\n");
+    }
+    pages->used += height;
+}
+
+void startBlockOnNextPage(std::FILE* file, const SheetOptions& options)
+{
+    if (options.pages != nullptr)
+        options.pages->used = pageRoom(*options.pages) + 1;
+    startBlock(file, options, 0);
+}
+
+void endBlock(std::FILE* file)
+{
+    writeHtml(file, "</div>\n");
+}
+
+void writeSectionStart(std::FILE* file, const SheetOptions& options, const char* sectionClass,
+                       const char* heading, int firstBlockHeight)
+{
+    writeHtml(file, "<section class=\"%s\">\n", sectionClass);
+    startBlock(file, options, headingHeight + firstBlockHeight);
+    writeHtml(file, "<h2>%s</h2>\n", heading);
+}
+
+void writeSectionEnd(std::FILE* file)
+{
+    endBlock(file);
+    writeHtml(file, "</section>\n");
+}
+
+int appendDashedVertices(char* text, size_t size, int used, const int* vertices, int count)
+{
+    for (int i = 0; i < count && (size_t)used < size; i++)
+        used += std::snprintf(text + used, size - (size_t)used, i == 0 ? "%d" : "-%d", vertices[i]);
+    return used;
+}
+
+// A class set's worksheet ends on an even page, so that the next variant starts on a sheet
+// of its own when the set is printed on both sides.
+void writeBlankPageToEven(std::FILE* file, const SheetOptions& options)
+{
+    if (options.pages->page % 2 == 0)
+        return;
+    startBlockOnNextPage(file, options);
+    writeHtml(file, "<p class=\"liber\">%s</p>\n",
+              "Pagină lăsată liberă, pentru tipărirea pe ambele fețe ale foii.");
+    endBlock(file);
+}
+
+
+void variantHeading(int number, int count, char* heading, size_t size)
+{
+    std::snprintf(heading, size, "Varianta %0*d", count > 99 ? 3 : 2, number);
+}
+
+void variantNumber(int number, int count, char* text, size_t size)
+{
+    std::snprintf(text, size, "%0*d", count > 99 ? 3 : 2, number);
+}
+
+void setPageTitle(const char* words, int count, char* title, size_t size)
+{
+    std::snprintf(title, size, "%s: %d %s", words, count,
+                  count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
+}
+
+void beginSheet(std::FILE* file, SheetOptions& options, PageLayout& layout, bool compact)
+{
+    layout = {options.variant != nullptr ? options.variant : options.graphName, 0, 0};
+    if (!options.withAnswers)
+        options.pages = &layout;
+    if (compact)
+        layout.percent = 90;
+    writeHtml(file, compact ? "<div class=\"fisa restransa\">\n" : "<div class=\"fisa\">\n");
+}
+
+void endSheet(std::FILE* file, const SheetOptions& options)
+{
+    if (options.pages != nullptr && options.variant != nullptr)
+        writeBlankPageToEven(file, options);
+    writeHtml(file, "</div>\n");
+}
+
+const char* sheetWords(const SheetOptions& options)
+{
+    return options.withAnswers ? "Rezolvare: " : "Fișă de lucru: ";
+}
+
+void writeSheetHeading(std::FILE* file, const SheetOptions& options, const char* kindWords,
+                       int pictureHeight, void (*picture)(std::FILE* file, const void* context),
+                       const void* context)
+{
+    const int title = 90, variantLine = 70, nameLines = 80;
+    writeHtml(file, "<section class=\"graf\">\n");
+    startBlock(file, options, title + (options.variant != nullptr ? variantLine : 0) +
+                                  (options.withAnswers ? 0 : nameLines) + pictureHeight);
+    if (options.variant != nullptr)
+        writeHtml(file, "<h1>%s</h1>\n<p>%s%s%s</p>\n", options.variant, sheetWords(options),
+                  kindWords, options.graphName);
+    else
+        writeHtml(file, "<h1>%s%s%s</h1>\n", sheetWords(options), kindWords, options.graphName);
+    if (!options.withAnswers)
+        writeNameLines(file);
+    picture(file, context);
+    writeSectionEnd(file);
+}
+
+bool writeSetPage(std::FILE* file, const SetPage& page)
+{
+    char title[64];
+    setPageTitle(page.withAnswers ? page.keyWords : page.sheetWords, page.count, title,
+                 sizeof title);
+    writePageHead(file, title, "", page.style);
+    if (page.withAnswers) // first the line of every variant, then every key in full
+        page.summary(file, page.set);
+    for (int i = 0; i < page.count; i++)
+        page.sheet(file, page.set, i);
+    if (page.withAnswers && page.closing != nullptr)
+        page.closing(file, page.set);
+    writePageEnd(file);
+    return std::ferror(file) == 0;
+}
+
+namespace {
+
+const int perRow = 10; // vertices in a row of a table over the vertices
+
+} // namespace
+
+void writeVertexAnswer(std::FILE* file, const SheetOptions& options, int count,
+                       const char* question, const char* answer)
+{
+    if (count <= 12)
+        writeQuestion(file, options, question, answer);
+    else
+        writeListQuestion(file, options, question, answer);
+}
+
+int vertexAnswerHeight(int count, const char* question)
+{
+    return count <= 12 ? questionHeight(question) : listQuestionHeight(question);
+}
+
+const int* firstVertices(int n)
+{
+    static int vertices[maxVertices];
+    for (int k = 1; k <= n && k <= maxVertices; k++)
+        vertices[k - 1] = k;
+    return vertices;
+}
+
+void writeVertexTable(std::FILE* file, const SheetOptions& options, const int* vertices,
+                      int count, int rows, const char* const* headings, const int* const* values)
+{
+    writeHtml(file, options.withAnswers ? "<table class=\"grade\">\n"
+                                        : "<table class=\"grade gol\">\n");
+    // Each row of vertices stays on one page with the rows of their values.
+    for (int first = 0; first < count; first += perRow) {
+        int last = first + perRow < count ? first + perRow : count;
+        writeHtml(file, "<tbody class=\"pereche\">\n<tr><th>%s</th>", "Vârful");
+        for (int i = first; i < last; i++)
+            writeHtml(file, "<th>%d</th>", vertices[i]);
+        writeHtml(file, "</tr>\n");
+        for (int r = 0; r < rows; r++) {
+            writeHtml(file, "<tr><th>%s</th>", headings[r]);
+            for (int i = first; i < last; i++) {
+                if (options.withAnswers)
+                    writeHtml(file, "<td>%d</td>", values[r][vertices[i]]);
+                else
+                    writeHtml(file, "<td></td>");
+            }
+            writeHtml(file, "</tr>\n");
+        }
+        writeHtml(file, "</tbody>\n");
+    }
+    writeHtml(file, "</table>\n");
+}
+
+int vertexTableHeight(int count, int rows)
+{
+    return (count + perRow - 1) / perRow * (rows + 1) * rowHeight + 30;
+}
+
+int vertexTableWidth(int count)
+{
+    return 160 + 120 * (count < perRow ? count : perRow);
+}
+
+void writeVertexLists(std::FILE* file, const SheetOptions& options, const int* vertices,
+                      int count, void (*list)(const void* context, int k, AnswerText& text),
+                      const void* context)
+{
+    for (int i = 0; i < count; i++) {
+        AnswerText text;
+        clearAnswer(text);
+        list(context, vertices[i], text);
+        char question[16];
+        std::snprintf(question, sizeof question, "%d:", vertices[i]);
+        writeVertexAnswer(file, options, count, question, text.text);
+    }
+}
+
+namespace {
+
+// One block of columns, first .. last - 1 of the vertices given.
+void writeMatrixBlock(std::FILE* file, const char* tableClass, const int* vertices, int count,
+                      int first, int last, bool filled,
+                      int (*entry)(const void* context, int i, int j), const void* context)
+{
+    // The header row repeats on the next page when a matrix is cut by one.
+    writeHtml(file, "<table class=\"%s\">\n<thead><tr><th></th>", tableClass);
+    for (int j = first; j < last; j++)
+        writeHtml(file, "<th>%d</th>", vertices[j]);
+    writeHtml(file, "</tr></thead>\n<tbody>\n");
+    for (int i = 0; i < count; i++) {
+        writeHtml(file, "<tr><th>%d</th>", vertices[i]);
+        for (int j = first; j < last; j++) {
+            int value = filled ? entry(context, vertices[i], vertices[j]) : 0;
+            if (!filled)
+                writeHtml(file, "<td></td>");
+            else if (value == matrixInfinity)
+                writeHtml(file, "<td>%s</td>", "∞");
+            else
+                writeHtml(file, "<td>%d</td>", value);
+        }
+        writeHtml(file, "</tr>\n");
+    }
+    writeHtml(file, "</tbody>\n</table>\n");
+}
+
+int zeroOrOne(const void* context, int i, int j)
+{
+    return ((const unsigned char (*)[vertexSlots])context)[i][j];
+}
+
+const int zeroOneColumns = 25; // one-digit entries across an A4 page
+
+} // namespace
+
+void writeMatrix(std::FILE* file, const char* tableClass, const int* vertices, int count,
+                 int columns, bool filled, int (*entry)(const void* context, int i, int j),
+                 const void* context)
+{
+    for (int first = 0; first < count; first += columns) {
+        int last = first + columns < count ? first + columns : count;
+        writeMatrixBlock(file, tableClass, vertices, count, first, last, filled, entry, context);
+    }
+}
+
+int matrixHeight(int count, int columns)
+{
+    int blocks = (count + columns - 1) / columns;
+    return blocks * ((count + 1) * 55 + 30);
+}
+
+void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
+                        const unsigned char (*matrix)[vertexSlots])
+{
+    writeMatrix(file, options.withAnswers ? "matrice" : "matrice gol", firstVertices(n), n,
+                zeroOneColumns, options.withAnswers, zeroOrOne, matrix);
+}
+
+int zeroOneMatrixHeight(int n)
+{
+    return matrixHeight(n, zeroOneColumns);
+}
