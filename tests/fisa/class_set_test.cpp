@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "fisa/fisa_tools.h"
 #include "graph/graph_files.h"
 #include "graph/graph_state.h"
@@ -511,6 +513,40 @@ TEST(ClassSet, ThePrintedSeedMakesTheSameSetAgain)
     EXPECT_NE(readBytes("alta/varianta-01.in"), readBytes("intai/varianta-01.in"));
 }
 
+// The commands that write a folder, each through the one folder writer: the words that choose
+// it, the files it writes and what it says of a folder in use, of a file with the folder's
+// name and of a file not written.
+struct FolderCommand {
+    const char* name;
+    std::vector<std::string> words;
+    int sizeLimit; // in KiB: a file over it fails to be written (the first the command writes
+                   // keeps it for a class set, not for tests)
+    std::set<std::string> files;
+    std::string inUse, notAFolder, notWritten;
+};
+
+std::vector<FolderCommand> folderCommands()
+{
+    return {
+        {"--clasa", {"--clasa", "3", "--samanta", "7"}, 100, setFiles(3),
+         "Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.",
+         "Exista un fisier cu acest nume; setul de fise cere un folder.",
+         "Setul de fise nu a fost scris! Un fisier nu poate fi scris."},
+        {"--grila", {"--grila", "--clasa", "3", "--samanta", "7"}, 10,
+         {"elevi.html", "barem.html", "barem.json", "teste.gift"},
+         "Folderul nu este gol! Testele se scriu intr-un folder nou sau gol.",
+         "Exista un fisier cu acest nume; testele cer un folder.",
+         "Testele nu au fost scrise! Un fisier nu poate fi scris."},
+    };
+}
+
+ToolRun runInto(const FolderCommand& command, const std::string& folder)
+{
+    std::vector<std::string> words = command.words;
+    words.push_back(folder);
+    return runFisa(words);
+}
+
 TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
 {
     struct Row {
@@ -518,7 +554,8 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
         const char* folder;
         const char* prepare; // a shell command run first in the test's folder, or nullptr
         int exitCode;
-        const char* message; // on standard error when refused
+        const char* message; // on standard error when refused; IN_USE and NOT_A_FOLDER stand
+                             // for the command's own words
     };
     const Row rows[] = {
         {"a new folder", "clasa", nullptr, 0, nullptr},
@@ -531,76 +568,105 @@ TEST(ClassSet, TakesANewOrEmptyFolderAndRefusesAnyOther)
          "mkdir clasa && touch -d '2 minutes ago' clasa/.grafuri-0123abcd.tmp", 0, nullptr},
         // A link to nothing (a stick not plugged in) is neither missing nor removed.
         {"a folder inside a link to nothing", "stick/11A", "ln -s /nu-exista-grafuri stick", 1,
-         "grafuri-fisa: stick/11A: Folderul nu poate fi creat!\n"},
+         "Folderul nu poate fi creat!"},
         {"a link to nothing itself", "stick", "ln -s /nu-exista-grafuri stick", 1,
-         "grafuri-fisa: stick: Numele este o legatura catre un folder care nu exista!\n"},
-        {"a folder holding a file", "clasa", "mkdir clasa && echo 5 >clasa/note.txt", 1,
-         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
-        {"a folder holding a variant of an earlier set", "clasa",
-         "mkdir clasa && echo 4 >clasa/varianta-01.in", 1,
-         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
-        {"a folder holding an empty folder", "clasa", "mkdir -p clasa/vechi", 1,
-         "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.\n"},
-        {"a file of that name", "clasa", "echo 5 >clasa", 1,
-         "grafuri-fisa: clasa: Exista un fisier cu acest nume; setul de fise cere un folder.\n"},
+         "Numele este o legatura catre un folder care nu exista!"},
+        {"a folder holding a file", "clasa", "mkdir clasa && echo 5 >clasa/note.txt", 1, "IN_USE"},
+        {"a folder holding a file of an earlier run", "clasa",
+         "mkdir clasa && echo 4 >clasa/elevi.html", 1, "IN_USE"},
+        {"a folder holding an empty folder", "clasa", "mkdir -p clasa/vechi", 1, "IN_USE"},
+        {"a file of that name", "clasa", "echo 5 >clasa", 1, "NOT_A_FOLDER"},
         {"a file where a folder of the path should be", "f/clasa", "echo 5 >f", 1,
-         "grafuri-fisa: f/clasa: Folderul nu poate fi creat!\n"},
+         "Folderul nu poate fi creat!"},
         {"a name longer than the program takes (4,064 bytes)", nullptr, nullptr, 1,
-         "Numele folderului este prea lung!\n"},
+         "Numele folderului este prea lung!"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.why);
-        TempFolder folder;
-        if (row.prepare != nullptr) {
-            ASSERT_EQ(std::system(row.prepare), 0);
+    for (const FolderCommand& command : folderCommands()) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(command.name) + ": " + row.why);
+            TempFolder folder;
+            if (row.prepare != nullptr) {
+                ASSERT_EQ(std::system(row.prepare), 0);
+            }
+            std::string target = row.folder != nullptr ? row.folder : std::string(4065, 'd');
+            std::map<std::string, std::string> before = contentsOf(".");
+            ToolRun run = runInto(command, target);
+            EXPECT_EQ(run.exitCode, row.exitCode);
+            if (row.exitCode == 0) {
+                EXPECT_EQ(run.err, "");
+                EXPECT_EQ(filesIn(target), command.files);
+                continue;
+            }
+            EXPECT_EQ(run.out, "");
+            std::string words = row.message;
+            words = words == "IN_USE" ? command.inUse : words == "NOT_A_FOLDER" ? command.notAFolder : words;
+            std::string message = target.size() < 100 ? "grafuri-fisa: " + target + ": " + words + "\n"
+                                                      : words + "\n";
+            EXPECT_TRUE(run.err.size() >= message.size() &&
+                        run.err.compare(run.err.size() - message.size(), std::string::npos, message) == 0)
+                << run.err;
+            EXPECT_EQ(contentsOf("."), before) << "nothing written, nothing changed";
         }
-        std::string target = row.folder != nullptr ? row.folder : std::string(4065, 'd');
-        std::map<std::string, std::string> before = contentsOf(".");
-        ToolRun run = runFisa({"--clasa", "3", "--samanta", "7", target});
-        EXPECT_EQ(run.exitCode, row.exitCode);
-        if (row.exitCode == 0) {
-            EXPECT_EQ(run.err, "");
-            EXPECT_EQ(filesIn(target), setFiles(3));
-            continue;
-        }
-        EXPECT_EQ(run.out, "");
-        std::string message = row.message;
-        EXPECT_TRUE(run.err.size() >= message.size() &&
-                    run.err.compare(run.err.size() - message.size(), std::string::npos, message) == 0)
-            << run.err;
-        EXPECT_EQ(contentsOf("."), before) << "nothing written, nothing changed";
     }
 }
 
-// Two runs into one new folder at once: exactly one writes its set, whole, and the other says
-// the folder is taken; the set left is exactly what its seed makes.
+// A folder that cannot be listed is said to be so, not to be in use. Root lists any folder:
+// the program then runs without the capabilities that allow it (setpriv).
+TEST(ClassSet, AFolderThatCannotBeListedIsSaidSo)
+{
+    std::string asOrdinaryUser = geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+    for (const FolderCommand& command : folderCommands()) {
+        SCOPED_TRACE(command.name);
+        TempFolder folder;
+        ASSERT_EQ(std::system("mkdir clasa && chmod 000 clasa"), 0);
+        std::string words;
+        for (const std::string& word : command.words)
+            words += " " + word;
+        ToolRun run = runCommand(asOrdinaryUser + ::quoted(GRAFURI_FISA_EXE) + words + " clasa");
+        ASSERT_EQ(std::system("chmod 700 clasa"), 0);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "grafuri-fisa: clasa: Folderul nu poate fi citit!\n");
+        EXPECT_TRUE(fs::is_empty("clasa"));
+    }
+}
+
+// Two runs into one new folder at once: exactly one writes its files, whole, and the other says
+// the folder is taken; the files left are exactly what its seed makes.
 TEST(ClassSet, OfTwoRunsIntoOneFolderExactlyOneWritesItsSet)
 {
-    TempFolder folder;
-    ToolRun reference7 = runFisa({"--clasa", "3", "--samanta", "7", "ref7"});
-    ToolRun reference8 = runFisa({"--clasa", "3", "--samanta", "8", "ref8"});
-    ASSERT_EQ(reference7.exitCode + reference8.exitCode, 0);
-    std::map<std::string, std::string> set7 = contentsOf("ref7"), set8 = contentsOf("ref8");
-    for (int round = 0; round < 6; round++) {
-        SCOPED_TRACE(round);
-        std::string exe = ::quoted(GRAFURI_FISA_EXE);
-        ToolRun run = runCommand("sh -c " + ::quoted(exe + " --clasa 3 --samanta 7 clasa >o7 2>e7 & p7=$!; " +
-                                                     exe + " --clasa 3 --samanta 8 clasa >o8 2>e8 & p8=$!; "
-                                                     "wait $p7; a=$?; wait $p8; echo $a $?"));
-        std::string codes = run.out;
-        std::string errors = readBytes("e7") + readBytes("e8");
-        EXPECT_TRUE(codes == "0 1\n" || codes == "1 0\n") << codes << errors;
-        EXPECT_EQ(errors, "grafuri-fisa: clasa: Folderul nu este gol! Setul de fise se scrie "
-                          "intr-un folder nou sau gol.\n");
-        std::map<std::string, std::string> left = contentsOf("clasa");
-        EXPECT_TRUE(left == set7 || left == set8) << "a mixed set";
-        fs::remove_all("clasa");
+    for (const FolderCommand& command : folderCommands()) {
+        SCOPED_TRACE(command.name);
+        TempFolder folder;
+        std::vector<std::string> seven = command.words, eight = command.words;
+        eight.back() = "8";
+        seven.push_back("ref7");
+        eight.push_back("ref8");
+        ASSERT_EQ(runFisa(seven).exitCode + runFisa(eight).exitCode, 0);
+        std::map<std::string, std::string> set7 = contentsOf("ref7"), set8 = contentsOf("ref8");
+        std::string words7, words8, exe = ::quoted(GRAFURI_FISA_EXE);
+        for (size_t i = 0; i + 1 < seven.size(); i++) {
+            words7 += " " + seven[i];
+            words8 += " " + eight[i];
+        }
+        for (int round = 0; round < 6; round++) {
+            SCOPED_TRACE(round);
+            ToolRun run = runCommand("sh -c " + ::quoted(exe + words7 + " clasa >o7 2>e7 & p7=$!; " +
+                                                         exe + words8 + " clasa >o8 2>e8 & p8=$!; "
+                                                         "wait $p7; a=$?; wait $p8; echo $a $?"));
+            std::string codes = run.out;
+            std::string errors = readBytes("e7") + readBytes("e8");
+            EXPECT_TRUE(codes == "0 1\n" || codes == "1 0\n") << codes << errors;
+            EXPECT_EQ(errors, "grafuri-fisa: clasa: " + command.inUse + "\n");
+            std::map<std::string, std::string> left = contentsOf("clasa");
+            EXPECT_TRUE(left == set7 || left == set8) << "a mixed set";
+            fs::remove_all("clasa");
+        }
     }
 }
 
-// A write that fails part way (the answer keys, over a file size limit of 51,200 bytes that the
-// graph files and the worksheets keep): every file of the set removed again, the folders made
-// for it too, a folder that was there left empty.
+// A write that fails (a file over a size limit: the answer keys of a class set, whose
+// worksheets keep it, the students' pages of tests): every file written removed again, the
+// folders made for them too, a folder that was there left empty.
 TEST(ClassSet, AFailedWriteLeavesNothingBehind)
 {
     struct Row {
@@ -608,21 +674,27 @@ TEST(ClassSet, AFailedWriteLeavesNothingBehind)
         bool existed;
     };
     const Row rows[] = {{"clasa", false}, {"a/b/clasa", false}, {"gol", true}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.folder);
-        TempFolder folder;
-        if (row.existed)
-            fs::create_directory(row.folder);
-        std::map<std::string, std::string> before = contentsOf(".");
-        // The limit's signal ignored, so the write fails instead of ending the program.
-        ToolRun run = runCommand("sh -c " + ::quoted("trap '' XFSZ; ulimit -f 100; exec " +
-                                                     ::quoted(GRAFURI_FISA_EXE) + " --clasa 3 --samanta 7 " +
-                                                     row.folder));
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "grafuri-fisa: " + std::string(row.folder) +
-                               ": Setul de fise nu a fost scris! Un fisier nu poate fi scris.\n");
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(contentsOf("."), before);
+    for (const FolderCommand& command : folderCommands()) {
+        std::string words;
+        for (const std::string& word : command.words)
+            words += " " + word;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(command.name) + " " + row.folder);
+            TempFolder folder;
+            if (row.existed)
+                fs::create_directory(row.folder);
+            std::map<std::string, std::string> before = contentsOf(".");
+            // The limit's signal ignored, so the write fails instead of ending the program.
+            ToolRun run = runCommand("sh -c " + ::quoted("trap '' XFSZ; ulimit -f " +
+                                                         std::to_string(command.sizeLimit) + "; exec " +
+                                                         ::quoted(GRAFURI_FISA_EXE) + words + " " +
+                                                         row.folder));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, "grafuri-fisa: " + std::string(row.folder) + ": " +
+                                   command.notWritten + "\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(contentsOf("."), before);
+        }
     }
 }
 

@@ -7,10 +7,7 @@
 
 #include "algorithms/graph_answers.h"
 #include "lessons/teaching_graph.h"
-#include "files/file_names.h"
-#include "files/folder_list.h"
-#include "files/paths.h"
-#include "files/safe_write.h"
+#include "files/output_folder.h"
 #include "fisa/cli/problems.h"
 #include "fisa/output/html_writer.h"
 #include "fisa/output/json_writer.h"
@@ -26,84 +23,26 @@ namespace {
 const char folderInUseText[] =
     "Folderul nu este gol! Setul de fise se scrie intr-un folder nou sau gol.";
 const char notAFolderText[] = "Exista un fisier cu acest nume; setul de fise cere un folder.";
-const char brokenLinkText[] = "Numele este o legatura catre un folder care nu exista!";
-const char folderNotMadeText[] = "Folderul nu poate fi creat!";
-const char folderUnreadableText[] = "Folderul nu poate fi citit!";
-const char nameTooLongText[] = "Numele folderului este prea lung!";
 const char notDrawnText[] = "Grafurile variantelor nu au putut fi desenate!";
 const char notWrittenText[] = "Setul de fise nu a fost scris! Un fisier nu poate fi scris.";
-
-// Room for the folder's name and a file's within the longest name the writer takes.
-const int longestFolderName = maxTargetNameLength - 32;
-const int pathSize = maxTargetNameLength + 1;
 
 // The variants of the set being made, as they are drawn.
 TeachingGraph variants[mostClassVariants];
 
-enum FolderState {
-    folderMissing,
-    folderEmpty,
-    folderInUse,
-    folderNotAFolder,
-    folderBrokenLink,
-    folderUnreadable
-};
-
-// A temporary file that an interrupted writer left behind goes after this many seconds; a
-// newer one may be another run's at work.
-const int leftoverAge = 60;
-
-struct FolderLook {
-    const char* folder;
-    bool found; // an entry that counts as content
-};
-
-// Notes the first entry that counts: a hidden temporary file of the writer does not, and is
-// removed when it is a leftover.
-bool noteEntry(const char* name, EntryKind kind, void* context)
+// Why the set was not written, as the user reads it.
+const char* folderProblemText(FolderProblem problem)
 {
-    FolderLook& look = *(FolderLook*)context;
-    if (kind == entryFile && isTemporaryName(name)) {
-        char path[pathSize];
-        if (joinPath(look.folder, name, path, sizeof path) && isOldFile(path, leftoverAge))
-            removeFile(path);
-        return true;
-    }
-    look.found = true;
-    return false; // one entry is enough
-}
-
-FolderState folderState(const char* folder)
-{
-    if (!nameTaken(folder)) // a link, even to nothing, is not missing
-        return folderMissing;
-    switch (nameKind(folder)) {
-    case nameFolder:
-        break;
-    case nameMissing:
-        return folderBrokenLink;
+    switch (problem) {
+    case folderInUse:
+        return folderInUseText;
+    case folderNotAFolder:
+        return notAFolderText;
+    case folderFileFailed:
+        return notWrittenText;
     default:
-        return folderNotAFolder;
+        return outputFolderProblemText(problem);
     }
-    FolderLook look = {folder, false};
-    if (!listFolder(folder, noteEntry, &look))
-        return folderUnreadable;
-    return look.found ? folderInUse : folderEmpty;
 }
-
-// Refuses a folder that cannot take the set, saying why.
-bool folderCanTakeSet(const char* folder, FolderState state)
-{
-    const char* text = state == folderInUse        ? folderInUseText
-                       : state == folderNotAFolder ? notAFolderText
-                       : state == folderBrokenLink ? brokenLinkText
-                       : state == folderUnreadable ? folderUnreadableText
-                                                   : nullptr;
-    if (text != nullptr)
-        reportProblem(folder, text);
-    return text == nullptr;
-}
-
 
 // What a page of the set holds: every variant's worksheet, or every answer key, from the
 // answers computed once per variant.
@@ -249,175 +188,51 @@ void setFileName(const ClassSetRequest& request, int index, char* name, size_t s
         variantFileName(request, index - pageCount + 1, name, size);
 }
 
-// Writes file index of a set of directed graphs or trees.
-void writeTypedSetFile(const ClassSetRequest& request, int index, const TypedSetContent& typed,
-                       const char* path, WriteProblem& problem)
-{
-    if (index >= pageCount) {
-        writeNewFileSafely(path, writeVariantDescription, &typed.variants[index - pageCount],
-                           &problem);
-        return;
-    }
-    TypedSetPage page = {&request, index > 0, &typed};
-    writeNewFileSafely(path, index < 2 ? writeTypedSetSheets : writeTypedSetAnswers, &page,
-                       &problem);
-}
-
-// Writes file index of the set as a new file: it never replaces one. typed: the content of a
-// set of directed graphs or trees, nullptr for one of weighted graphs.
-WriteProblem writeSetFile(const ClassSetRequest& request, int index, const GraphAnswers* answers,
-                          const TypedSetContent* typed)
-{
-    char name[32], path[pathSize];
-    setFileName(request, index, name, sizeof name);
-    if (!joinPath(request.folder, name, path, sizeof path))
-        return writeFailed;
-    WriteProblem problem = writeFailed;
-    if (typed != nullptr) {
-        writeTypedSetFile(request, index, *typed, path, problem);
-        return problem;
-    }
-    if (index >= pageCount) {
-        writeNewFileSafely(path, writeGraphText, answers[index - pageCount].graph, &problem);
-        return problem;
-    }
-    VariantsPage page = {&request, index > 0, answers};
-    writeNewFileSafely(path, index < 2 ? writeSheets : writeAnswers, &page, &problem);
-    return problem;
-}
-
-// The folders that making the set's folder creates, the deepest first: the name and each of
-// its parents up to the first that exists, kept as the lengths of their names, which are all
-// beginnings of the folder's name. Those from firstMade on were made by this run.
-struct MadeFolders {
-    int count;
-    int firstMade;
-    int lengths[longestFolderName / 2 + 1];
+// What the set's files are made of: the answers of weighted graphs, or the content of a set of
+// directed graphs or trees.
+struct SetFiles {
+    const ClassSetRequest* request;
+    VariantsPage pages[2];      // the worksheets and the answer keys of weighted graphs
+    TypedSetPage typedPages[2]; // or of directed graphs or trees
+    const TypedSetContent* typed;
 };
 
-// The first length bytes of the folder's name (length is at most the name's length).
-void folderPrefix(const char* folder, int length, char* path)
+// File index of the set, as the folder writer takes it.
+void setFileAt(int index, FolderFile& file, const void* context)
 {
-    size_t bytes = length > 0 ? (size_t)length : 0;
-    std::memcpy(path, folder, bytes);
-    path[bytes] = '\0';
+    const SetFiles& set = *(const SetFiles*)context;
+    setFileName(*set.request, index, file.name, sizeof file.name);
+    int page = index < 2 ? index : 1;
+    if (set.typed != nullptr) {
+        file.writeText = index >= pageCount ? writeVariantDescription
+                         : index < 2        ? writeTypedSetSheets
+                                            : writeTypedSetAnswers;
+        file.context = index >= pageCount ? (const void*)&set.typed->variants[index - pageCount]
+                                          : &set.typedPages[page];
+        return;
+    }
+    file.writeText = index >= pageCount ? writeGraphText : index < 2 ? writeSheets : writeAnswers;
+    file.context = index >= pageCount ? (const void*)set.pages[0].answers[index - pageCount].graph
+                                      : &set.pages[page];
 }
 
-// Whether the last part of the first length bytes of the name is "." or "..": such a part
-// names a folder that exists once the parts before it do, and is never made.
-bool endsInDots(const char* folder, int length)
+// Writes the set into its folder, all of it or nothing. Returns 0, or 1 after saying why.
+int writeSetIntoFolder(const ClassSetRequest& request, const GraphAnswers* answers,
+                       const TypedSetContent* typed)
 {
-    int start = length;
-    while (start > 0 && !isPathSeparator(folder[start - 1]))
-        start--;
-    int dots = length - start;
-    return (dots == 1 || dots == 2) && folder[start] == '.' && folder[length - 1] == '.';
-}
-
-// The missing folders of the name, links not followed: a link to nothing is no missing folder.
-void findMissingFolders(const char* folder, MadeFolders& made)
-{
-    char path[pathSize];
-    int length = (int)std::strlen(folder);
-    made.count = 0;
-    while (made.count < (int)(sizeof made.lengths / sizeof made.lengths[0])) {
-        while (length > 1 && isPathSeparator(folder[length - 1])) // "clasa/" names "clasa"
-            length--;
-        if (length == 0)
-            break;
-        if (!endsInDots(folder, length)) {
-            folderPrefix(folder, length, path);
-            if (nameTaken(path))
-                break;
-            made.lengths[made.count++] = length;
-        }
-        while (length > 0 && !isPathSeparator(folder[length - 1]))
-            length--;
-    }
-    made.firstMade = made.count;
-}
-
-// Removes the folders this run made, the deepest first, only while they are empty.
-void removeFolders(const char* folder, const MadeFolders& made)
-{
-    char path[pathSize];
-    for (int i = made.firstMade; i < made.count; i++) {
-        folderPrefix(folder, made.lengths[i], path);
-        removeFolder(path);
-    }
-}
-
-// Makes the folders, the outermost first; one that another program made meanwhile is used as
-// it is. False, with none of this run's left, when one cannot be made.
-bool makeFolders(const char* folder, MadeFolders& made)
-{
-    char path[pathSize];
-    for (int i = made.count - 1; i >= 0; i--) {
-        folderPrefix(folder, made.lengths[i], path);
-        if (makeFolder(path)) {
-            made.firstMade = i;
-        } else if (nameKind(path) != nameFolder) {
-            removeFolders(folder, made);
-            return false;
-        }
-    }
-    return true;
-}
-
-// After a failed write: the files this run wrote, and the folders it made.
-void removeSet(const ClassSetRequest& request, int written, const MadeFolders& made)
-{
-    char name[32], path[pathSize];
-    for (int i = 0; i < written; i++) {
-        setFileName(request, i, name, sizeof name);
-        if (joinPath(request.folder, name, path, sizeof path))
-            removeFile(path);
-    }
-    removeFolders(request.folder, made);
-}
-
-// Writes every file of the set, each as a new file. Returns how many were written; problem
-// receives why the next one was not (writeOk when all were).
-int writeSet(const ClassSetRequest& request, const GraphAnswers* answers,
-             const TypedSetContent* typed, WriteProblem& problem)
-{
-    int total = pageCount + request.count;
-    problem = writeOk;
-    for (int i = 0; i < total; i++) {
-        problem = writeSetFile(request, i, answers, typed);
-        if (problem != writeOk)
-            return i;
-    }
-    return total;
-}
-
-// Makes the folder when it is missing, writes the set, and removes what it wrote when a file
-// fails. Returns 0, or 1 after saying why.
-int writeSetIntoFolder(const ClassSetRequest& request, FolderState state,
-                       const GraphAnswers* answers, const TypedSetContent* typed)
-{
-    static MadeFolders made; // room for every level of the longest name
-    made.count = made.firstMade = 0;
-    if (state == folderMissing) {
-        findMissingFolders(request.folder, made);
-        if (!makeFolders(request.folder, made)) {
-            reportProblem(request.folder, folderNotMadeText);
-            return 1;
-        }
-    }
-    WriteProblem problem;
-    int written = writeSet(request, answers, typed, problem);
-    if (problem != writeOk) {
-        removeSet(request, written, made);
-        // A name taken meanwhile: another run (or someone) writes into the same folder.
-        reportProblem(request.folder, problem == writeNameTaken ? folderInUseText : notWrittenText);
-        return 1;
-    }
-    return 0;
+    SetFiles set = {&request,
+                    {{&request, false, answers}, {&request, true, answers}},
+                    {{&request, false, typed}, {&request, true, typed}},
+                    typed};
+    FolderProblem problem =
+        writeOutputFolder(request.folder, pageCount + request.count, setFileAt, &set);
+    if (problem != folderWritten)
+        reportProblem(request.folder, folderProblemText(problem));
+    return problem == folderWritten ? 0 : 1;
 }
 
 // A set of directed graphs or trees: drawn, answered once per variant, written.
-int makeTypedClassSet(const ClassSetRequest& request, FolderState state, long long& draws)
+int makeTypedClassSet(const ClassSetRequest& request, long long& draws)
 {
     std::mt19937 random(request.seed);
     int count = request.count;
@@ -443,7 +258,7 @@ int makeTypedClassSet(const ClassSetRequest& request, FolderState state, long lo
     }
     TypedSetContent typed = {variants.get(), directedAnswers.get(), treeAnswers.get(),
                              layouts.get()};
-    return writeSetIntoFolder(request, state, nullptr, &typed);
+    return writeSetIntoFolder(request, nullptr, &typed);
 }
 
 } // namespace
@@ -451,15 +266,13 @@ int makeTypedClassSet(const ClassSetRequest& request, FolderState state, long lo
 int makeClassSet(const ClassSetRequest& request, long long& draws)
 {
     draws = 0;
-    if ((int)std::strlen(request.folder) > longestFolderName) {
-        reportProblem(request.folder, nameTooLongText);
+    FolderProblem problem = checkOutputFolder(request.folder);
+    if (problem != folderWritten) {
+        reportProblem(request.folder, folderProblemText(problem));
         return 1;
     }
-    FolderState state = folderState(request.folder);
-    if (!folderCanTakeSet(request.folder, state))
-        return 1;
     if (request.kind != graphUndirected)
-        return makeTypedClassSet(request, state, draws);
+        return makeTypedClassSet(request, draws);
 
     // The shape first, once for the set: the vertices, then the edges; then the variants.
     std::mt19937 random(request.seed);
@@ -484,5 +297,5 @@ int makeClassSet(const ClassSetRequest& request, long long& draws)
         answerHamilton(answers[i]);
     }
 
-    return writeSetIntoFolder(request, state, answers.get(), nullptr);
+    return writeSetIntoFolder(request, answers.get(), nullptr);
 }

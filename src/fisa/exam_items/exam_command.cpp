@@ -3,10 +3,7 @@
 #include <random>
 
 #include "lessons/seeded_draws.h"
-#include "files/file_names.h"
-#include "files/folder_list.h"
-#include "files/paths.h"
-#include "files/safe_write.h"
+#include "files/output_folder.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/cli/problems.h"
 #include "fisa/exam_items/exam_tests.h"
@@ -15,7 +12,6 @@ namespace {
 
 const char folderInUseText[] = "Folderul nu este gol! Testele se scriu intr-un folder nou sau gol.";
 const char notAFolderText[] = "Exista un fisier cu acest nume; testele cer un folder.";
-const char folderNotMadeText[] = "Folderul nu poate fi creat!";
 const char notWrittenText[] = "Testele nu au fost scrise! Un fisier nu poate fi scris.";
 const int defaultItems = 5;
 
@@ -199,56 +195,33 @@ bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& test
     return true;
 }
 
-bool noteEntry(const char*, EntryKind, void* found)
-{
-    *(bool*)found = true;
-    return false;
-}
-
-// A missing folder is made (its parent must exist); an empty one is used.
-bool prepareFolder(const char* folder)
-{
-    if (!nameTaken(folder)) {
-        if (makeFolder(folder))
-            return true;
-        reportProblem(folder, folderNotMadeText);
-        return false;
-    }
-    if (nameKind(folder) != nameFolder) {
-        reportProblem(folder, notAFolderText);
-        return false;
-    }
-    bool found = false;
-    if (!listFolder(folder, noteEntry, &found) || found) {
-        reportProblem(folder, folderInUseText);
-        return false;
-    }
-    return true;
-}
-
 const char* const fileNames[] = {"elevi.html", "barem.html", "barem.json", "teste.gift"};
 const int fileCount = 4;
 
-// Writes the four files, each new; a failure removes those written.
-bool writeTests(const ExamRequest& request, const ExamTests& tests)
+// The four files, as the folder writer takes them: the students' pages first, whose name
+// every class's tests share.
+void testFileAt(int index, FolderFile& file, const void* context)
 {
-    ExamPage students = {&request, &tests, false}, key = {&request, &tests, true};
-    const void* contexts[] = {&students, &key, &key, &key};
+    const ExamPage* pages = (const ExamPage*)context; // the students', then the key's
     bool (*writers[])(std::FILE*, const void*) = {writeExamSheets, writeExamSheets, writeExamJson,
                                                   writeExamGift};
-    char paths[fileCount][maxTargetNameLength + 1];
-    for (int i = 0; i < fileCount; i++) {
-        WriteProblem problem = writeOk;
-        if (!joinPath(request.folder, fileNames[i], paths[i], sizeof paths[i]) ||
-            !writeNewFileSafely(paths[i], writers[i], contexts[i], &problem)) {
-            for (int w = 0; w < i; w++)
-                removeFile(paths[w]);
-            reportProblem(request.folder,
-                          problem == writeNameTaken ? folderInUseText : notWrittenText);
-            return false;
-        }
-    }
-    return true;
+    std::snprintf(file.name, sizeof file.name, "%s", fileNames[index]);
+    file.writeText = writers[index];
+    file.context = &pages[index > 0 ? 1 : 0];
+}
+
+// Writes the four files into the folder, all or none; false after saying why not.
+bool writeTests(const ExamRequest& request, const ExamTests& tests)
+{
+    const ExamPage pages[] = {{&request, &tests, false}, {&request, &tests, true}};
+    FolderProblem problem = writeOutputFolder(request.folder, fileCount, testFileAt, pages);
+    const char* text = problem == folderInUse        ? folderInUseText
+                       : problem == folderNotAFolder ? notAFolderText
+                       : problem == folderFileFailed ? notWrittenText
+                                                     : outputFolderProblemText(problem);
+    if (problem != folderWritten)
+        reportProblem(request.folder, text);
+    return problem == folderWritten;
 }
 
 } // namespace
@@ -267,7 +240,7 @@ int runExamTests(int argc, char** argv)
     ExamTests tests = {request->count, request->itemCount, items.get()};
     if (!drawTests(random, *request, tests))
         return 2;
-    if (!prepareFolder(request->folder) || !writeTests(*request, tests))
+    if (!writeTests(*request, tests))
         return 1;
     std::printf("Folder: %s\nTeste: %d\nSamanta: %lu\n", request->folder, request->count,
                 (unsigned long)request->seed);
