@@ -158,6 +158,17 @@ TEST(FisaCommandLine, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
         {{"--start", "1000000", "graf.txt"}, "--start \"1000000\"" + startBounds},
         {{"--start", "100", "graf.txt"}, "--start \"100\"" + startBounds},
         {{"--json", "--clasa", "3", "graf.txt"}, "--json si --clasa sunt comenzi diferite; alegeti una"},
+        {{"--grila", "--json", "teste"}, "--grila si --json sunt comenzi diferite; alegeti una"},
+        // Every command refuses an option given twice, naming it.
+        {{"--start", "2", "--start", "3", "graf.txt"}, "optiunea --start apare de doua ori"},
+        {{"--elev", "graf.txt", "--elev"}, "optiunea --elev apare de doua ori"},
+        {{"--json", "--varf", "2", "--varf", "2", "graf.txt"}, "optiunea --varf apare de doua ori"},
+        {{"--grila", "--samanta", "1", "--samanta", "2", "teste"}, "optiunea --samanta apare de doua ori"},
+        {{"--clasa", "3", "--grila", "--clasa", "4", "teste"}, "optiunea --clasa apare de doua ori"},
+        {{"--grila", "--grila", "teste"}, "optiunea --grila apare de doua ori"},
+        {{"--verifica", "--verifica", "s.txt", "graf.txt"}, "optiunea --verifica apare de doua ori"},
+        {{"--verifica", "--start", "2", "s.txt", "graf.txt"},
+         "optiunea --start nu este cunoscuta pentru --verifica"},
     };
     TempFolder folder;
     writeBytes("graf.txt", workedExample);

@@ -16,21 +16,11 @@ const int smallestRangeEnd = fewestTeachingVertices;
 const int fewestSetEdges = fewestTeachingVertices + 2;
 const int mostSetEdges = 2 * mostTeachingVertices - 1;
 
-struct ClassSetLine {
-    ClassSetRequest request;
-    bool countGiven;
-    bool rangeGiven;
-    bool edgesGiven;
-    bool seedGiven;
-    bool primGiven;
-    bool sectionsGiven;
-    bool kindGiven;
-};
-
 // --tip orientat, arbore or neorientat (the weighted graphs of the default).
-bool takeKind(int argc, char** argv, int& i, ClassSetRequest& request)
+bool readKind(const char* value, void* context)
 {
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    ClassSetRequest& request = *(ClassSetRequest*)context;
+    value = value != nullptr ? value : "";
     if (std::strcmp(value, "orientat") == 0)
         request.kind = graphDirected;
     else if (std::strcmp(value, "arbore") == 0)
@@ -41,7 +31,6 @@ bool takeKind(int argc, char** argv, int& i, ClassSetRequest& request)
         usageError("--tip cere orientat, arbore sau neorientat");
         return false;
     }
-    i++;
     return true;
 }
 
@@ -67,97 +56,59 @@ bool parseRange(const char* word, int& low, int& high)
     return true;
 }
 
-bool takeRange(int argc, char** argv, int& i, ClassSetRequest& request)
+bool readRange(const char* value, void* context)
 {
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    ClassSetRequest& request = *(ClassSetRequest*)context;
     if (value == nullptr || !parseRange(value, request.minVertices, request.maxVertices)) {
         usageError("--varfuri cere A-B, doua numere cu %d <= A <= B <= %d, sau un singur numar",
                    smallestRangeEnd, mostTeachingVertices);
         return false;
     }
-    i++;
     return true;
 }
 
-// An option of the command; false, the usage error reported, for a bad one.
-bool takeOption(ClassSetLine& line, int argc, char** argv, int& i)
+bool readSections(const char* value, void* context)
 {
-    const char* word = argv[i];
-    long long number;
-    bool repeated = (std::strcmp(word, "--clasa") == 0 && line.countGiven) ||
-                    (std::strcmp(word, "--varfuri") == 0 && line.rangeGiven) ||
-                    (std::strcmp(word, "--muchii") == 0 && line.edgesGiven) ||
-                    (std::strcmp(word, "--samanta") == 0 && line.seedGiven) ||
-                    (std::strcmp(word, "--prim-varf") == 0 && line.primGiven) ||
-                    (std::strcmp(word, "--sectiuni") == 0 && line.sectionsGiven) ||
-                    (std::strcmp(word, "--tip") == 0 && line.kindGiven);
-    if (repeated) {
-        usageError("optiunea %s apare de doua ori", word);
-        return false;
-    }
-    if (std::strcmp(word, "--clasa") == 0) {
-        if (!takeNumberOption(argc, argv, i, 1, mostClassVariants, number))
-            return false;
-        line.request.count = (int)number;
-        line.countGiven = true;
-    } else if (std::strcmp(word, "--varfuri") == 0) {
-        if (!takeRange(argc, argv, i, line.request))
-            return false;
-        line.rangeGiven = true;
-    } else if (std::strcmp(word, "--muchii") == 0) {
-        if (!takeNumberOption(argc, argv, i, fewestSetEdges, mostSetEdges, number))
-            return false;
-        line.request.edges = (int)number;
-        line.edgesGiven = true;
-    } else if (std::strcmp(word, "--samanta") == 0) {
-        if (!takeNumberOption(argc, argv, i, 0, largestSeed, number))
-            return false;
-        line.request.seed = (std::uint32_t)number;
-        line.seedGiven = true;
-    } else if (std::strcmp(word, "--prim-varf") == 0) {
-        if (!takeNumberOption(argc, argv, i, 1, mostTeachingVertices, number))
-            return false;
-        line.request.primStart = (int)number;
-        line.primGiven = true;
-    } else if (std::strcmp(word, "--sectiuni") == 0) {
-        if (!takeSectionsOption(argc, argv, i, line.request.sections))
-            return false;
-        line.sectionsGiven = true;
-    } else if (std::strcmp(word, "--tip") == 0) {
-        if (!takeKind(argc, argv, i, line.request))
-            return false;
-        line.kindGiven = true;
-    } else {
-        usageError("optiunea %s nu este cunoscuta pentru --clasa", word);
-        return false;
-    }
-    return true;
+    return readSectionsOption(value, ((ClassSetRequest*)context)->sections);
 }
+
+// The options of the command, in the order of the table below.
+enum ClassSetOption { optCount, optKind, optRange, optEdges, optSeed, optPrim, optSections,
+                      optionCount };
+
+} // namespace
+
+const OptionRow classSetOptions[optionCount] = {
+    {"--clasa", numberValue, 1, mostClassVariants, nullptr},
+    {"--tip", wordValue, 0, 0, readKind},
+    {"--varfuri", wordValue, 0, 0, readRange},
+    {"--muchii", numberValue, fewestSetEdges, mostSetEdges, nullptr},
+    {"--samanta", numberValue, 0, largestSeed, nullptr},
+    {"--prim-varf", numberValue, 1, mostTeachingVertices, nullptr},
+    {"--sectiuni", wordValue, 0, 0, readSections},
+};
+const int classSetOptionCount = optionCount;
+
+namespace {
 
 // Each option once, with its value in the next word; exactly one folder.
-bool readClassSetLine(int argc, char** argv, ClassSetLine& line)
+bool readClassSetLine(int argc, char** argv, ClassSetRequest& request, CommandWords& words)
 {
-    line = {{0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, allSections, nullptr},
-            false, false, false, false, false, false, false};
-    for (int i = 1; i < argc; i++) {
-        const char* word = argv[i];
-        if (isOptionWord(word)) {
-            if (!takeOption(line, argc, argv, i))
-                return false;
-        } else if (word[0] == '\0') {
-            usageError("numele folderului nu poate fi gol");
-            return false;
-        } else if (line.request.folder != nullptr) {
-            usageError("\"%s\" este in plus: setul se scrie intr-un singur folder", word);
-            return false;
-        } else {
-            line.request.folder = word;
-        }
-    }
-    if (line.request.folder == nullptr) {
+    request = {0, defaultMinVertices, defaultMaxVertices, 0, 0, 0, allSections, nullptr};
+    const OperandRule operands = {1, "numele folderului nu poate fi gol",
+                                  "\"%s\" este in plus: setul se scrie intr-un singur folder"};
+    if (!readCommandWords(argc, argv, "--clasa", classSetOptions, optionCount, operands, &request,
+                          words))
+        return false;
+    if (words.operandCount == 0) {
         usageError("lipseste folderul setului de fise");
         return false;
     }
+    request.count = (int)words.number[optCount];
+    request.edges = (int)words.number[optEdges];
+    request.seed = (std::uint32_t)words.number[optSeed];
+    request.primStart = (int)words.number[optPrim];
+    request.folder = words.operands[0];
     return true;
 }
 
@@ -190,11 +141,12 @@ bool setSizesFit(const ClassSetRequest& request)
 
 int runClassSet(int argc, char** argv)
 {
-    ClassSetLine line;
-    if (!readClassSetLine(argc, argv, line))
+    ClassSetRequest request;
+    CommandWords words;
+    if (!readClassSetLine(argc, argv, request, words))
         return 2;
-    ClassSetRequest& request = line.request;
-    if (request.kind != graphUndirected && (line.edgesGiven || line.primGiven || line.sectionsGiven))
+    if (request.kind != graphUndirected &&
+        (words.given[optEdges] || words.given[optPrim] || words.given[optSections]))
         return usageError("--muchii, --prim-varf si --sectiuni sunt pentru grafurile neorientate "
                           "cu costuri; un set --tip %s are aceleasi intrebari la toate variantele",
                           request.kind == graphDirected ? "orientat" : "arbore");
@@ -204,7 +156,7 @@ int runClassSet(int argc, char** argv)
         return usageError("--prim-varf %d: fiecare graf al setului trebuie sa aiba varful; "
                           "alegeti cel mult %d (cel mai mic numar de varfuri)",
                           request.primStart, request.minVertices);
-    if (!line.seedGiven)
+    if (!words.given[optSeed])
         request.seed = seedFromClock();
     long long draws;
     int status = makeClassSet(request, draws);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "fisa/cli/options.h"
+
 // The command: reads the words after the program's name (argv[0]), makes the set and prints
 // the folder, the count and the seed. Returns the exit code: 0 written, 1 not written, 2 wrong
 // usage (the reason and the usage printed, nothing written).
@@ -11,3 +13,7 @@ int runClassSet(int argc, char** argv);
 
 // The bounds of N, A-B and S, and what the seed gives.
 void writeClassSetLimits(std::FILE* out);
+
+// The options of the command, for the table of commands.
+extern const OptionRow classSetOptions[];
+extern const int classSetOptionCount;

@@ -15,18 +15,17 @@ const FisaCommand commands[] = {
     {nullptr,
      "[--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] [--de-la X --la Y] "
      "[--varf V] [--radacina R] GRAF [FISA.html]",
-     writeSheetLimits,
-     runSheets},
+     sheetOptions, &sheetOptionCount, writeSheetLimits, runSheets},
     {"--json", "--json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V] [--radacina R] GRAF",
-     nullptr, runJson},
+     sheetOptions, &sheetOptionCount, nullptr, runJson},
     {"--clasa",
      "--clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] "
      "[--sectiuni L] FOLDER",
-     writeClassSetLimits,
-     runClassSet},
-    {"--verifica", "--verifica SARCINA GRAF|FOLDER", nullptr, runTaskCheck},
-    {"--grila", "--grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER", writeExamLimits,
-     runExamTests},
+     classSetOptions, &classSetOptionCount, writeClassSetLimits, runClassSet},
+    {"--verifica", "--verifica SARCINA GRAF|FOLDER", taskOptions, &taskOptionCount, nullptr,
+     runTaskCheck},
+    {"--grila", "--grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER", examOptions,
+     &examOptionCount, writeExamLimits, runExamTests},
 };
 
 const int commandCount = (int)(sizeof commands / sizeof commands[0]);
@@ -44,24 +43,31 @@ void writeUsage(std::FILE* out)
     }
 }
 
+namespace {
+
+// Whether the command takes the word as an option.
+bool takesOption(const FisaCommand& command, const char* word)
+{
+    return optionRow(command.options, *command.optionCount, word) >= 0;
+}
+
+} // namespace
+
 int runCommand(int argc, char** argv)
 {
     if (argc < 2) {
         writeUsage(stderr);
         return 2;
     }
-    // The tests of exam items count their variants with --clasa, the class sets' flag: the
-    // word --grila chooses its command whatever else stands on the line.
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--grila") == 0)
-            return runExamTests(argc, argv);
-    }
     const FisaCommand* chosen = &commands[0];
     for (int i = 1; i < argc; i++) {
         for (const FisaCommand& command : commands) {
-            if (command.flag == nullptr || std::strcmp(argv[i], command.flag) != 0)
+            if (command.flag == nullptr || std::strcmp(argv[i], command.flag) != 0 ||
+                chosen == &command)
                 continue;
-            if (chosen->flag != nullptr && chosen != &command)
+            if (chosen->flag != nullptr && takesOption(*chosen, command.flag))
+                continue; // an option of the command chosen
+            if (chosen->flag != nullptr && !takesOption(command, chosen->flag))
                 return usageError("%s si %s sunt comenzi diferite; alegeti una", chosen->flag,
                                   command.flag);
             chosen = &command;

@@ -5,6 +5,7 @@
 #include "lessons/seeded_draws.h"
 #include "files/output_folder.h"
 #include "fisa/cli/arguments.h"
+#include "fisa/cli/options.h"
 #include "fisa/cli/problems.h"
 #include "fisa/exam_items/exam_tests.h"
 
@@ -71,53 +72,48 @@ bool takeKinds(ExamRequest& request, const char* list)
     }
 }
 
+bool readKinds(const char* value, void* context)
+{
+    if (value == nullptr) {
+        usageError("--itemi cere numele itemilor, despartite prin virgule");
+        return false;
+    }
+    return takeKinds(*(ExamRequest*)context, value);
+}
+
+// The options of the command, in the order of the table below.
+enum ExamOption { optTests, optKinds, optCount, optSeed, optionCount };
+
+} // namespace
+
+const OptionRow examOptions[optionCount] = {
+    {"--grila", noValue, 0, 0, nullptr},
+    {"--itemi", wordValue, 0, 0, readKinds},
+    {"--clasa", numberValue, 1, largestClass, nullptr},
+    {"--samanta", numberValue, 0, largestSeed, nullptr},
+};
+const int examOptionCount = optionCount;
+
+namespace {
+
 bool readExamLine(int argc, char** argv, ExamRequest& request, bool& seedGiven)
 {
     request.itemCount = 0;
-    request.count = 1;
-    request.folder = nullptr;
     request.kindList = nullptr;
-    seedGiven = false;
-    bool kindsGiven = false, countGiven = false;
-    for (int i = 1; i < argc; i++) {
-        const char* word = argv[i];
-        long long number;
-        if (std::strcmp(word, "--grila") == 0)
-            continue;
-        if (std::strcmp(word, "--itemi") == 0 && !kindsGiven) {
-            if (i + 1 >= argc) {
-                usageError("--itemi cere numele itemilor, despartite prin virgule");
-                return false;
-            }
-            if (!takeKinds(request, argv[++i]))
-                return false;
-            kindsGiven = true;
-        } else if (std::strcmp(word, "--clasa") == 0 && !countGiven) {
-            if (!takeNumberOption(argc, argv, i, 1, largestClass, number))
-                return false;
-            request.count = (int)number;
-            countGiven = true;
-        } else if (std::strcmp(word, "--samanta") == 0 && !seedGiven) {
-            if (!takeNumberOption(argc, argv, i, 0, largestSeed, number))
-                return false;
-            request.seed = (std::uint32_t)number;
-            seedGiven = true;
-        } else if (isOptionWord(word)) {
-            usageError("optiunea %s nu este cunoscuta pentru --grila, sau apare de doua ori", word);
-            return false;
-        } else if (word[0] == '\0' || request.folder != nullptr) {
-            usageError(word[0] == '\0' ? "numele folderului nu poate fi gol"
-                                       : "\"%s\" este in plus: testele se scriu intr-un singur folder",
-                       word);
-            return false;
-        } else {
-            request.folder = word;
-        }
-    }
-    if (request.folder == nullptr) {
+    CommandWords words;
+    const OperandRule operands = {1, "numele folderului nu poate fi gol",
+                                  "\"%s\" este in plus: testele se scriu intr-un singur folder"};
+    if (!readCommandWords(argc, argv, "--grila", examOptions, optionCount, operands, &request,
+                          words))
+        return false;
+    if (words.operandCount == 0) {
         usageError("lipseste folderul testelor");
         return false;
     }
+    request.count = words.given[optCount] ? (int)words.number[optCount] : 1;
+    seedGiven = words.given[optSeed];
+    request.seed = (std::uint32_t)words.number[optSeed];
+    request.folder = words.operands[0];
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fisa/cli/options.h"
 #include "lessons/exam_items/exam_items.h"
 #include "lessons/seeded_draws.h"
 
@@ -53,3 +54,7 @@ int runExamTests(int argc, char** argv);
 
 // The kinds of items and the bounds of the values.
 void writeExamLimits(std::FILE* out);
+
+// The options of the command, for the table of commands.
+extern const OptionRow examOptions[];
+extern const int examOptionCount;

@@ -8,6 +8,7 @@
 #include "files/same_file.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/cli/graph_input.h"
+#include "fisa/cli/options.h"
 #include "fisa/cli/problems.h"
 #include "fisa/sheets/answers_json.h"
 #include "fisa/sheets/sheet_page.h"
@@ -42,93 +43,70 @@ struct CommandLine {
 
 } // namespace
 
-bool takeSectionsOption(int argc, char** argv, int& i, unsigned& sections)
+bool readSectionsOption(const char* value, unsigned& sections)
 {
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (value == nullptr || !parseSheetSections(value, sections)) {
         usageError("--sectiuni cere numele sectiunilor, despartite prin virgule: %s",
                    allSectionNames);
         return false;
     }
-    i++;
     return true;
 }
 
 namespace {
 
-// Where a vertex option of directed graphs and trees is kept, or nullptr for another word.
-int* typedVertexOption(CommandLine& line, const char* word)
+bool readSections(const char* value, void* context)
 {
-    if (std::strcmp(word, "--de-la") == 0)
-        return &line.from;
-    if (std::strcmp(word, "--la") == 0)
-        return &line.to;
-    if (std::strcmp(word, "--varf") == 0)
-        return &line.vertex;
-    if (std::strcmp(word, "--radacina") == 0)
-        return &line.newRoot;
-    return nullptr;
+    return readSectionsOption(value, ((CommandLine*)context)->sections);
 }
 
-// An option word; false, the usage error reported, for one that is not understood here or a
-// bad value. A repeated option is taken again, the last value counting.
-bool takeOption(CommandLine& line, int argc, char** argv, int& i)
-{
-    const char* word = argv[i];
-    long long start;
-    if (std::strcmp(word, "--barem") == 0)
-        line.answerKey = true;
-    else if (std::strcmp(word, "--elev") == 0)
-        line.worksheet = true;
-    else if (std::strcmp(word, "--json") == 0)
-        line.json = true;
-    else if (std::strcmp(word, "--start") == 0) {
-        if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
-            return false;
-        line.start = (int)start;
-    } else if (std::strcmp(word, "--prim-varf") == 0) {
-        if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
-            return false;
-        line.primStart = (int)start;
-    } else if (typedVertexOption(line, word) != nullptr) {
-        if (!takeNumberOption(argc, argv, i, 1, maxVertices, start))
-            return false;
-        *typedVertexOption(line, word) = (int)start;
-    } else if (std::strcmp(word, "--sectiuni") == 0) {
-        if (!takeSectionsOption(argc, argv, i, line.sections))
-            return false;
-    } else {
-        usageError("optiunea %s nu este cunoscuta aici", word);
-        return false;
-    }
-    return true;
-}
+// The options of the sheets and of --json, in the order of the table below.
+enum SheetOption { optKey, optWorksheet, optJson, optStart, optPrim, optFrom, optTo, optVertex,
+                   optNewRoot, optSections, optionCount };
 
-// Options may stand anywhere; the first other word names the graph file, the second the page.
+} // namespace
+
+const OptionRow sheetOptions[optionCount] = {
+    {"--barem", noValue, 0, 0, nullptr},
+    {"--elev", noValue, 0, 0, nullptr},
+    {"--json", noValue, 0, 0, nullptr},
+    {"--start", numberValue, 1, maxVertices, nullptr},
+    {"--prim-varf", numberValue, 1, maxVertices, nullptr},
+    {"--de-la", numberValue, 1, maxVertices, nullptr},
+    {"--la", numberValue, 1, maxVertices, nullptr},
+    {"--varf", numberValue, 1, maxVertices, nullptr},
+    {"--radacina", numberValue, 1, maxVertices, nullptr},
+    {"--sectiuni", wordValue, 0, 0, readSections},
+};
+const int sheetOptionCount = optionCount;
+
+namespace {
+
+// Options may stand anywhere, each once; the first other word names the graph file, the second
+// the page.
 bool readWords(int argc, char** argv, CommandLine& line)
 {
     line = {false, false, false, 0, 0, allSections, 0, 0, 0, 0, nullptr, nullptr};
-    for (int i = 1; i < argc; i++) {
-        const char* word = argv[i];
-        if (isOptionWord(word)) {
-            if (!takeOption(line, argc, argv, i))
-                return false;
-        } else if (word[0] == '\0') {
-            usageError("un nume de fisier nu poate fi gol");
-            return false;
-        } else if (line.graphFile == nullptr) {
-            line.graphFile = word;
-        } else if (line.pageFile == nullptr) {
-            line.pageFile = word;
-        } else {
-            usageError("\"%s\" este in plus", word);
-            return false;
-        }
-    }
-    if (line.graphFile == nullptr) {
+    CommandWords words;
+    const OperandRule operands = {2, "un nume de fisier nu poate fi gol", "\"%s\" este in plus"};
+    if (!readCommandWords(argc, argv, nullptr, sheetOptions, sheetOptionCount, operands, &line,
+                          words))
+        return false;
+    if (words.operandCount == 0) {
         usageError("lipseste fisierul grafului");
         return false;
     }
+    line.answerKey = words.given[optKey];
+    line.worksheet = words.given[optWorksheet];
+    line.json = words.given[optJson];
+    line.start = (int)words.number[optStart];
+    line.primStart = (int)words.number[optPrim];
+    line.from = (int)words.number[optFrom];
+    line.to = (int)words.number[optTo];
+    line.vertex = (int)words.number[optVertex];
+    line.newRoot = (int)words.number[optNewRoot];
+    line.graphFile = words.operands[0];
+    line.pageFile = words.operandCount > 1 ? words.operands[1] : nullptr;
     return true;
 }
 

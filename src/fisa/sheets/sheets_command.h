@@ -4,20 +4,29 @@
 
 #include <cstdio>
 
-// grafuri-fisa [--barem | --elev] [--start K] GRAF [FISA.html]
-// Reads a graph file as "Citire" reads it. Without a page name both sheets are written beside
-// it, NAME-barem.html (the answer key) and NAME-elev.html (the worksheet); --barem or --elev
-// writes only that one; a page name writes one sheet, the answer key unless --elev is given.
+#include "fisa/cli/options.h"
+
+// grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] [--de-la X --la Y]
+// [--varf V] [--radacina R] GRAF [FISA.html]
+// Reads a saved graph file as "Citire" reads it, or a description typed as the exam writes it.
+// Without a page name both sheets are written beside it, NAME-barem.html (the answer key) and
+// NAME-elev.html (the worksheet); --barem or --elev writes only that one; a page name writes
+// one sheet, the answer key unless --elev is given.
 // Returns the exit code: 0 written, 1 the graph file refused or a page not written, 2 wrong
 // usage.
 int runSheets(int argc, char** argv);
 
-// grafuri-fisa --json [--start K] GRAF: the answers to standard output instead.
+// grafuri-fisa --json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V] [--radacina R]
+// GRAF: the answers to standard output instead.
 int runJson(int argc, char** argv);
 
-// The bounds of K.
+// The bounds of the values, and what GRAF may be.
 void writeSheetLimits(std::FILE* out);
 
-// The value of --sectiuni after argv[i], into sections (SheetSection bits), i moved past it;
-// false, the usage error reported, for a missing or bad list.
-bool takeSectionsOption(int argc, char** argv, int& i, unsigned& sections);
+// The options of both, for the table of commands.
+extern const OptionRow sheetOptions[];
+extern const int sheetOptionCount;
+
+// The value of --sectiuni (nullptr when missing), into sections (SheetSection bits); false, the
+// usage error reported, for a missing or bad list.
+bool readSectionsOption(const char* value, unsigned& sections);

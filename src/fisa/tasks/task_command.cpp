@@ -10,6 +10,7 @@
 #include "files/same_file.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/cli/graph_input.h"
+#include "fisa/cli/options.h"
 #include "fisa/cli/problems.h"
 #include "fisa/tasks/task_report.h"
 
@@ -312,25 +313,21 @@ int checkFolder(const char* taskFile, const char* folder)
 
 } // namespace
 
+const OptionRow taskOptions[] = {{"--verifica", noValue, 0, 0, nullptr}};
+const int taskOptionCount = 1;
+
 int runTaskCheck(int argc, char** argv)
 {
-    const char* given[2] = {nullptr, nullptr}; // the task file, the graph file or folder
-    int givenCount = 0;
-    for (int i = 1; i < argc; i++) {
-        const char* word = argv[i];
-        if (std::strcmp(word, "--verifica") == 0)
-            continue;
-        if (isOptionWord(word))
-            return usageError("optiunea %s nu este cunoscuta pentru --verifica", word);
-        if (word[0] == '\0')
-            return usageError("un nume de fisier nu poate fi gol");
-        if (givenCount == 2)
-            return usageError("\"%s\" este in plus: --verifica cere sarcina si un graf sau un "
-                              "folder",
-                              word);
-        given[givenCount++] = word;
-    }
-    if (givenCount < 2)
+    // The task file, then the graph file or folder.
+    CommandWords words;
+    const OperandRule operands = {
+        2, "un nume de fisier nu poate fi gol",
+        "\"%s\" este in plus: --verifica cere sarcina si un graf sau un folder"};
+    if (!readCommandWords(argc, argv, "--verifica", taskOptions, taskOptionCount, operands,
+                          nullptr, words))
+        return 2;
+    const char* const* given = words.operands;
+    if (words.operandCount < 2)
         return usageError("--verifica cere fisierul sarcinii si un graf sau un folder");
     if (!readTask(given[0]))
         return 2;
