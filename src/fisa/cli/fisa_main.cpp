@@ -1,7 +1,7 @@
 // grafuri-fisa: printable answer keys and worksheets of graph files, their answers as JSON,
-// class sets and the check of construction tasks; the commands and their usage stand in one
-// table (fisa/cli/commands.cpp). Exit codes: 0 done, 1 a file refused or not written, 2 wrong
-// usage.
+// class sets, the check of construction tasks and tests of exam items; the commands and their
+// usage stand in one table (fisa/cli/commands.cpp). Exit codes: 0 done, 1 a file refused or
+// not written, 2 wrong usage.
 #include <cstdio>
 
 #include "fisa/cli/commands.h"

@@ -1,5 +1,5 @@
 // The conditions of a construction task ("conex = da", "cost_apm <= 20", "grad 3 = 2") and
-// their check against the graph in memory. Every value comes from the chapter's answers, so a
+// their check against a graph. Every value comes from the chapter's answers, so a
 // task asks exactly what the answer key states. Logic only: reading task files, the console
 // lines and the report live elsewhere.
 #pragma once
