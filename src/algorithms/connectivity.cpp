@@ -1,38 +1,19 @@
 #include "algorithms/connectivity.h"
 
-#include "graph/graph_state.h"
+#include "algorithms/graph_search.h"
 
 bool isConnected(const GraphState& g)
 {
-    int n = g.vertexCount;
-    if (n == 0)
-        return true;
-    bool visited[vertexSlots] = {};
-    int queue[maxVertices];
-    int head = 0, tail = 0;
-
-    int start = 1;
-    while (start <= n && g.removed[start])
-        start++;
-    if (start > n) // no present vertex at all
-        return true;
-    visited[start] = true;
-    queue[tail++] = start;
-
-    while (head < tail) {
-        int u = queue[head++];
-        for (int v = 1; v <= n; v++) {
-            if (g.cost[u][v] > 0 && !visited[v] && !g.removed[v]) {
-                visited[v] = true;
-                queue[tail++] = v;
-            }
-        }
+    // One component holds every present vertex: breadth first from the lowest one.
+    static Adjacency edges;
+    adjacencyOf(g, edges);
+    int present[maxVertices], count = 0;
+    for (int k = 1; k <= g.vertexCount; k++) {
+        if (isPresentVertex(g, k))
+            present[count++] = k;
     }
-    for (int k = 1; k <= n; k++) {
-        if (!visited[k] && !g.removed[k])
-            return false;
-    }
-    return true;
+    int componentOf[vertexSlots];
+    return connectedComponents(edges, present, count, componentOf) <= 1;
 }
 
 int totalCost(const GraphState& g)
