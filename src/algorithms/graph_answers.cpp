@@ -182,7 +182,16 @@ bool computeGraphAnswers(GraphAnswers& a, const GraphState& g, int start)
     a.withCosts = true;
     findParents(a);
     a.hamiltonian = hamiltonNotAsked;
+    a.cyclesAsked = false;
     return true;
+}
+
+CycleCountResult answerCycles(GraphAnswers& a)
+{
+    if (!a.cyclesAsked)
+        a.cycles = countCyclesByLength(*a.graph, a.cycleCounts);
+    a.cyclesAsked = true;
+    return a.cycles;
 }
 
 HamiltonAnswer answerHamilton(GraphAnswers& a)

@@ -5,6 +5,7 @@
 // costly answer, runs only when something asks for it. Logic only.
 #pragma once
 
+#include "algorithms/cycle_count.h"
 #include "algorithms/mst_steps.h"
 #include "algorithms/subset_search.h"
 #include "graph/graph_state.h"
@@ -65,6 +66,9 @@ struct GraphAnswers {
                                    // answerHamilton
     int hamiltonCycle[maxHamiltonVertices + 1]; // one such cycle from the smallest vertex,
                                    // which ends it again, when hamiltonian is hamiltonYes
+    bool cyclesAsked;              // answerCycles has run: cycleCounts[k] then holds the
+    CycleCountResult cycles;       // elementary cycles of each length k, when cycles is
+    long long cycleCounts[maxCountedCycleVertices + 1]; // cyclesCounted
 };
 
 // The answers about the graph g, which they keep a pointer to. start: a present vertex, or 0
@@ -84,6 +88,9 @@ int cycleOfRejectedStep(const MstSteps& run, int step, int* cycle);
 
 // Searches a Hamilton cycle once, from what computeGraphAnswers kept, and returns the answer it stores in answers.hamiltonian.
 HamiltonAnswer answerHamilton(GraphAnswers& answers);
+
+// Counts the elementary cycles of every length once, the first time it is asked.
+CycleCountResult answerCycles(GraphAnswers& answers);
 
 // The root of the parent vector: Prim's first vertex when its run starts at one, else start.
 int treeRoot(const GraphAnswers& answers);

@@ -27,7 +27,7 @@ struct Scanner {
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
 
 bool isSeparator(char c)
@@ -46,24 +46,31 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (unsigned char)c >= 0x80;
 }
 
+// A line ends at LF, at CR LF, or at a lone CR (as old Mac editors end it).
+bool isLineEnd(const char* at)
+{
+    return *at == '\n' || (*at == '\r' && at[1] != '\n');
+}
+
 Token nextToken(Scanner& s)
 {
     while (true) {
-        while (isSeparator(*s.at)) {
+        while (isSeparator(*s.at) || (*s.at == '\r' && s.at[1] == '\n')) {
             if (!isBlank(*s.at))
                 s.lineStart = false;
             s.at++;
         }
         if (*s.at == '#' && s.lineStart) {
-            while (*s.at != '\0' && *s.at != '\n')
+            while (*s.at != '\0' && !isLineEnd(s.at))
                 s.at++;
         }
         Token t = {tokenEnd, 0, s.at, 1, s.line};
         char c = *s.at;
         if (c == '\0')
             return t;
+        bool lineEnd = isLineEnd(s.at);
         s.at++;
-        if (c == '\n') {
+        if (lineEnd) {
             s.line++;
             s.lineStart = true;
             t.kind = tokenLineEnd;

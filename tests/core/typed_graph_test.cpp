@@ -47,6 +47,10 @@ TEST(TypedGraph, ReadsEverySeparatorForm)
         {"neorientat 4\n1 2 7\n[2,3,5] (3,4,1)\n", graphUndirected, 4, "1-2:7 2-3:5 3-4:1"},
         {"neorientat 4\n", graphUndirected, 4, ""},
         {"orientat\n5\n[5,1]\n", graphDirected, 5, "5-1"},
+        // Lines ended by a lone CR, as old Mac editors end them: three numbers on a line are
+        // an edge with its cost, never a pair across the line end.
+        {"neorientat 9\r1 2 5\r2 3 7\r", graphUndirected, 9, "1-2:5 2-3:7"},
+        {"neorientat 4\r# comentariu\r1 2 3\r\n2 4 1", graphUndirected, 4, "1-2:3 2-4:1"},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.text);

@@ -182,6 +182,44 @@ TEST(FisaCommandLine, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
     }
 }
 
+// Input that would be read as something else is refused with its line: a NUL byte, which
+// would end the text before the rest; and sections that leave a graph without costs no
+// question (its runs need costs), which would make a sheet of the picture alone.
+TEST(FisaCommandLine, InputReadAsSomethingElseIsRefused)
+{
+    struct Row {
+        std::vector<std::string> words;
+        std::string description;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {{"g.txt"}, std::string("neorientat 3\n1 2\n\0\n2 3\njunk", 27),
+         "linia 3: octetul 0 nu poate sta intr-o descriere"},
+        {{"--json", "g.txt"}, std::string("orientat 3\r(1,2)\r\0", 18),
+         "linia 3: octetul 0 nu poate sta intr-o descriere"},
+        {{"--sectiuni", "kruskal", "g.txt"}, "neorientat 3\n[1,2] [2,3]\n",
+         "Graful nu are costuri, deci nici arbore partial de cost minim: sectiunile kruskal si "
+         "prim nu au nicio intrebare; alegeti si altele."},
+        {{"--sectiuni", "prim,kruskal", "--elev", "g.txt"}, "neorientat 3\n[1,2] [2,3]\n",
+         "Graful nu are costuri, deci nici arbore partial de cost minim: sectiunile kruskal si "
+         "prim nu au nicio intrebare; alegeti si altele."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.words[0]);
+        TempFolder folder;
+        writeBytes("g.txt", row.description);
+        ToolRun run = runFisa(row.words);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "grafuri-fisa: g.txt: " + row.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(folderContents(), std::set<std::string>{"g.txt"});
+    }
+    // With another section the sheets are written, the runs left out.
+    TempFolder folder;
+    writeBytes("g.txt", "neorientat 3\n[1,2] [2,3]\n");
+    EXPECT_EQ(runFisa({"--sectiuni", "kruskal,grade", "g.txt"}).exitCode, 0);
+}
+
 // A start vertex the graph does not have is refused before anything is written.
 // Prim's run as the program makes it, from the cheapest edge, or from a vertex as textbooks
 // do: on zece.in the first starts [3,4], [3,6], the second from vertex 1 [1,5], [5,8]. Each

@@ -70,6 +70,15 @@ void pathWithoutTwo()
     removeTestVertex(2);
 }
 void empty() { makeGraph(0, {}); }
+// The complete graph of 20 vertices: C(20,10) * 9!/2 = 33,522,128,640 cycles of length 10,
+// far past the int range, and 19!/2 Hamilton cycles.
+void k20()
+{
+    makeGraph(20, {});
+    for (int u = 1; u <= 20; u++)
+        for (int v = u + 1; v <= 20; v++)
+            addTestEdge(u, v, 1);
+}
 
 } // namespace
 
@@ -121,6 +130,8 @@ TEST(TaskConditions, EveryKeyIsMetOrNotAsTheGraphSays)
         {"path", path4, "cicluri 3 = 0", conditionMet, "0"},
         {"cycle of 20", [] { makeCycle(20); }, "cicluri 20 = 1", conditionMet, "1"},
         {"cycle of 20", [] { makeCycle(20); }, "cicluri 19 = 0", conditionMet, "0"},
+        {"K20", k20, "cicluri 10 > 1000000000", conditionMet, "33522128640"},
+        {"K20", k20, "cicluri 20 < 5", conditionNotMet, "60822550204416000"},
         {"cycle of 21", [] { makeCycle(21); }, "cicluri 3 = 0", conditionRefused,
          "nu se calculeaza peste 20 de varfuri"},
         {"cycle of 21", [] { makeCycle(21); }, "hamiltonian = da", conditionRefused,
@@ -337,7 +348,7 @@ TEST(TaskFile, AcceptsTheWaysATeacherWritesConditions)
         "\xC3\xAE" "n\xC4\x83" "l\xC8\x9B" "ime <= 3\n"
         "noduri_pe_nivel 0 = 1\n"
         "grad_interior 2 >= 1\n"
-        "Tare_Conex = nu\n"
+        "Tare_Conex = nu\r"  // a lone CR ends a line, as old Mac editors end it
         "izolate = 0";     // no line end at the end of the file
     Task task;
     Parsed parsed = parse(text, task);

@@ -1,6 +1,7 @@
 #include "fisa/cli/graph_input.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "files/file_names.h"
@@ -26,6 +27,17 @@ const char* nameProblem(const char* fileName)
     default:
         return nullptr;
     }
+}
+
+// The line (1 for the first) of the byte at, its line ends as the reader of descriptions takes
+// them.
+int lineOf(const char* text, const char* at)
+{
+    int line = 1;
+    for (const char* c = text; c < at; c++)
+        line += *c == '\n' || (*c == '\r' && c + 1 < at && c[1] != '\n') ||
+                (*c == '\r' && c + 1 == at);
+    return line;
 }
 
 } // namespace
@@ -58,6 +70,13 @@ const char* readGraphOrDescription(const char* fileName, TypedGraph& typed, bool
     if (length > (size_t)maxDescriptionBytes) {
         std::snprintf(reason, sizeof reason, "descrierea are mai mult de %ld de octeti",
                       maxDescriptionBytes);
+        return reason;
+    }
+    // A NUL byte would end the text where it stands, and what follows would go unread.
+    const char* nul = (const char*)std::memchr(text.get(), '\0', length);
+    if (nul != nullptr) {
+        std::snprintf(reason, sizeof reason, "linia %d: octetul 0 nu poate sta intr-o descriere",
+                      lineOf(text.get(), nul));
         return reason;
     }
     TypedProblem typedProblem;

@@ -21,6 +21,8 @@ const char badStartText[] = "Varful de start nu exista in graf!";
 const char badPrimStartText[] = "Varful din care porneste algoritmul lui Prim nu exista in graf!";
 const char noVertexText[] = "Graful nu are niciun varf; fisele cer un graf cu muchii.";
 const char noEdgeText[] = "Graful nu are nicio muchie; fisele cer un graf cu muchii.";
+const char noCostsText[] = "Graful nu are costuri, deci nici arbore partial de cost minim: "
+                           "sectiunile kruskal si prim nu au nicio intrebare; alegeti si altele.";
 const char notWrittenText[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFileText[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char noArcText[] = "Graful nu are niciun arc; fisele cer un graf cu arce.";
@@ -286,6 +288,13 @@ int runSheets(int argc, char** argv)
                                       : read->typed.kind == graphDirected ? noArcText
                                                                           : noEdgeText);
         return read->described ? 2 : 1;
+    }
+    // A graph without costs has no spanning tree to build: sections of nothing but the runs
+    // would leave a sheet with the picture alone.
+    if (read->typed.kind == graphUndirected && !answers.withCosts &&
+        (line.sections & ~(unsigned)(sectionKruskal | sectionPrim)) == 0) {
+        reportProblem(line.graphFile, noCostsText);
+        return 2;
     }
     bool written = true;
     if (line.answerKey)

@@ -100,7 +100,7 @@ bool spells(const char* word, size_t length, const char* name)
     return true;
 }
 
-ConditionResult known(const TaskCondition& condition, int value)
+ConditionResult known(const TaskCondition& condition, long long value)
 {
     bool met = compareWith(value, condition.op, condition.value);
     return {met ? conditionMet : conditionNotMet, valueKnown, value};
@@ -176,7 +176,7 @@ bool findTaskOperator(const char* text, size_t length, TaskOperator& op)
     return false;
 }
 
-bool compareWith(int actual, TaskOperator op, int value)
+bool compareWith(long long actual, TaskOperator op, int value)
 {
     switch (op) {
     case opEqual: return actual == value;
@@ -212,13 +212,12 @@ ConditionResult evaluateCondition(const TaskCondition& condition, GraphAnswers& 
         return known(condition, count);
     }
     case keyCycles: {
-        long long count = countCycles(*answers.graph, condition.vertex);
-        if (count == -1)
+        CycleCountResult counted = answerCycles(answers);
+        if (counted == cyclesTooManyVertices)
             return {conditionRefused, valueTooManyVertices, 0};
-        if (count < 0)
+        if (counted == cyclesNoMemory)
             return {conditionRefused, valueNoMemory, 0};
-        // Counts above the largest int compare as it: no task writes a larger number.
-        return known(condition, count > INT_MAX ? INT_MAX : (int)count);
+        return known(condition, answers.cycleCounts[condition.vertex]);
     }
     case keyNumbering: {
         int p = answers.presentCount;
@@ -340,7 +339,7 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         std::snprintf(text, size, "graful nu este conex");
         break;
     case valueNoSuchVertex:
-        std::snprintf(text, size, "varful %d nu exista", result.value);
+        std::snprintf(text, size, "varful %lld nu exista", result.value);
         break;
     case valueNoChain:
         std::snprintf(text, size, "nu exista lant intre %d si %d", condition.vertex,
@@ -368,7 +367,7 @@ void formatActualValue(char* text, size_t size, const TaskCondition& condition,
         if (isYesNoKey(condition.key))
             std::snprintf(text, size, "%s", result.value ? "da" : "nu");
         else
-            std::snprintf(text, size, "%d", result.value);
+            std::snprintf(text, size, "%lld", result.value);
     }
 }
 

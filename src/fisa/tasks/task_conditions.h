@@ -95,7 +95,7 @@ const char* taskOperatorText(TaskOperator op); // "=", "!=", "<", "<=", ">", ">=
 // The operator spelled by the first length bytes of text. False when none is.
 bool findTaskOperator(const char* text, size_t length, TaskOperator& op);
 
-bool compareWith(int actual, TaskOperator op, int value);
+bool compareWith(long long actual, TaskOperator op, int value);
 
 // A refused condition is one the graph is too large to check; it counts as not met.
 enum ConditionOutcome { conditionMet, conditionNotMet, conditionRefused };
@@ -117,7 +117,8 @@ enum ValueKind {
 struct ConditionResult {
     ConditionOutcome outcome;
     ValueKind kind;
-    int value; // the graph's value; with valueNoSuchVertex the vertex it does not have
+    long long value; // the graph's value (a count of cycles may pass the int range); with
+                     // valueNoSuchVertex the vertex it does not have
 };
 
 // The condition against the answers about one graph (computeGraphAnswers). Asks for the

@@ -457,13 +457,13 @@ int parseTaskText(const char* text, size_t length, Task& task, TaskProblemReport
         at = 3;
     int number = 0;
     while (at < length) {
-        const char* end = (const char*)std::memchr(text + at, '\n', length - at);
-        size_t lineEnd = end != nullptr ? (size_t)(end - text) : length;
-        size_t lineLength = lineEnd - at;
-        if (lineLength > 0 && text[at + lineLength - 1] == '\r')
-            lineLength--;
-        parseLine(parser, {text + at, lineLength, 0, ++number});
-        at = lineEnd + 1;
+        // A line ends at LF, at CR LF, or at a lone CR (as old Mac editors end it).
+        size_t lineEnd = at;
+        while (lineEnd < length && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+            lineEnd++;
+        parseLine(parser, {text + at, lineEnd - at, 0, ++number});
+        bool crLf = lineEnd + 1 < length && text[lineEnd] == '\r' && text[lineEnd + 1] == '\n';
+        at = lineEnd + (crLf ? 2 : 1);
     }
     if (parser.problems == 0 && task.count == 0) {
         report("sarcina nu are nicio conditie", context);
