@@ -546,6 +546,46 @@ TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
                 key.size(), sheet.size());
 }
 
+// The largest graph of every kind gets every answer whole, never cut at a buffer's end (a
+// debug build would stop at an answer that does not fit): a chain of 99 vertices lists its
+// 99 levels, a root with 98 sons its leaves, the complete digraph its one component.
+TEST(FisaPage, TheLargestGraphsOfEveryKindGetEveryAnswerWhole)
+{
+    std::string chain = "arbore 99\n", star = "arbore 99\n", digraph = "orientat 99\n";
+    for (int k = 1; k <= 99; k++) {
+        chain += std::to_string(k - 1) + " ";
+        star += k == 1 ? "0 " : "1 ";
+        for (int j = 1; j <= 99; j++)
+            digraph += j != k ? "(" + std::to_string(k) + "," + std::to_string(j) + ") " : "";
+    }
+    std::string levels = "nivelul 0: 1", leaves = "2", component = "{1";
+    for (int k = 2; k <= 99; k++) {
+        levels += "; nivelul " + std::to_string(k - 1) + ": " + std::to_string(k);
+        leaves += k > 2 ? ", " + std::to_string(k) : "";
+        component += ", " + std::to_string(k);
+    }
+    struct Row {
+        const char* name;
+        std::string description;
+        std::string whole; // on the answer key
+    };
+    const Row rows[] = {
+        {"lant.txt", chain, levels},
+        {"stea.txt", star, leaves},
+        {"complet.txt", digraph, component + "}"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        writeBytes(row.name, row.description);
+        ToolRun run = runFisa({"--barem", row.name, "barem.html"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(readBytes("barem.html").find(row.whole), std::string::npos);
+        EXPECT_EQ(runFisa({"--elev", row.name, "elev.html"}).exitCode, 0);
+        EXPECT_EQ(runFisa({"--json", row.name}).exitCode, 0);
+    }
+}
+
 // The graph file's name goes into the title and the heading: markup escaped, a Romanian
 // letter kept, a byte that is not UTF-8 replaced, so the page stays valid.
 TEST(FisaPage, GraphFileNameIsEscapedAndKeptValidUtf8)

@@ -1,5 +1,6 @@
 #include "fisa/output/pages.h"
 
+#include <cassert>
 #include <cstdarg>
 #include <cstring>
 
@@ -65,6 +66,7 @@ void appendAnswer(AnswerText& answer, const char* format, ...)
     va_start(arguments, format);
     int written = std::vsnprintf(answer.text + answer.length, room, format, arguments);
     va_end(arguments);
+    assert(written < room && "an answer longer than answerTextSize");
     if (written > 0)
         answer.length += written < room ? written : room - 1;
 }
@@ -243,7 +245,8 @@ int appendDashedVertices(char* text, size_t size, int used, const int* vertices,
 {
     for (int i = 0; i < count && (size_t)used < size; i++)
         used += std::snprintf(text + used, size - (size_t)used, i == 0 ? "%d" : "-%d", vertices[i]);
-    return used;
+    assert((size_t)used < size && "vertices longer than their text");
+    return (size_t)used < size ? used : (int)size - 1;
 }
 
 // A class set's worksheet ends on an even page, so that the next variant starts on a sheet

@@ -77,8 +77,11 @@ struct SetPage {
 // False when a write failed.
 bool writeSetPage(std::FILE* file, const SetPage& page);
 
-// Room for the longest answer: a list of 99 vertex numbers, or the components' sets.
-const int answerTextSize = 1024;
+// Room for the longest answer of the largest graph: the vertices of every level of a chain of
+// 99 vertices ("nivelul 0: 1; nivelul 1: 2; ... nivelul 98: 99", 1,563 bytes) is the longest;
+// a list of 99 vertices, the components' sets or a line of a class's summary are shorter. A
+// debug build stops at once at an answer that does not fit, which the tests would report.
+const int answerTextSize = 4096;
 
 struct AnswerText {
     char text[answerTextSize];
