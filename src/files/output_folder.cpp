@@ -6,6 +6,7 @@
 #include "files/folder_list.h"
 #include "files/paths.h"
 #include "files/safe_write.h"
+#include "files/stop_cleanup.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ bool makeFolders(const char* folder, MadeFolders& made)
         folderPrefix(folder, made.lengths[i], path);
         if (makeFolder(path)) {
             made.firstMade = i;
+            removeOnStop(path, true);
         } else if (nameKind(path) != nameFolder) {
             removeFolders(folder, made);
             return false;
@@ -151,8 +153,14 @@ int writeFiles(const char* folder, int count,
         fileAt(i, file, context);
         char path[pathSize];
         problem = writeFailed;
-        if (!joinPath(folder, file.name, path, sizeof path) ||
-            !writeNewFileSafely(path, file.writeText, file.context, &problem))
+        if (!joinPath(folder, file.name, path, sizeof path))
+            return i;
+        holdStop(); // the file is registered before a stop can clean up
+        bool written = writeNewFileSafely(path, file.writeText, file.context, &problem);
+        if (written)
+            removeOnStop(path, false);
+        releaseStop();
+        if (!written)
             return i;
     }
     return count;
@@ -191,16 +199,23 @@ FolderProblem writeOutputFolder(const char* folder, int count,
         return state;
     static MadeFolders made; // room for every level of the longest name
     made.count = made.firstMade = 0;
+    // What this run makes goes again if it is asked to stop before the last file is written.
+    int stopPlace = nextStopPlace();
     if (missing) {
         findMissingFolders(folder, made);
-        if (!makeFolders(folder, made))
+        if (!makeFolders(folder, made)) {
+            keepFrom(stopPlace);
             return folderNotMade;
+        }
     }
     WriteProblem problem;
     int written = writeFiles(folder, count, fileAt, context, problem);
-    if (problem == writeOk)
+    if (problem == writeOk) {
+        keepFrom(stopPlace);
         return folderWritten;
+    }
     removeWritten(folder, written, fileAt, context, made);
+    keepFrom(stopPlace);
     // A name taken meanwhile: another run (or someone) writes into the same folder.
     return problem == writeNameTaken ? folderInUse : folderFileFailed;
 }

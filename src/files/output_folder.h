@@ -12,8 +12,8 @@
 //   - each file is written as a new file that takes its name only if nothing has it, in the
 //     order given, so of two runs into one folder exactly one writes its files and the other
 //     stops at its first file, naming the folder in use;
-//   - a run that fails removes the files it wrote and then the folders it made, each only
-//     while empty.
+//   - a run that fails, or is asked to stop (Ctrl+C, a closed terminal, a request to end it),
+//     removes the files it wrote and then the folders it made, each only while empty.
 #pragma once
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "files/safe_write.h"
 
+#include "files/stop_cleanup.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <climits>
@@ -106,40 +108,6 @@ void syncFolderOf(const char* name)
     }
 }
 
-// The temporary file being written, removed by stopHandler when the process is asked to stop
-// meanwhile. Only unlink, signal and raise run in the handler: they are safe there.
-char pendingTemp[PATH_MAX + 32];
-volatile sig_atomic_t tempPending;
-const int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previousActions[3];
-
-void stopHandler(int signalNumber)
-{
-    if (tempPending)
-        unlink(pendingTemp);
-    tempPending = 0;
-    signal(signalNumber, SIG_DFL);
-    raise(signalNumber);
-}
-
-void watchTemporary(const char* temp)
-{
-    std::strcpy(pendingTemp, temp);
-    tempPending = 1;
-    struct sigaction action = {};
-    action.sa_handler = stopHandler;
-    sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; i++)
-        sigaction(stopSignals[i], &action, &previousActions[i]);
-}
-
-void forgetTemporary()
-{
-    for (int i = 0; i < 3; i++)
-        sigaction(stopSignals[i], &previousActions[i], nullptr);
-    tempPending = 0;
-}
-
 // Gives the written file the target's name: replacing what is there, or only when nothing
 // is, in one step with the check (renameat2; a hard link where a file system lacks it).
 WriteProblem placeFile(const char* temp, const char* target, bool mayReplace)
@@ -175,7 +143,7 @@ WriteProblem writeAndPlace(const char* target,
     std::FILE* file = createTemporary(examined.name, temp, sizeof temp);
     if (file == nullptr)
         return writeFailed;
-    watchTemporary(temp);
+    int watched = removeOnStop(temp, false);
 
     // Past a file size limit a write would stop the process with SIGXFSZ; ignored, the write
     // fails and is reported like any other.
@@ -190,6 +158,6 @@ WriteProblem writeAndPlace(const char* target,
         syncFolderOf(examined.name);
     else
         unlink(temp);
-    forgetTemporary();
+    keepFrom(watched);
     return problem;
 }

@@ -7,6 +7,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "files/stop_cleanup.h"
 #include "files/wide_names.h"
 
 namespace {
@@ -46,37 +47,12 @@ WriteProblem examineTarget(const wchar_t* target, bool mayReplace)
     return isDiskFile(target) ? writeOk : writeNotAFile;
 }
 
-// The temporary file being written, removed by stopHandler on Ctrl+C, Ctrl+Break or the
-// console's closing. It is opened with FILE_SHARE_DELETE, so the handler's thread may delete
-// it while the writer holds it: it goes when the process ends and closes it.
-wchar_t pendingTemp[temporaryNameSize];
-volatile LONG tempPending;
-
-BOOL WINAPI stopHandler(DWORD)
-{
-    if (tempPending)
-        DeleteFileW(pendingTemp);
-    return FALSE; // the next handler, at last the system's, ends the process
-}
-
-void watchTemporary(const wchar_t* temp)
-{
-    wcscpy(pendingTemp, temp);
-    tempPending = 1;
-    SetConsoleCtrlHandler(stopHandler, TRUE);
-}
-
-void forgetTemporary()
-{
-    SetConsoleCtrlHandler(stopHandler, FALSE);
-    tempPending = 0;
-}
-
 // Creates a new temporary file beside target with CREATE_NEW, which never opens an existing
-// file: another name is tried instead. Text mode, as fopen's "w".
-std::FILE* createTemporary(const char* target, wchar_t* temp, int size)
+// file: another name is tried instead; its name into temp and, in UTF-8, into name. Text
+// mode, as fopen's "w". It is opened with FILE_SHARE_DELETE, so that an interrupt may remove
+// it while it is written (files/stop_cleanup.h).
+std::FILE* createTemporary(const char* target, wchar_t* temp, int size, char* name)
 {
-    char name[temporaryNameSize];
     for (int i = 0; i < temporaryTries; i++) {
         unsigned number = nextTemporaryNumber((unsigned)GetCurrentProcessId());
         if (!temporaryNameBeside(target, number, name, sizeof name) ||
@@ -121,10 +97,11 @@ WriteProblem writeAndPlace(const char* target,
     if (problem != writeOk)
         return problem;
     wchar_t temp[temporaryNameSize];
-    std::FILE* file = createTemporary(target, temp, temporaryNameSize);
+    char narrowTemp[temporaryNameSize];
+    std::FILE* file = createTemporary(target, temp, temporaryNameSize, narrowTemp);
     if (file == nullptr)
         return writeFailed;
-    watchTemporary(temp);
+    int watched = removeOnStop(narrowTemp, false);
     bool written = writeText(file, context) && std::fflush(file) == 0 &&
                    _commit(_fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
@@ -139,6 +116,6 @@ WriteProblem writeAndPlace(const char* target,
         problem = writeNameTaken;
     if (problem != writeOk)
         DeleteFileW(temp);
-    forgetTemporary();
+    keepFrom(watched);
     return problem;
 }

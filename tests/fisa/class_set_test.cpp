@@ -698,6 +698,26 @@ TEST(ClassSet, AFailedWriteLeavesNothingBehind)
     }
 }
 
+// Asked to stop (SIGTERM, as Ctrl+C or a closed terminal) once its first file is there, a run
+// removes every file it wrote and the folders it made: no half folder that a new run would
+// refuse.
+TEST(ClassSet, AStopWhileWritingLeavesNothingBehind)
+{
+    for (const FolderCommand& command : folderCommands()) {
+        SCOPED_TRACE(command.name);
+        TempFolder folder;
+        std::string words;
+        for (const std::string& word : command.words)
+            words += " " + (word == "3" ? std::string("60") : word); // a class of 60: long to write
+        ToolRun run = runCommand(
+            "sh -c " + ::quoted(::quoted(GRAFURI_FISA_EXE) + words + " a/clasa >/dev/null & p=$!; "
+                                "while [ ! -e a/clasa/elevi.html ] && kill -0 $p 2>/dev/null; do :; done; "
+                                "kill -TERM $p; wait $p; echo $?"));
+        EXPECT_EQ(run.out, "143\n") << "stopped by the signal, after its first file";
+        EXPECT_FALSE(fs::exists("a")) << "the folders it made removed";
+    }
+}
+
 // What was wrong comes first, then the usage of every command.
 TEST(ClassSet, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
 {
