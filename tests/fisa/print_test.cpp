@@ -270,19 +270,46 @@ TEST(FisaPrinting, WorksheetPagesAreTheLaidOutPagesAndHeadingsKeepTheirContent)
     }
 }
 
-// The limit lesson graph, the complete graph on 99 vertices: both pages print. The worksheet
-// is the longer: its Kruskal table has a row for each of the 4,851 edges, where the key lists
-// the steps until the tree is whole.
-TEST(FisaPrinting, CompleteGraphSheetsPrint)
+// The pages of a printed worksheet each carry their head: the file or variant and the page's
+// number, in order ("limita.in · pagina 7"). Returns the count of pages.
+int expectEveryPageHeaded(const std::string& pdf, const std::string& name)
 {
+    std::vector<std::string> pages = pageTexts(pdf);
+    for (size_t p = 0; p < pages.size(); p++) {
+        std::string head = name + " · pagina " + std::to_string(p + 1) + "\n";
+        EXPECT_NE(pages[p].find(head), std::string::npos)
+            << pdf << ", page " << p + 1 << ": " << pages[p].substr(0, 60);
+    }
+    return (int)pages.size();
+}
+
+// The longest worksheets, of the complete graph on 99 vertices (its Kruskal table has a row
+// for each of the 4,851 edges, where the key lists the steps until the tree is whole) and of a
+// directed graph of 50 vertices (its matrices and lists run over pages): every page headed as
+// laid out, a table, a matrix or a list longer than a page written in blocks that each fit one.
+TEST(FisaPrinting, EveryPageOfTheLongestWorksheetsCarriesItsHead)
+{
+    std::string digraph = "orientat 50\n";
+    for (int k = 1; k <= 50; k++)
+        for (int j : {k % 50 + 1, (k * 7) % 50 + 1, (k * 13 + 5) % 50 + 1})
+            if (j != k && digraph.find("(" + std::to_string(k) + "," + std::to_string(j) + ")") ==
+                              std::string::npos)
+                digraph += "(" + std::to_string(k) + "," + std::to_string(j) + ") ";
     TempFolder folder;
     writeBytes("limita.in", readBytes(examplePath("limita.in")));
+    writeBytes("orientat.txt", digraph);
     ASSERT_EQ(runFisa({"limita.in"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"--elev", "orientat.txt", "orientat.html"}).exitCode, 0);
     int key = printToPdf("limita-barem.html", "barem.pdf");
-    int sheet = printToPdf("limita-elev.html", "elev.pdf");
-    std::printf("complete graph printed: answer key %d pages, worksheet %d pages\n", key, sheet);
+    printToPdf("limita-elev.html", "elev.pdf");
+    printToPdf("orientat.html", "orientat.pdf");
+    int sheet = expectEveryPageHeaded("elev.pdf", "limita.in");
+    int directed = expectEveryPageHeaded("orientat.pdf", "orientat.txt");
+    std::printf("printed: complete graph's answer key %d pages, worksheet %d; 50-vertex directed "
+                "worksheet %d\n", key, sheet, directed);
     EXPECT_GT(key, 0);
-    EXPECT_GT(sheet, 0);
+    EXPECT_GT(sheet, 100);
+    EXPECT_GT(directed, 3);
 }
 
 // The worksheets of the typed examples print as laid out: A4, each page headed by the file and

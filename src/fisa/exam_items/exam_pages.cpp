@@ -37,8 +37,11 @@ int itemEntry(const void* item, int i, int j)
 // The adjacency matrix of an item's graph given so, as a table.
 void writeItemMatrix(std::FILE* file, const ExamItem& item)
 {
-    writeMatrix(file, "matrice", firstVertices(item.vertexCount), item.vertexCount,
-                item.vertexCount, true, itemEntry, &item);
+    Matrix matrix = {"matrice", firstVertices(item.vertexCount), item.vertexCount,
+                     item.vertexCount, true, itemEntry, &item};
+    LongContent content = matrixContent(matrix);
+    content.firstRows = content.count; // within its item, which fits a page
+    writeLongContent(file, SheetOptions{true, "", nullptr}, content);
 }
 
 int itemHeight(const ExamItem& item)

@@ -215,6 +215,57 @@ void startBlock(std::FILE* file, const SheetOptions& options, int height)
     pages->used += height;
 }
 
+int rowsInBlock(const SheetOptions& options, int aboveHeight, int rowHeight, int count)
+{
+    const PageLayout* pages = options.pages;
+    if (pages == nullptr || count <= 0)
+        return count;
+    // A block that a page holds whole stays whole, here or on the next page.
+    int fullPage = pageRoom(*pages) - (pages->runningHead != nullptr ? runningHeadHeight : 0);
+    if (aboveHeight + count * rowHeight <= fullPage)
+        return count;
+    // Where the block starts: on this page when one row fits there, as startBlock decides,
+    // else at the top of the next, under its head.
+    int room = pageRoom(*pages) - pages->used;
+    bool breaks = pages->page == 0 ||
+                  (pages->used + aboveHeight + rowHeight > pageRoom(*pages) &&
+                   pages->used > runningHeadHeight);
+    if (breaks)
+        room = pageRoom(*pages) - (pages->runningHead != nullptr ? runningHeadHeight : 0);
+    int rows = (room - aboveHeight) / rowHeight;
+    return rows < 1 ? 1 : rows < count ? rows : count;
+}
+
+int firstLongRows(const SheetOptions& options, int aboveHeight, LongContent& content)
+{
+    int wanted = content.count < content.breakEvery ? content.count : content.breakEvery;
+    content.firstRows = rowsInBlock(options, aboveHeight + content.headHeight,
+                                    content.rowHeight, wanted);
+    return aboveHeight + content.headHeight + content.firstRows * content.rowHeight;
+}
+
+int longContentHeight(const LongContent& content)
+{
+    int parts = (content.count + content.breakEvery - 1) / content.breakEvery;
+    return parts * content.headHeight + content.count * content.rowHeight;
+}
+
+void writeLongContent(std::FILE* file, const SheetOptions& options, const LongContent& content)
+{
+    for (int first = 0; first < content.count;) {
+        int boundary = (first / content.breakEvery + 1) * content.breakEvery;
+        int left = (boundary < content.count ? boundary : content.count) - first;
+        int rows = first == 0 ? content.firstRows
+                              : rowsInBlock(options, content.headHeight, content.rowHeight, left);
+        if (first > 0 && options.pages != nullptr) {
+            endBlock(file);
+            startBlock(file, options, content.headHeight + rows * content.rowHeight);
+        }
+        content.writeRows(file, content.context, first, rows);
+        first += rows;
+    }
+}
+
 void startBlockOnNextPage(std::FILE* file, const SheetOptions& options)
 {
     if (options.pages != nullptr)
@@ -390,9 +441,15 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const int* v
     writeHtml(file, "</table>\n");
 }
 
-int vertexTableHeight(int count, int rows)
+int vertexTableHeight(int count, int rows, const char* const* headings)
 {
-    return (count + perRow - 1) / perRow * (rows + 1) * rowHeight + 30;
+    int lines = 1; // the row of the vertices
+    for (int r = 0; r < rows; r++) {
+        lines++;
+        for (const char* c = headings[r]; *c != '\0'; c++)
+            lines += *c == ' ';
+    }
+    return (count + perRow - 1) / perRow * lines * rowHeight + 30;
 }
 
 int vertexTableWidth(int count)
@@ -400,37 +457,72 @@ int vertexTableWidth(int count)
     return 160 + 120 * (count < perRow ? count : perRow);
 }
 
-void writeVertexLists(std::FILE* file, const SheetOptions& options, const int* vertices,
-                      int count, void (*list)(const void* context, int k, AnswerText& text),
-                      const void* context)
+namespace {
+
+void writeListRows(std::FILE* file, const void* context, int first, int rows)
 {
-    for (int i = 0; i < count; i++) {
+    const VertexLists& lists = *(const VertexLists*)context;
+    for (int i = first; i < first + rows; i++) {
         AnswerText text;
         clearAnswer(text);
-        list(context, vertices[i], text);
+        lists.list(lists.context, lists.vertices[i], text);
         char question[16];
-        std::snprintf(question, sizeof question, "%d:", vertices[i]);
-        writeVertexAnswer(file, options, count, question, text.text);
+        std::snprintf(question, sizeof question, "%d:", lists.vertices[i]);
+        writeVertexAnswer(file, *lists.options, lists.count, question, text.text);
     }
+}
+
+} // namespace
+
+void writeEdgeRows(std::FILE* file, const void* context, int first, int rows)
+{
+    const EdgeItems& items = *(const EdgeItems*)context;
+    int last = (first + rows) * items.perRow < items.count ? (first + rows) * items.perRow
+                                                             : items.count;
+    writeHtml(file, "<ul class=\"muchii\">\n");
+    for (int k = first * items.perRow; k < last; k++) {
+        AnswerText edge;
+        clearAnswer(edge);
+        appendAnswer(edge, "[%d,%d]", items.edges[k].u, items.edges[k].v);
+        if (items.withCosts)
+            appendAnswer(edge, " cost %d", items.edges[k].cost);
+        writeHtml(file, "<li>%s</li>\n", edge.text);
+    }
+    writeHtml(file, "</ul>\n");
+}
+
+LongContent edgeItemsContent(const EdgeItems& items)
+{
+    int rows = (items.count + items.perRow - 1) / items.perRow;
+    return {rows, 54, 30, rows > 0 ? rows : 1, writeEdgeRows, &items, 0};
+}
+
+LongContent vertexListsContent(const VertexLists& lists)
+{
+    int count = lists.count > 0 ? lists.count : 1;
+    return {lists.count, vertexAnswerHeight(lists.count, "99:"), 0, count, writeListRows, &lists,
+            0};
 }
 
 namespace {
 
-// One block of columns, first .. last - 1 of the vertices given.
-void writeMatrixBlock(std::FILE* file, const char* tableClass, const int* vertices, int count,
-                      int first, int last, bool filled,
-                      int (*entry)(const void* context, int i, int j), const void* context)
+// Rows first .. first + rows - 1 of one block of columns: the block is first / count, its rows
+// first % count on.
+void writeMatrixRows(std::FILE* file, const void* context, int first, int rows)
 {
+    const Matrix& m = *(const Matrix*)context;
+    int from = first / m.count * m.columns;
+    int to = from + m.columns < m.count ? from + m.columns : m.count;
     // The header row repeats on the next page when a matrix is cut by one.
-    writeHtml(file, "<table class=\"%s\">\n<thead><tr><th></th>", tableClass);
-    for (int j = first; j < last; j++)
-        writeHtml(file, "<th>%d</th>", vertices[j]);
+    writeHtml(file, "<table class=\"%s\">\n<thead><tr><th></th>", m.tableClass);
+    for (int j = from; j < to; j++)
+        writeHtml(file, "<th>%d</th>", m.vertices[j]);
     writeHtml(file, "</tr></thead>\n<tbody>\n");
-    for (int i = 0; i < count; i++) {
-        writeHtml(file, "<tr><th>%d</th>", vertices[i]);
-        for (int j = first; j < last; j++) {
-            int value = filled ? entry(context, vertices[i], vertices[j]) : 0;
-            if (!filled)
+    for (int r = first % m.count; r < first % m.count + rows; r++) {
+        writeHtml(file, "<tr><th>%d</th>", m.vertices[r]);
+        for (int j = from; j < to; j++) {
+            int value = m.filled ? m.entry(m.context, m.vertices[r], m.vertices[j]) : 0;
+            if (!m.filled)
                 writeHtml(file, "<td></td>");
             else if (value == matrixInfinity)
                 writeHtml(file, "<td>%s</td>", "∞");
@@ -448,33 +540,20 @@ int zeroOrOne(const void* context, int i, int j)
 }
 
 const int zeroOneColumns = 25; // one-digit entries across an A4 page
+const int matrixRowHeight = 55;
 
 } // namespace
 
-void writeMatrix(std::FILE* file, const char* tableClass, const int* vertices, int count,
-                 int columns, bool filled, int (*entry)(const void* context, int i, int j),
-                 const void* context)
+LongContent matrixContent(const Matrix& m)
 {
-    for (int first = 0; first < count; first += columns) {
-        int last = first + columns < count ? first + columns : count;
-        writeMatrixBlock(file, tableClass, vertices, count, first, last, filled, entry, context);
-    }
+    int blocks = (m.count + m.columns - 1) / m.columns;
+    int count = m.count > 0 ? m.count : 1;
+    return {blocks * m.count, matrixRowHeight, matrixRowHeight + 30, count, writeMatrixRows, &m,
+            0};
 }
 
-int matrixHeight(int count, int columns)
+Matrix zeroOneMatrix(const SheetOptions& options, int n, const unsigned char (*matrix)[vertexSlots])
 {
-    int blocks = (count + columns - 1) / columns;
-    return blocks * ((count + 1) * 55 + 30);
-}
-
-void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
-                        const unsigned char (*matrix)[vertexSlots])
-{
-    writeMatrix(file, options.withAnswers ? "matrice" : "matrice gol", firstVertices(n), n,
-                zeroOneColumns, options.withAnswers, zeroOrOne, matrix);
-}
-
-int zeroOneMatrixHeight(int n)
-{
-    return matrixHeight(n, zeroOneColumns);
+    return {options.withAnswers ? "matrice" : "matrice gol", firstVertices(n), n, zeroOneColumns,
+            options.withAnswers, zeroOrOne, matrix};
 }

@@ -126,6 +126,36 @@ int captionHeight(const char* caption, int width);
 // it starts the next page when it does not fit on the rest of this one. Every block ends with
 // endBlock.
 void startBlock(std::FILE* file, const SheetOptions& options, int height);
+// How many of count rows of rowHeight go in the block that starts now after aboveHeight of its
+// own (a heading, a table's head): all of them when a page holds them (here or on the next
+// page) or when the sheet is not laid out in pages; else as many as fit on the rest of this
+// page, or on the next when not even one fits here. A table or list longer than a page is
+// written as such blocks, so that every printed page is one the layout counts and heads.
+int rowsInBlock(const SheetOptions& options, int aboveHeight, int rowHeight, int count);
+
+// Content that may run over printed pages: a table's rows, a matrix, the lines of a list. On a
+// worksheet laid out in pages it is written in blocks, the first in the block of what stands
+// above it, each holding the rows that fit on its page after the table's head (repeated);
+// rows never share a block across a multiple of breakEvery (a matrix's blocks of columns).
+struct LongContent {
+    int count;       // the rows
+    int rowHeight;
+    int headHeight;  // written again by writeRows at the top of every block
+    int breakEvery;  // count when nothing breaks the rows apart
+    // Writes rows first .. first + rows - 1, with the head above them.
+    void (*writeRows)(std::FILE* file, const void* context, int first, int rows);
+    const void* context;
+    int firstRows;   // set by firstLongRows: the rows of the first block
+};
+
+// The height of the first block, of aboveHeight and the first rows: what startBlock or
+// writeSectionStart takes before the content's first block.
+int firstLongRows(const SheetOptions& options, int aboveHeight, LongContent& content);
+// The content's whole height, as one block holds it.
+int longContentHeight(const LongContent& content);
+// Writes the content: its first rows in the block started, the others in blocks of their own.
+void writeLongContent(std::FILE* file, const SheetOptions& options, const LongContent& content);
+
 // A block that starts the next page of a laid-out worksheet whatever room is left.
 void startBlockOnNextPage(std::FILE* file, const SheetOptions& options);
 void endBlock(std::FILE* file);
@@ -168,25 +198,50 @@ const int* firstVertices(int n);
 // height and its width.
 void writeVertexTable(std::FILE* file, const SheetOptions& options, const int* vertices,
                       int count, int rows, const char* const* headings, const int* const* values);
-int vertexTableHeight(int count, int rows);
+// The height counts a line of the row's cells for every word of its heading: the column of
+// headings is as wide as its longest word, so "Gradul interior" takes two lines.
+int vertexTableHeight(int count, int rows, const char* const* headings);
 int vertexTableWidth(int count);
 
-// A list per vertex ("3: 1, 5, 7"), one line each, the line of writeVertexAnswer.
-void writeVertexLists(std::FILE* file, const SheetOptions& options, const int* vertices,
-                      int count, void (*list)(const void* context, int k, AnswerText& text),
-                      const void* context);
+// A list per vertex ("3: 1, 5, 7"), one line each, the line of writeVertexAnswer; written as
+// long content (vertexListsContent).
+struct VertexLists {
+    const SheetOptions* options;
+    const int* vertices;
+    int count;
+    void (*list)(const void* context, int k, AnswerText& text);
+    const void* context;
+};
+LongContent vertexListsContent(const VertexLists& lists);
 
-// A matrix over the vertices given, in blocks of columns that fit the page (each repeating
-// its header row when a page cuts it): entry gives each cell's number, or matrixInfinity for
-// ∞; every cell is empty when not filled. tableClass is the table's whole class. Its height.
+// The edges or arcs of a graph as a list, which the sheet's style sets in columns (perRow
+// across), "[1,2] cost 5" each; written as long content (edgeItemsContent), a list in each
+// block.
+struct EdgeItems {
+    const Edge* edges;
+    int count;
+    bool withCosts;
+    int perRow;
+};
+LongContent edgeItemsContent(const EdgeItems& items);
+
+// A matrix over the vertices given, in blocks of columns that fit across the page, each a
+// table whose header row repeats on every page it runs over: entry gives each cell's number,
+// or matrixInfinity for ∞; every cell is empty when not filled. tableClass is the table's
+// whole class. Written as long content (matrixContent), so that a matrix longer than a page
+// is written in blocks the layout counts.
 const int matrixInfinity = -1;
-void writeMatrix(std::FILE* file, const char* tableClass, const int* vertices, int count,
-                 int columns, bool filled, int (*entry)(const void* context, int i, int j),
-                 const void* context);
-int matrixHeight(int count, int columns);
+struct Matrix {
+    const char* tableClass;
+    const int* vertices;
+    int count;
+    int columns;
+    bool filled;
+    int (*entry)(const void* context, int i, int j);
+    const void* context;
+};
+LongContent matrixContent(const Matrix& matrix);
 
 // The 0/1 matrix of a graph of vertices 1 .. n (1 where matrix[i][j] is set), 25 columns a
-// block, on the sheet's options; and its height.
-void writeZeroOneMatrix(std::FILE* file, const SheetOptions& options, int n,
-                        const unsigned char (*matrix)[vertexSlots]);
-int zeroOneMatrixHeight(int n);
+// block, filled on the answer key.
+Matrix zeroOneMatrix(const SheetOptions& options, int n, const unsigned char (*matrix)[vertexSlots]);

@@ -18,32 +18,21 @@ const char* edgeListIntro(const GraphAnswers& a)
 
 // The edges as a list, which the sheet's style sets in columns: four across the page, two in
 // a column beside the picture.
-void writeEdgeItems(std::FILE* file, const GraphAnswers& a)
+EdgeItems edgeItems(const GraphAnswers& a, int perRow)
 {
-    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", edgeListIntro(a));
-    for (int k = 0; k < a.edgeCount; k++) {
-        AnswerText edge;
-        clearAnswer(edge);
-        appendAnswer(edge, "[%d,%d]", a.edges[k].u, a.edges[k].v);
-        if (a.withCosts)
-            appendAnswer(edge, " cost %d", a.edges[k].cost);
-        writeHtml(file, "<li>%s</li>\n", edge.text);
-    }
-    writeHtml(file, "</ul>\n");
-}
-
-int edgeListHeight(const GraphAnswers& a, int perRow)
-{
-    return paragraphHeight(edgeListIntro(a), 0) + (a.edgeCount + perRow - 1) / perRow * 54 + 30;
+    return {a.edges, a.edgeCount, a.withCosts, perRow};
 }
 
 void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
 {
     if (a.edgeCount == 0)
         return;
+    EdgeItems items = edgeItems(a, 4);
+    LongContent list = edgeItemsContent(items);
     endBlock(file);
-    startBlock(file, options, edgeListHeight(a, 4));
-    writeEdgeItems(file, a);
+    startBlock(file, options, firstLongRows(options, paragraphHeight(edgeListIntro(a), 0), list));
+    writeHtml(file, "<p>%s</p>\n", edgeListIntro(a));
+    writeLongContent(file, options, list);
 }
 
 void writeDegreeTable(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
@@ -148,8 +137,9 @@ int degreeColumnHeight(const GraphAnswers& a, int width)
     int height = headingHeight + columnQuestionHeight(verticesQuestion, width) +
                  columnQuestionHeight(edgesQuestion, width) +
                  paragraphHeightIn(degreesIntro, 0, width) + presentTableHeight(a);
+    EdgeItems items = edgeItems(a, 2);
     if (a.edgeCount > 0)
-        height += edgeListHeight(a, 2);
+        height += paragraphHeight(edgeListIntro(a), 0) + longContentHeight(edgeItemsContent(items));
     const char* const questions[] = {maxQuestion, minQuestion, isolatedQuestion,
                                      terminalQuestion, sumQuestion};
     for (const char* question : questions)
@@ -161,8 +151,13 @@ void writeDegreeColumn(std::FILE* file, const SheetOptions& options, const Graph
 {
     writeHtml(file, "<section class=\"grade\">\n<h2>%s</h2>\n", sectionHeading);
     writeCountQuestions(file, options, a);
-    if (a.edgeCount > 0)
-        writeEdgeItems(file, a);
+    if (a.edgeCount > 0) {
+        EdgeItems items = edgeItems(a, 2);
+        LongContent list = edgeItemsContent(items);
+        list.firstRows = list.count; // in the column, beside the picture
+        writeHtml(file, "<p>%s</p>\n", edgeListIntro(a));
+        writeLongContent(file, options, list);
+    }
     writeHtml(file, "<p>%s</p>\n", degreesIntro);
     writePresentTable(file, options, a, "Gradul", a.degree);
     writeDegreeQuestions(file, options, a, true);

@@ -10,18 +10,12 @@ namespace {
 void writeArcList(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a)
 {
     const char intro[] = "Arcele grafului:";
+    EdgeItems items = {a.arcs, a.arcCount, a.hasCosts, 4};
+    LongContent list = edgeItemsContent(items);
     endBlock(file);
-    startBlock(file, options, paragraphHeight(intro, 0) + (a.arcCount + 3) / 4 * 54 + 30);
-    writeHtml(file, "<p>%s</p>\n<ul class=\"muchii\">\n", intro);
-    for (int i = 0; i < a.arcCount; i++) {
-        AnswerText arc;
-        clearAnswer(arc);
-        appendAnswer(arc, "[%d,%d]", a.arcs[i].u, a.arcs[i].v);
-        if (a.hasCosts)
-            appendAnswer(arc, " cost %d", a.arcs[i].cost);
-        writeHtml(file, "<li>%s</li>\n", arc.text);
-    }
-    writeHtml(file, "</ul>\n");
+    startBlock(file, options, firstLongRows(options, paragraphHeight(intro, 0), list));
+    writeHtml(file, "<p>%s</p>\n", intro);
+    writeLongContent(file, options, list);
 }
 
 void writeDegrees(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a)
@@ -44,11 +38,11 @@ void writeDegrees(std::FILE* file, const SheetOptions& options, const DirectedAn
                          "câte arce ies din el.";
     const char sum[] = "Suma gradelor interioare și suma gradelor exterioare:";
     const char equal[] = "Vârfurile cu gradul interior egal cu gradul exterior:";
+    const char* const headings[] = {"Gradul interior", "Gradul exterior"};
     endBlock(file);
-    startBlock(file, options, paragraphHeight(intro, 0) + vertexTableHeight(n, 2) +
+    startBlock(file, options, paragraphHeight(intro, 0) + vertexTableHeight(n, 2, headings) +
                                   listQuestionHeight(sum) + vertexAnswerHeight(n, equal));
     writeHtml(file, "<p>%s</p>\n", intro);
-    const char* const headings[] = {"Gradul interior", "Gradul exterior"};
     const int* const values[] = {a.inDegree, a.outDegree};
     writeVertexTable(file, options, firstVertices(n), n, 2, headings, values);
     clearAnswer(answer);
@@ -97,24 +91,30 @@ void writeRepresentation(std::FILE* file, const SheetOptions& options, const Dir
     const int n = a.vertexCount;
     const char matrixIntro[] = "Pe linia i și coloana j: 1 dacă [i,j] este arc, altfel 0 (matricea "
                                "unui graf orientat nu este neapărat simetrică).";
+    Matrix arcs = zeroOneMatrix(options, n, a.arc);
+    LongContent matrix = matrixContent(arcs);
+    int above = headingHeight + subheadingHeight + paragraphHeight(matrixIntro, 0);
     writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului",
-                      subheadingHeight + paragraphHeight(matrixIntro, 0) + zeroOneMatrixHeight(n));
+                      firstLongRows(options, above, matrix) - headingHeight);
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea de adiacență", matrixIntro);
-    writeZeroOneMatrix(file, options, n, a.arc);
+    writeLongContent(file, options, matrix);
     const char successorsIntro[] = "Succesorii fiecărui vârf (vârfurile în care intră un arc "
                                    "care iese din el), în ordine crescătoare:";
     const char predecessorsIntro[] = "Predecesorii fiecărui vârf (vârfurile din care iese un "
                                      "arc care intră în el), în ordine crescătoare:";
-    endBlock(file);
-    startBlock(file, options,
-               subheadingHeight + paragraphHeight(successorsIntro, 0) + vertexListsHeight(n));
-    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de succesori", successorsIntro);
-    writeVertexLists(file, options, firstVertices(n), n, listSuccessors, &a);
-    endBlock(file);
-    startBlock(file, options,
-               subheadingHeight + paragraphHeight(predecessorsIntro, 0) + vertexListsHeight(n));
-    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de predecesori", predecessorsIntro);
-    writeVertexLists(file, options, firstVertices(n), n, listPredecessors, &a);
+    VertexLists successors = {&options, firstVertices(n), n, listSuccessors, &a};
+    VertexLists predecessors = {&options, firstVertices(n), n, listPredecessors, &a};
+    LongContent lists[] = {vertexListsContent(successors), vertexListsContent(predecessors)};
+    const char* const headings[] = {"Listele de succesori", "Listele de predecesori"};
+    const char* const intros[] = {successorsIntro, predecessorsIntro};
+    for (int i = 0; i < 2; i++) {
+        endBlock(file);
+        startBlock(file, options,
+                   firstLongRows(options, subheadingHeight + paragraphHeight(intros[i], 0),
+                                 lists[i]));
+        writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", headings[i], intros[i]);
+        writeLongContent(file, options, lists[i]);
+    }
     writeSectionEnd(file);
 }
 
@@ -169,14 +169,16 @@ void writePaths(std::FILE* file, const SheetOptions& options, const DirectedAnsw
     const char matrixIntro[] = "Matricea drumurilor: pe linia i și coloana j, 1 dacă există un "
                                "drum de lungime cel puțin 1 de la i la j, altfel 0. Pe diagonală, "
                                "1 arată un vârf care se află pe un circuit.";
+    Matrix paths = zeroOneMatrix(options, n, a.reach);
+    LongContent matrix = matrixContent(paths);
+    int above = headingHeight + (a.to != 0 ? listQuestionHeight(question.text) : 0) +
+                subheadingHeight + paragraphHeight(matrixIntro, 0);
     writeSectionStart(file, options, "drumuri", "Drumuri",
-                      (a.to != 0 ? listQuestionHeight(question.text) : 0) +
-                          subheadingHeight + paragraphHeight(matrixIntro, 0) +
-                          zeroOneMatrixHeight(n));
+                      firstLongRows(options, above, matrix) - headingHeight);
     if (a.to != 0)
         writeListQuestion(file, options, question.text, answer.text);
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea drumurilor", matrixIntro);
-    writeZeroOneMatrix(file, options, n, a.reach);
+    writeLongContent(file, options, matrix);
     writeSectionEnd(file);
 }
 

@@ -216,11 +216,12 @@ int worksheetRows(const RunSection& section, const GraphAnswers& a)
     return section.texts == &kruskalRunTexts ? a.edgeCount : a.presentCount - 1;
 }
 
-void writeWorksheetTable(std::FILE* file, const RunSection& section, const GraphAnswers& a)
+// The worksheet's table, rows first .. last.
+void writeWorksheetRows(std::FILE* file, const RunSection& section, int first, int last)
 {
     bool withVerdicts = showsVerdicts(section);
     writeTableHead(file, false, withVerdicts);
-    for (int i = 1; i <= worksheetRows(section, a); i++)
+    for (int i = first; i <= last; i++)
         writeHtml(file, withVerdicts ? "<tr><td>%d</td><td></td><td></td><td></td><td></td></tr>\n"
                                      : "<tr><td>%d</td><td></td><td></td><td></td></tr>\n",
                   i);
@@ -330,7 +331,7 @@ void writeRunBesidePicture(std::FILE* file, const SheetOptions& options,
     writeHtml(file, "<div class=\"alaturi\">\n<div>\n");
     if (place.ruleInColumn)
         writeHtml(file, "<p>%s</p>\n", rule);
-    writeWorksheetTable(file, section, a);
+    writeWorksheetRows(file, section, 1, worksheetRows(section, a));
     writeTotalLine(file);
     if (place.vectorInColumn)
         writeParentVectorContent(file, options, a);
@@ -351,11 +352,21 @@ void writeWorksheetRun(std::FILE* file, const SheetOptions& options, const RunSe
         writeRunBesidePicture(file, options, section, a);
         return;
     }
-    int table = (worksheetRows(section, a) + 1) * rowHeight + 30;
-    startBlock(file, options, headingHeight + paragraphHeight(runRule(section, a), 0) + table);
-    writeRunHeading(file, section, a);
-    writeWorksheetTable(file, section, a);
-    endBlock(file);
+    // The table in blocks that each fit a printed page, the first under the heading and the
+    // rule, each repeating the table's head.
+    const int head = rowHeight + 30;
+    int above = headingHeight + paragraphHeight(runRule(section, a), 0) + head;
+    int total = worksheetRows(section, a);
+    for (int first = 1; first <= total;) {
+        int rows = rowsInBlock(options, above, rowHeight, total - first + 1);
+        startBlock(file, options, above + rows * rowHeight);
+        if (first == 1)
+            writeRunHeading(file, section, a);
+        writeWorksheetRows(file, section, first, first + rows - 1);
+        endBlock(file);
+        first += rows;
+        above = head;
+    }
     startBlock(file, options, questionHeight(totalQuestion) + figureHeight(*a.graph, "mediu"));
     writeTotalLine(file);
     writeGraphFigure(file, *a.graph, "mediu", section.worksheetCaption);

@@ -30,26 +30,22 @@ const char listsIntro[] = "Vecinii fiecărui vârf, în ordine crescătoare:";
 const char matrixIntro[] = "Completați matricea: 1 dacă vârfurile sunt adiacente, altfel 0.";
 const char costIntro[] = "∞: între cele două vârfuri nu există muchie; pe diagonală, 0.";
 
-int adjacencyHeight(const SheetOptions& options, const GraphAnswers& a)
+int adjacencyAbove(const SheetOptions& options)
 {
-    return subheadingHeight + (options.withAnswers ? 0 : paragraphHeight(matrixIntro, 0)) +
-           matrixHeight(a.presentCount, adjacencyColumns);
+    return subheadingHeight + (options.withAnswers ? 0 : paragraphHeight(matrixIntro, 0));
 }
 
-void writeAdjacencyMatrix(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+void writeAdjacencyMatrix(std::FILE* file, const SheetOptions& options, const LongContent& matrix)
 {
     writeHtml(file, "<h3>%s</h3>\n", "Matricea de adiacență");
     if (!options.withAnswers)
         writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    writeMatrix(file, options.withAnswers ? "matrice adiacenta" : "matrice adiacenta gol",
-                a.present, a.presentCount, adjacencyColumns, options.withAnswers, adjacencyEntry,
-                a.graph);
+    writeLongContent(file, options, matrix);
 }
 
-int listsHeight(const GraphAnswers& a)
+int listsAbove()
 {
-    return subheadingHeight + paragraphHeight(listsIntro, 0) +
-           a.presentCount * vertexAnswerHeight(a.presentCount, "99:");
+    return subheadingHeight + paragraphHeight(listsIntro, 0);
 }
 
 void listNeighbours(const void* answers, int k, AnswerText& text)
@@ -59,10 +55,10 @@ void listNeighbours(const void* answers, int k, AnswerText& text)
     appendVertexList(text, neighbours, neighboursOf(a, k, neighbours), "niciun vecin");
 }
 
-void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+void writeAdjacencyLists(std::FILE* file, const SheetOptions& options, const LongContent& lists)
 {
     writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Listele de adiacență", listsIntro);
-    writeVertexLists(file, options, a.present, a.presentCount, listNeighbours, &a);
+    writeLongContent(file, options, lists);
 }
 
 // The matrix and the lists of a graph of up to 12 vertices fit side by side.
@@ -71,36 +67,54 @@ bool sideBySide(const GraphAnswers& a)
     return a.presentCount <= 12;
 }
 
+// On the answer key, the costs.
+void writeCostMatrix(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)
+{
+    Matrix costs = {"matrice costuri", a.present, a.presentCount, costColumns, true, costEntry,
+                    a.graph};
+    LongContent matrix = matrixContent(costs);
+    endBlock(file);
+    startBlock(file, options,
+               firstLongRows(options, subheadingHeight + paragraphHeight(costIntro, 0), matrix));
+    writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor", costIntro);
+    writeLongContent(file, options, matrix);
+}
+
 } // namespace
 
 void writeRepresentationSection(std::FILE* file, const SheetOptions& options,
                                 const GraphAnswers& a)
 {
-    if (a.presentCount == 0)
+    int p = a.presentCount;
+    if (p == 0)
         return;
-    int matrix = adjacencyHeight(options, a), lists = listsHeight(a);
+    Matrix adjacency = {options.withAnswers ? "matrice adiacenta" : "matrice adiacenta gol",
+                        a.present, p, adjacencyColumns, options.withAnswers, adjacencyEntry,
+                        a.graph};
+    VertexLists neighbours = {&options, a.present, p, listNeighbours, &a};
+    LongContent matrix = matrixContent(adjacency), lists = vertexListsContent(neighbours);
     if (sideBySide(a)) {
+        int matrixHeight = adjacencyAbove(options) + longContentHeight(matrix);
+        int listsHeight = listsAbove() + longContentHeight(lists);
+        matrix.firstRows = matrix.count; // whole, side by side
+        lists.firstRows = lists.count;
         writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului",
-                          matrix > lists ? matrix : lists);
+                          matrixHeight > listsHeight ? matrixHeight : listsHeight);
         writeHtml(file, "<div class=\"doua\">\n<div>\n");
-        writeAdjacencyMatrix(file, options, a);
+        writeAdjacencyMatrix(file, options, matrix);
         writeHtml(file, "</div>\n<div>\n");
-        writeAdjacencyLists(file, options, a);
+        writeAdjacencyLists(file, options, lists);
         writeHtml(file, "</div>\n</div>\n");
     } else {
-        writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului", matrix);
-        writeAdjacencyMatrix(file, options, a);
+        int first = firstLongRows(options, headingHeight + adjacencyAbove(options), matrix);
+        writeSectionStart(file, options, "reprezentare", "Reprezentarea grafului",
+                          first - headingHeight);
+        writeAdjacencyMatrix(file, options, matrix);
         endBlock(file);
-        startBlock(file, options, lists);
-        writeAdjacencyLists(file, options, a);
+        startBlock(file, options, firstLongRows(options, listsAbove(), lists));
+        writeAdjacencyLists(file, options, lists);
     }
-    if (options.withAnswers && a.withCosts) {
-        endBlock(file);
-        startBlock(file, options,
-                   subheadingHeight + paragraphHeight(costIntro, 0) + matrixHeight(a.presentCount, costColumns));
-        writeHtml(file, "<h3>%s</h3>\n<p>%s</p>\n", "Matricea costurilor", costIntro);
-        writeMatrix(file, "matrice costuri", a.present, a.presentCount, costColumns, true,
-                    costEntry, a.graph);
-    }
+    if (options.withAnswers && a.withCosts)
+        writeCostMatrix(file, options, a);
     writeSectionEnd(file);
 }

@@ -17,7 +17,8 @@ void writePresentTable(std::FILE* file, const SheetOptions& options, const Graph
 
 int presentTableHeight(const GraphAnswers& a)
 {
-    return vertexTableHeight(a.presentCount, 1);
+    const char* const heading[] = {"Gradul"}; // a word, as every heading of these tables
+    return vertexTableHeight(a.presentCount, 1, heading);
 }
 
 int presentTableWidth(const GraphAnswers& a)

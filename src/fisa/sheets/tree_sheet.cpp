@@ -13,11 +13,11 @@ void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswer
     const char intro[] = "Vectorul de tați: sub fiecare vârf, tatăl lui; sub rădăcină, 0.";
     const char root[] = "Rădăcina arborelui:";
     const char leaves[] = "Frunzele (vârfurile fără fii):";
+    const char* const headings[] = {"Tatăl"};
     writeSectionStart(file, options, "tati", "Vectorul de tați",
-                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1) +
+                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1, headings) +
                           questionHeight(root) + vertexAnswerHeight(n, leaves));
     writeHtml(file, "<p>%s</p>\n", intro);
-    const char* const headings[] = {"Tatăl"};
     const int* const values[] = {t.father};
     writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     AnswerText answer;
@@ -41,19 +41,24 @@ void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const Tree
     const int n = t.vertexCount;
     const char intro[] = "Fiii fiecărui vârf (listele de descendenți direcți), în ordine "
                          "crescătoare:";
+    VertexLists sons = {&options, firstVertices(n), n, listSons, &t};
+    LongContent lists = vertexListsContent(sons);
     writeSectionStart(file, options, "reprezentare", "Fii și matricea de adiacență",
-                      paragraphHeight(intro, 0) + vertexListsHeight(n));
+                      firstLongRows(options, headingHeight + paragraphHeight(intro, 0), lists) -
+                          headingHeight);
     writeHtml(file, "<p>%s</p>\n", intro);
-    writeVertexLists(file, options, firstVertices(n), n, listSons, &t);
+    writeLongContent(file, options, lists);
     const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
                                "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
                                "(unul este tatăl celuilalt), altfel 0.";
+    unsigned char edges[vertexSlots][vertexSlots];
+    treeAdjacency(t, edges);
+    Matrix adjacency = zeroOneMatrix(options, n, edges);
+    LongContent matrix = matrixContent(adjacency);
     endBlock(file);
-    startBlock(file, options, paragraphHeight(matrixIntro, 0) + zeroOneMatrixHeight(n));
+    startBlock(file, options, firstLongRows(options, paragraphHeight(matrixIntro, 0), matrix));
     writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    unsigned char matrix[vertexSlots][vertexSlots];
-    treeAdjacency(t, matrix);
-    writeZeroOneMatrix(file, options, n, matrix);
+    writeLongContent(file, options, matrix);
     writeSectionEnd(file);
 }
 
@@ -63,11 +68,11 @@ void writeLevels(std::FILE* file, const SheetOptions& options, const TreeAnswers
     const char intro[] = "Rădăcina se află pe nivelul 0, fiii ei pe nivelul 1 și așa mai "
                          "departe; înălțimea arborelui este cel mai mare nivel.";
     const char height[] = "Înălțimea arborelui:";
+    const char* const headings[] = {"Nivelul"};
     writeSectionStart(file, options, "niveluri", "Niveluri",
-                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1) +
+                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1, headings) +
                           questionHeight(height));
     writeHtml(file, "<p>%s</p>\n", intro);
-    const char* const headings[] = {"Nivelul"};
     const int* const values[] = {t.level};
     writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     AnswerText answer;
@@ -149,10 +154,10 @@ void writeNewRoot(std::FILE* file, const SheetOptions& options, const TreeAnswer
     clearAnswer(intro);
     appendAnswer(intro, "Vectorul de tați al aceluiași arbore când rădăcina devine vârful %d:",
                  t.newRoot);
-    writeSectionStart(file, options, "radacina-noua", "Altă rădăcină",
-                      paragraphHeight(intro.text, 0) + vertexTableHeight(n, 1));
-    writeHtml(file, "<p>%s</p>\n", intro.text);
     const char* const headings[] = {"Tatăl"};
+    writeSectionStart(file, options, "radacina-noua", "Altă rădăcină",
+                      paragraphHeight(intro.text, 0) + vertexTableHeight(n, 1, headings));
+    writeHtml(file, "<p>%s</p>\n", intro.text);
     const int* const values[] = {t.newFather};
     writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
     writeSectionEnd(file);

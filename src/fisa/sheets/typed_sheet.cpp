@@ -21,11 +21,6 @@ void drawTypedPicture(std::FILE* file, const void* context)
 
 } // namespace
 
-int vertexListsHeight(int n)
-{
-    return n * questionHeight("99:");
-}
-
 void writeTypedSheet(std::FILE* file, const TypedSheetPage& page)
 {
     SheetOptions options = page.options;

@@ -28,10 +28,6 @@ void writeTypedSheet(std::FILE* file, const TypedSheetPage& page);
 // A whole page of one sheet; the context is a TypedSheetPage. False when a write failed.
 bool writeTypedSheetPage(std::FILE* file, const void* page);
 
-// Shared by both kinds: the height of a list per vertex 1 .. n (writeVertexLists), counted as
-// one short line each.
-int vertexListsHeight(int n);
-
 // A class set's table: one line per variant of pages[0 .. count - 1], all of one kind,
 // numbered as the variants' headings ("07").
 void writeTypedClassSummary(std::FILE* file, const TypedSheetPage* pages, int count);
