@@ -1,6 +1,7 @@
 // grafuri-fisa as a user runs it: the real program on real files in a fresh folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -540,6 +541,14 @@ TEST(FisaPage, LargestGraphStaysUnderThreeMegabytes)
     EXPECT_EQ(key.find("<tr><td>4755</td>"), std::string::npos);
     EXPECT_NE(sheet.find("<tr><td>4851</td><td></td>"), std::string::npos);
     EXPECT_EQ(sheet.find("<tr><td>4852</td>"), std::string::npos);
+    // The summary lists all 4656 rejected edges, the last one [97,98], none cut off.
+    const std::string rejected = "<tr><th>Kruskal: muchiile respinse</th><td>";
+    size_t start = key.find(rejected);
+    ASSERT_NE(start, std::string::npos);
+    start += rejected.size();
+    std::string row = key.substr(start, key.find("</td>", start) - start);
+    EXPECT_EQ(std::count(row.begin(), row.end(), '['), 4656);
+    EXPECT_EQ(row.substr(row.size() - 8), " [97,98]");
     EXPECT_LT(key.size(), 3u * 1000 * 1000);
     EXPECT_LT(sheet.size(), 3u * 1000 * 1000);
     std::printf("the complete graph, Kruskal's longest run: answer key %zu bytes, worksheet %zu\n",

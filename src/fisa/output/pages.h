@@ -77,11 +77,12 @@ struct SetPage {
 // False when a write failed.
 bool writeSetPage(std::FILE* file, const SetPage& page);
 
-// Room for the longest answer of the largest graph: the vertices of every level of a chain of
-// 99 vertices ("nivelul 0: 1; nivelul 1: 2; ... nivelul 98: 99", 1,563 bytes) is the longest;
-// a list of 99 vertices, the components' sets or a line of a class's summary are shorter. A
-// debug build stops at once at an answer that does not fit, which the tests would report.
-const int answerTextSize = 4096;
+// Room for the longest answer of the largest graph: Kruskal's rejected edges of the complete
+// graph on 99 vertices, up to 4851 edges written " [98,99]" (38,808 bytes), is the longest; the
+// levels of a chain of 99 vertices (1,563 bytes), a list of 99 vertices or a line of a class's
+// summary are far shorter. A debug build stops at once at an answer that does not fit, which
+// the tests over the largest graphs would report.
+const int answerTextSize = 40 * 1024;
 
 struct AnswerText {
     char text[answerTextSize];
