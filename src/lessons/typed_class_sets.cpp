@@ -1,5 +1,6 @@
 #include "lessons/typed_class_sets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -9,26 +10,72 @@
 
 namespace {
 
-// Enough for any shape of 5 to 12 vertices to find its variants many times over.
+// A bound on the graphs drawn for a variant; a few hundred are drawn at most.
 const int drawsPerVariant = 200000;
 
-// m arcs of n vertices, every pair equally likely, none twice.
-void drawDigraph(std::mt19937& random, int n, int m, TypedGraph& g)
+// A directed graph of n vertices and m arcs whose strongly connected components are c groups
+// of vertices: the vertices dealt in a random order into c groups of random sizes, a circuit
+// through each group of two or more, each group after the first reached by an arc from one
+// before it, then the other arcs drawn among the pairs that keep the groups apart (inside a
+// group of two or more, or from an earlier group to a later one). Drawing the components
+// instead of waiting for random arcs to make them keeps large sets quick. The arcs sorted, as
+// the exam lists them. False when the sizes drawn need more than m arcs.
+bool drawDigraph(std::mt19937& random, int n, int m, int c, TypedGraph& g)
 {
     std::memset(&g, 0, sizeof g);
     g.kind = graphDirected;
     g.vertexCount = n;
-    int pairs[mostTeachingVertices * (mostTeachingVertices - 1)];
-    int count = 0;
+    int order[mostTeachingVertices], cuts[mostTeachingVertices];
+    for (int i = 0; i < n; i++)
+        order[i] = i + 1;
+    shuffleInts(random, order, n);
+    for (int i = 0; i < n - 1; i++)
+        cuts[i] = i + 1;
+    shuffleInts(random, cuts, n - 1);
+    cuts[c - 1] = n; // the groups end at c - 1 random places and at the last vertex
+    for (int i = 1; i < c; i++)
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; j--)
+            std::swap(cuts[j], cuts[j - 1]);
+    int group[mostTeachingVertices + 1], first[4], size[4], needed = c - 1;
+    for (int k = 0, at = 0; k < c; at = cuts[k++]) {
+        first[k] = at;
+        size[k] = cuts[k] - at;
+        needed += size[k] >= 2 ? size[k] : 0;
+        for (int i = at; i < cuts[k]; i++)
+            group[order[i]] = k;
+    }
+    if (needed > m)
+        return false;
+    unsigned char has[mostTeachingVertices + 1][mostTeachingVertices + 1] = {};
+    auto addArc = [&](int u, int v) {
+        has[u][v] = 1;
+        g.arcs[g.arcCount++] = {u, v, 0};
+    };
+    for (int k = 0; k < c; k++) {
+        for (int i = 0; size[k] >= 2 && i < size[k]; i++)
+            addArc(order[first[k] + i], order[first[k] + (i + 1) % size[k]]);
+    }
+    for (int k = 1; k < c; k++) {
+        int from = drawBelow(random, k);
+        addArc(order[first[from] + drawBelow(random, size[from])],
+               order[first[k] + drawBelow(random, size[k])]);
+    }
+    int pairs[mostTeachingVertices * (mostTeachingVertices - 1)], count = 0;
     for (int u = 1; u <= n; u++) {
         for (int v = 1; v <= n; v++) {
-            if (u != v)
+            bool inside = group[u] == group[v] && size[group[u]] >= 2;
+            if (u != v && !has[u][v] && (inside || group[u] < group[v]))
                 pairs[count++] = u * 100 + v;
         }
     }
+    if (m - g.arcCount > count)
+        return false;
     shuffleInts(random, pairs, count);
-    for (int i = 0; i < m; i++)
-        g.arcs[g.arcCount++] = {pairs[i] / 100, pairs[i] % 100, 0};
+    for (int i = 0; g.arcCount < m; i++)
+        addArc(pairs[i] / 100, pairs[i] % 100);
+    std::sort(g.arcs, g.arcs + g.arcCount,
+              [](const Edge& a, const Edge& b) { return a.u != b.u ? a.u < b.u : a.v < b.v; });
+    return true;
 }
 
 // A random tree: a random root, then every other vertex, in a random order, the son of a
@@ -127,8 +174,8 @@ int drawVariant(std::mt19937& random, TypedSetShape& shape, PathKind path, Typed
     for (int draws = 1; draws <= drawsPerVariant; draws++) {
         bool kept;
         if (shape.kind == graphDirected) {
-            drawDigraph(random, shape.vertices, shape.arcs, v.graph);
-            kept = keepsDirectedRules(v.graph, shape, path, v.pathTo, directed);
+            kept = drawDigraph(random, shape.vertices, shape.arcs, shape.components, v.graph) &&
+                   keepsDirectedRules(v.graph, shape, path, v.pathTo, directed);
         } else {
             drawTree(random, shape.vertices, v.graph);
             v.pathTo = 0;

@@ -1534,7 +1534,7 @@ def fixed_instances():
     cases += [("subgrafuri", {"n": n}) for n in range(1, 11)]
     cases += [("triunghiuri_complet", {"n": n}) for n in range(3, 11)]
     cases += [("cicluri_hamiltoniene_complet", {"n": n}) for n in range(3, MAX_HAMILTON + 1)]
-    cases += [("secventa_grade", {"n": n}) for n in (4, 5, 6) for _ in range(3)]
+    cases += [("secventa_grade", {"n": n}) for n in (4, 5, 6)]
     cases += [("muchii_din_grade", {"grade": g})
               for g in ([0, 0, 0], [1, 1, 2, 2], [3, 3, 3, 3], [4, 1, 1, 1, 1], [2, 2, 2, 2, 2, 2])]
     trees = [[6, 5, 5, 2, 0, 3, 3, 3], [0, 1, 2, 3], [0, 1, 1, 1], [2, 0]]
@@ -1555,7 +1555,18 @@ def fixed_instances():
     # the highest vertex a drawn graph always has
     cases += [("grad_varf", {"nod": 6}), ("grad_interior", {"nod": 5}),
               ("grad_exterior", {"nod": 5}), ("grad_interior", {"divizori": 1, "nod": 8})]
-    cases += [("muchii_de_eliminat_componente", {"k": k}) for k in range(2, 8)]
+    cases += [("muchii_de_eliminat_componente", {"k": k}) for k in range(2, 7)]
+    # some parameters fixed, the others drawn within what they allow
+    cases += [("muchii_padure", {"n": 3}), ("muchii_padure", {"c": 40}),
+              ("muchii_maxim_componente", {"n": 2}), ("muchii_maxim_componente", {"c": 9}),
+              ("muchii_eliminate_complet", {"n": 2}), ("muchii_eliminate_complet", {"c": 12}),
+              ("muchii_eliminate_complet", {"minim": 1, "n": 5}),
+              ("componente_maxim", {"m": 300}), ("izolate_maxim", {"n": 5, "m": 15}),
+              ("muchii_de_eliminat_arbore", {"m": 3}), ("muchii_minim_eulerian", {"grad": 40}),
+              ("noduri_maxim_paritate", {"k": 10}), ("noduri_maxim_paritate", {"m": 2}),
+              ("lant_in_arbore", {"y": 3}), ("lant_in_arbore", {"x": 20}),
+              ("frati", {"nod": 20}), ("descendenti", {"nod": 12}),
+              ("noduri_pe_nivel", {"nivel": 4}), ("lant_minim", {"y": 1})]
     cases += [("vector_tati_valid", {"n": n}) for n in (4, 5, 12, 20)]
     cases += [("noduri_muchii_arbore", {"m": m}) for m in (0, 1, 2, 5, 100000)]
     cases += [("noduri_maxim_paritate", {"m": m, "k": k, "z": z})

@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-// A whole decimal number (an optional '-', then digits only) from low to high. False for
-// anything else: nothing, other characters, a value outside the bounds however many digits it
-// has. value is set only when true.
-bool parseBoundedNumber(const char* word, long long low, long long high, long long& value);
+#include "graph/whole_number.h"
 
 // "grafuri-fisa: REASON" and the usage on standard error; returns 2, the exit code of a wrong
 // usage. The reason is printf-style, ASCII like every console message.

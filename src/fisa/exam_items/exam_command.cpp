@@ -2,6 +2,7 @@
 #include <memory>
 #include <random>
 
+#include "lessons/numerals.h"
 #include "lessons/seeded_draws.h"
 #include "files/output_folder.h"
 #include "fisa/cli/arguments.h"
@@ -157,9 +158,44 @@ bool sameItem(const ExamItem& a, const ExamItem& b)
            std::strcmp(a.options[a.correct], b.options[b.correct]) == 0;
 }
 
-// Draws every test; an item equal to the same position's item of an earlier test is drawn
-// again, unless the teacher fixed every parameter that could make it differ. False, with the
-// reason reported, when an item cannot be made.
+// Whether item i of test t repeats an item before it in its test, or, unless the teacher fixed
+// it whole, the item at its position in an earlier test.
+bool repeats(const ExamTests& tests, int t, int i, const ExamItem& item)
+{
+    for (int j = 0; j < i; j++) {
+        if (sameItem(tests.items[t][j], item))
+            return true;
+    }
+    for (int u = 0; u < t && !item.allFixed; u++) {
+        if (sameItem(tests.items[u][i], item))
+            return true;
+    }
+    return false;
+}
+
+// Why item i cannot be drawn so that it repeats nothing, reported as a wrong usage.
+void reportRepeats(const ExamRequest& request, int i, const ExamItem& item)
+{
+    const char* name = itemKindName(request.kinds[i]);
+    char tests[32];
+    countWords(tests, sizeof tests, request.count, Noun{"test", "teste", false});
+    if (item.allFixed)
+        usageError("--itemi: itemul %s apare de doua ori cu aceiasi parametri in acelasi test",
+                   name);
+    else if (request.fixed[i].count > 0)
+        usageError("--itemi: itemul %s, cu parametrii fixati, nu are destule variante diferite "
+                   "pentru %s; alegeti mai putine teste sau fixati mai putini parametri",
+                   name, tests);
+    else
+        usageError("--itemi: itemul %s nu are destule variante diferite pentru %s; "
+                   "alegeti mai putine teste sau alt item", name, tests);
+}
+
+// Draws every test: an item that repeats one before it in its test, or the item at its
+// position in an earlier test, is drawn again, so that each test differs from the others in
+// every item and no test asks the same twice; an item the teacher fixed whole is the same in
+// every test on purpose. False, with the reason reported, when an item cannot be made or
+// cannot differ.
 bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& tests)
 {
     char reason[200];
@@ -175,15 +211,12 @@ bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& test
                     usageError("--itemi: %s", reason);
                     return false;
                 }
-                fresh = true;
-                for (int u = 0; u < t && fresh; u++)
-                    fresh = !sameItem(tests.items[u][i], item);
-                fresh = fresh || request.fixed[i].count > 0;
+                fresh = !repeats(tests, t, i, item);
+                if (!fresh && item.allFixed) // the same again whatever is drawn
+                    break;
             }
             if (!fresh) {
-                usageError("--itemi: itemul %s nu are destule variante diferite pentru %d teste; "
-                           "alegeti mai putine teste sau alt item", itemKindName(request.kinds[i]),
-                           request.count);
+                reportRepeats(request, i, item);
                 return false;
             }
         }

@@ -141,8 +141,11 @@ void writeKeyTest(std::FILE* file, const ExamPage& page, int t)
         std::snprintf(right, sizeof right, "%s %s", letter, item.options[item.correct]);
         std::snprintf(reason, sizeof reason, ": %s", item.explanation);
         writeHtml(file, "<div class=\"bloc\">\n<p><b>%s</b> %s</p>\n", label, item.text);
-        writeHtml(file, "<p><span class=\"raspuns\">%s</span>%s</p>\n<ul class=\"greseala\">\n",
-                  right, reason);
+        writeHtml(file, "<p><span class=\"raspuns\">%s</span>%s</p>\n", right, reason);
+        if (item.allFixed && page.tests->count > 1)
+            writeHtml(file, "<p><i>%s</i></p>\n", "Același item în toate testele: toți parametrii "
+                                                  "lui sunt fixați.");
+        writeHtml(file, "<ul class=\"greseala\">\n");
         for (int k = 0; k < itemOptions; k++) {
             if (k == item.correct)
                 continue;

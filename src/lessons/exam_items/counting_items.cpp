@@ -136,12 +136,22 @@ void writeMostIsolated(ExamItem& it, long long n, long long e, long long k, bool
     placeOptions(it, {n - k, "", ""}, wrong, 3, false);
 }
 
-// The most components (or isolated vertices) a graph of n vertices and m edges can have.
+// The most components (or isolated vertices) a graph of n vertices and m edges can have. With
+// m fixed, n is drawn among the sizes that hold m edges; with n fixed, m is drawn among the
+// counts n holds; a directed graph is drawn where only arcs fit.
 void makeMostOfGraph(Making& m, bool isolated)
 {
-    long long n = numberParameter(m, "n", 8, 20, 1, 1000);
-    long long e = numberParameter(m, "m", 2, n < 12 ? n : 12, 0, n * (n - 1));
-    long long directed = isolated ? numberParameter(m, "orientat", 0, 1, 0, 1) : 0;
+    bool arcsFixed = isolated && fixedOr(m, "orientat", 0, 1, 0) == 1;
+    long long fixedEdges = fixedOr(m, "m", 0, arcsFixed ? 999000 : 499500, -1);
+    long long nLow = 8, nHigh = 20;
+    if (fixedEdges >= 0)
+        fitRange(nLow, nHigh, fewestVerticesFor(fixedEdges, arcsFixed ? 2 : 1), 1000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 1, 1000);
+    long long eLow = 2, eHigh = n < 12 ? n : 12;
+    fitRange(eLow, eHigh, 0, n * (n - 1) / 2);
+    long long e = numberParameter(m, "m", eLow, eHigh, 0, n * (n - 1));
+    long long directed =
+        isolated ? numberParameter(m, "orientat", e > n * (n - 1) / 2 ? 1 : 0, 1, 0, 1) : 0;
     if (e > n * (n - 1) / (directed ? 1 : 2))
         failMaking(m, "m=%lld: un graf cu %lld noduri are cel mult %lld %s", e, n,
                    n * (n - 1) / (directed ? 1 : 2), directed ? "arce" : "muchii");
@@ -183,8 +193,12 @@ void makeFewestConnectedEdges(Making& m)
 void makeMostEdgesComponents(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 6, 30, 2, 1000);
-    long long c = numberParameter(m, "c", 2, 5, 1, n);
+    long long fixedComponents = fixedOr(m, "c", 1, 1000, 2);
+    long long nLow = 6, nHigh = 30, cLow = 2, cHigh = 5;
+    fitRange(nLow, nHigh, fixedComponents, 1000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 2, 1000);
+    fitRange(cLow, cHigh, 1, n);
+    long long c = numberParameter(m, "c", cLow, cHigh, 1, n);
     long long big = n - c + 1;
     setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %lld noduri "
                      "și %lld componente conexe?", n, c);
@@ -202,8 +216,12 @@ void makeMostEdgesComponents(Making& m)
 void makeForestEdges(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 8, 30, 1, 100000);
-    long long c = numberParameter(m, "c", 2, 5, 1, n);
+    long long fixedComponents = fixedOr(m, "c", 1, 100000, 1);
+    long long nLow = 8, nHigh = 30, cLow = 2, cHigh = 5;
+    fitRange(nLow, nHigh, fixedComponents, 100000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 1, 100000);
+    fitRange(cLow, cHigh, 1, n);
+    long long c = numberParameter(m, "c", cLow, cHigh, 1, n);
     setText(it.text, "Un graf neorientat fără cicluri are %lld noduri și %lld componente "
                      "conexe. Câte muchii are?", n, c);
     setText(it.explanation, "fiecare componentă este un arbore: n - c = %lld", n - c);
@@ -217,8 +235,17 @@ void makeForestEdges(Making& m)
 void makeEdgesToTree(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 6, 15, 1, 1000);
-    long long e = numberParameter(m, "m", n, n + 8, n - 1, n * (n - 1) / 2);
+    // A connected graph of n vertices has n - 1 to n(n-1)/2 edges.
+    long long fixedEdges = fixedOr(m, "m", 0, 499500, -1);
+    long long nLow = 6, nHigh = 15;
+    if (fixedEdges >= 0) {
+        long long fewest = fewestVerticesFor(fixedEdges, 1);
+        fitRange(nLow, nHigh, fewest > 1 ? fewest : 1, fixedEdges + 1);
+    }
+    long long n = numberParameter(m, "n", nLow, nHigh, 1, 1000);
+    long long eLow = n, eHigh = n + 8;
+    fitRange(eLow, eHigh, n - 1, n * (n - 1) / 2);
+    long long e = numberParameter(m, "m", eLow, eHigh, n - 1, n * (n - 1) / 2);
     setText(it.text, "Un graf neorientat conex are %lld noduri și %lld muchii. Câte muchii "
                      "trebuie eliminate, cel puțin, pentru ca graful parțial obținut să fie "
                      "arbore?", n, e);
@@ -306,7 +333,10 @@ void makeMostAcyclicArcs(Making& m)
 void makeFewestEulerianEdges(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 5, 30, 3, 1000);
+    long long fixedDegree = fixedOr(m, "grad", 2, 998, 2);
+    long long nLow = 5, nHigh = 30;
+    fitRange(nLow, nHigh, fixedDegree + 1 > 3 ? fixedDegree + 1 : 3, 1000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 3, 1000);
     long long d = numberParameter(m, "grad", 2, n - 1, 2, n - 1);
     if (m.ok && fixedIndex(m, "grad") < 0) // drawn even
         d -= d % 2;
@@ -328,12 +358,16 @@ void makeFewestEulerianEdges(Making& m)
 void makeMostVerticesByParity(Making& m)
 {
     ExamItem& it = m.item;
-    long long e = numberParameter(m, "m", 4, 30, 1, 100000);
-    long long even = numberParameter(m, "k", 1, e / 2 < 6 ? e / 2 : 6, 0, e);
+    // The k even vertices stand inside a path (m >= k + 1) or on a cycle (m = k >= 3): with k
+    // fixed, m is drawn above it.
+    long long fixedEven = fixedOr(m, "k", 0, 99999, 0);
+    long long eLow = 4, eHigh = 30;
+    fitRange(eLow, eHigh, fixedEven + 1, 100000);
+    long long e = numberParameter(m, "m", eLow, eHigh, 1, 100000);
+    long long mostEven = e >= 3 ? e : e - 1, kLow = 1, kHigh = e / 2 < 6 ? e / 2 : 6;
+    fitRange(kLow, kHigh, 0, mostEven);
+    long long even = numberParameter(m, "k", kLow, kHigh, 0, mostEven);
     long long zero = numberParameter(m, "z", 0, 4, 0, 100000);
-    // The even vertices inside a path (m >= k + 1) or on a cycle (m = k >= 3).
-    if (even == e && e < 3)
-        failMaking(m, "k=%lld: %lld muchii nu dau %lld noduri de grad par nenul", even, e, even);
     if (!m.ok)
         return;
     // Each vertex of even degree has 2, each of odd degree 1: 2m = 2k + odd. The k even
@@ -357,14 +391,8 @@ namespace {
 
 // muchii_eliminate_complet with minim=1: the fewest edges removed from K_n so that c
 // components of two vertices or more remain.
-void writeFewestRemoved(Making& m, long long n, long long c)
+void writeFewestRemoved(ExamItem& it, long long n, long long c)
 {
-    ExamItem& it = m.item;
-    if (2 * c > n)
-        failMaking(m, "c=%lld: %lld componente de cel putin doua noduri cer cel putin "
-                      "%lld noduri", c, c, 2 * c);
-    if (!m.ok)
-        return;
     long long all = n * (n - 1) / 2, big = n - 2 * (c - 1);
     long long keep = big * (big - 1) / 2 + (c - 1), single = n - c + 1;
     setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, "
@@ -409,10 +437,19 @@ void makeRemovedFromComplete(Making& m)
     // The other question, asked with minim=1: the fewest edges removed so that c
     // components of two vertices or more remain.
     bool fewest = numberParameter(m, "minim", 0, 0, 0, 1) == 1;
-    long long n = numberParameter(m, "n", 6, 30, 2, 1000);
-    long long c = numberParameter(m, "c", 2, fewest ? (n / 2 < 5 ? n / 2 : 5) : 5, 1, n);
+    // c components of two vertices or more need 2c vertices.
+    long long fixedComponents = fixedOr(m, "c", 1, fewest ? 500 : 1000, 1);
+    long long nLow = 6, nHigh = 30, cLow = 2, cHigh = 5;
+    long long fewestVertices = fewest ? 2 * fixedComponents : fixedComponents;
+    fitRange(nLow, nHigh, fewestVertices > 2 ? fewestVertices : 2, 1000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 2, 1000);
+    long long most = fewest ? n / 2 : n;
+    fitRange(cLow, cHigh, 1, most);
+    long long c = numberParameter(m, "c", cLow, cHigh, 1, most);
+    if (!m.ok)
+        return;
     if (fewest)
-        writeFewestRemoved(m, n, c);
+        writeFewestRemoved(m.item, n, c);
     else
         writeMostRemoved(m.item, n, c);
 }

@@ -70,6 +70,8 @@ struct ExamItem {
     char errorNames[itemOptions][32];         // its short name ("perechi_ordonate"); "" right
     int correct;                              // 0 .. 3: a to d
     char explanation[itemTextSize];           // why the right option is right, in one line
+    bool allFixed;                            // nothing was drawn: the teacher fixed all that
+                                              // could change it, so every test gets it
 };
 
 // Whether the item shows an undirected graph (drawn, or by its matrix or lists), and whether
@@ -92,6 +94,7 @@ bool parseFixedParameters(const char* text, int length, FixedParameters& fixed);
 
 // Draws an item of the kind with its right option at the position correct (0 .. 3), taking
 // the fixed parameters instead of drawing them. False, with a reason in Romanian, when a
-// fixed parameter is unknown to the kind or out of its range.
+// fixed parameter is unknown to the kind or out of its range: by its range alone, the same
+// whatever the seed, the parameters drawn being drawn within what the fixed ones allow.
 bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedParameters& fixed,
                   ExamItem& item, char* reason, int reasonSize);

@@ -274,18 +274,25 @@ int depthFirstChain(const ExamItem& it, int x, int y)
     return length;
 }
 
-// The two ends of the chain asked about: drawn, different, or both fixed by the teacher, 1 to 6.
+// The two ends of the chain asked about, different: each fixed by the teacher (a vertex every
+// graph of the kind has, 1 to 6) or drawn among the vertices other than the other end.
 bool chainEnds(Making& m, int n, int& x, int& y)
 {
-    x = 1 + drawBelow(m.random, n);
-    y = 1 + drawBelow(m.random, n - 1);
-    y += y >= x;
-    if (fixedIndex(m, "x") >= 0 || fixedIndex(m, "y") >= 0) { // both fixed, 1 to 6, different
-        x = fixedIndex(m, "x") >= 0 ? fixedVertex(m, "x") : 0;
-        y = fixedIndex(m, "y") >= 0 ? fixedVertex(m, "y") : 0;
-        if (m.ok && (x == 0 || y == 0 || x == y))
-            failMaking(m, "x si y: doua noduri diferite, de la 1 la 6");
+    bool xFixed = fixedIndex(m, "x") >= 0, yFixed = fixedIndex(m, "y") >= 0;
+    x = xFixed ? fixedVertex(m, "x", 6) : 0;
+    y = yFixed ? fixedVertex(m, "y", 6) : 0;
+    if (!m.ok)
+        return false;
+    if (!xFixed) {
+        x = 1 + drawBelow(m.random, yFixed ? n - 1 : n);
+        x += yFixed && x >= y;
     }
+    if (!yFixed) {
+        y = 1 + drawBelow(m.random, n - 1);
+        y += y >= x;
+    }
+    if (x == y)
+        failMaking(m, "x si y: doua noduri diferite");
     return m.ok;
 }
 
@@ -443,7 +450,8 @@ void makeEdgesToComponents(Making& m)
     ExamItem& it = m.item;
     int n = drawnSize(m);
     drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
-    int k = (int)numberParameter(m, "k", 2, 4, 2, n);
+    // A k the teacher fixes is one every graph of the kind can be split into: 2 to 6.
+    int k = (int)numberParameter(m, "k", 2, 4, 2, 6);
     int right = edgesToComponents(it, k);
     int degree[mostItemVertices + 1], smallest = n;
     degreesOf(it, degree);
@@ -611,7 +619,7 @@ void makeTraversalOrder(Making& m, bool bfs)
     ExamItem& it = m.item;
     int n = drawnSize(m);
     // A start the teacher fixes is one every graph of the kind has: 1 to 6.
-    int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start") : 0;
+    int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start", 6) : 0;
     if (!m.ok)
         return;
     char texts[4][itemOptionSize];

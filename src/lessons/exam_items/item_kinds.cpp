@@ -140,9 +140,12 @@ bool drawExamItem(std::mt19937& random, ItemKind kind, int correct, const FixedP
     std::memset(&item, 0, sizeof item);
     item.kind = kind;
     item.correct = correct;
-    Making m = {random, fixed, item, reason, reasonSize, true, {}};
+    Making m = {random, fixed, item, reason, reasonSize, true, {}, 0};
     reason[0] = '\0';
+    std::mt19937 before = random;
     kinds[kind].make(m);
+    before.discard((unsigned long long)m.idleDraws);
+    item.allFixed = before == random;
     for (int i = 0; m.ok && i < fixed.count; i++) {
         if (!m.used[i])
             failMaking(m, "parametrul %s nu este al itemului %s", fixed.names[i], itemKindName(kind));

@@ -2,10 +2,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "graph/whole_number.h"
 #include "lessons/seeded_draws.h"
 
 void failMaking(Making& m, const char* format, ...)
@@ -38,34 +38,58 @@ ItemParameter& addParameter(ExamItem& item, const char* name)
     return p;
 }
 
-// A number parameter: fixed by the teacher within fixLow .. fixHigh, or drawn from low .. high.
+long long fixedOr(Making& m, const char* name, long long fixLow, long long fixHigh,
+                  long long otherwise)
+{
+    int i = fixedIndex(m, name);
+    if (i < 0)
+        return otherwise;
+    long long value;
+    if (!parseBoundedNumber(m.fixed.values[i], fixLow, fixHigh, value)) {
+        failMaking(m, "%s=%s: %s este un numar intreg de la %lld la %lld", name,
+                   m.fixed.values[i], name, fixLow, fixHigh);
+        return otherwise;
+    }
+    return value;
+}
+
+void fitRange(long long& low, long long& high, long long allowedLow, long long allowedHigh)
+{
+    long long width = high > low ? high - low : 0;
+    long long from = low > allowedLow ? low : allowedLow;
+    long long to = high < allowedHigh ? high : allowedHigh;
+    if (from > to) { // apart: as wide a range at the allowed end nearer the usual one
+        from = low < allowedLow ? allowedLow : allowedHigh - width;
+        from = from < allowedLow ? allowedLow : from;
+        to = from + width < allowedHigh ? from + width : allowedHigh;
+    }
+    low = from;
+    high = to;
+}
+
 long long numberParameter(Making& m, const char* name, long long low, long long high,
                           long long fixLow, long long fixHigh)
 {
-    long long value = low;
-    int i = fixedIndex(m, name);
-    if (i >= 0) {
-        char* end;
-        value = std::strtoll(m.fixed.values[i], &end, 10);
-        if (*end != '\0' || value < fixLow || value > fixHigh)
-            failMaking(m, "%s=%s: %s este un numar intreg de la %lld la %lld", name,
-                       m.fixed.values[i], name, fixLow, fixHigh);
-    } else if (high >= low) {
+    long long value = fixLow;
+    if (fixedIndex(m, name) >= 0)
+        value = fixedOr(m, name, fixLow, fixHigh, fixLow);
+    else if (high >= low)
         value = low + drawBelow(m.random, (int)(high - low + 1));
-    }
-    if (!m.ok)
-        value = fixLow;
+    else
+        value = low;
+    if (fixedIndex(m, name) < 0 && high == low)
+        m.idleDraws++; // a draw with one outcome: taken all the same, but no choice
     addParameter(m.item, name).value = value;
     return value;
 }
 
-int fixedVertex(Making& m, const char* name)
+int fixedVertex(Making& m, const char* name, int highest)
 {
     int i = fixedIndex(m, name);
-    char* end;
-    long value = std::strtol(m.fixed.values[i], &end, 10);
-    if (*end != '\0' || value < 1 || value > 6) {
-        failMaking(m, "%s=%s: %s este un nod de la 1 la 6", name, m.fixed.values[i], name);
+    long long value;
+    if (!parseBoundedNumber(m.fixed.values[i], 1, highest, value)) {
+        failMaking(m, "%s=%s: %s este un nod de la 1 la %d", name, m.fixed.values[i], name,
+                   highest);
         return 0;
     }
     return (int)value;
@@ -183,19 +207,26 @@ bool fixedList(Making& m, const char* name, int* values, int& count)
     if (i < 0)
         return false;
     count = 0;
-    for (const char* at = m.fixed.values[i]; *at != '\0';) {
-        char* end;
-        long value = std::strtol(at, &end, 10);
-        if (end == at || value < 0 || value > 99 || count == mostItemVertices ||
-            (*end != '.' && *end != '\0')) {
+    const char* at = m.fixed.values[i];
+    while (true) {
+        const char* end = at;
+        while (*end != '.' && *end != '\0')
+            end++;
+        char number[8] = "";
+        long long value;
+        bool taken = end - at < (long)sizeof number && count < mostItemVertices;
+        if (taken)
+            std::snprintf(number, sizeof number, "%.*s", (int)(end - at), at);
+        if (!taken || !parseBoundedNumber(number, 0, 99, value)) {
             failMaking(m, "%s=%s: se scriu cel mult %d numere de la 0 la 99, despartite prin "
                           "puncte", name, m.fixed.values[i], mostItemVertices);
             return false;
         }
         values[count++] = (int)value;
-        at = *end == '.' ? end + 1 : end;
+        if (*end == '\0')
+            return true;
+        at = end + 1;
     }
-    return true;
 }
 
 ItemParameter& addList(ExamItem& item, const char* name, const int* values, int count)

@@ -24,6 +24,7 @@ struct Making {
     int reasonSize;
     bool ok;
     bool used[mostItemParameters]; // which fixed parameters the kind took
+    int idleDraws;                  // draws of ranges of one value, which chose nothing
 };
 
 // The maker of one kind: draws the item into m.item, or fails with the reason.
@@ -37,13 +38,28 @@ int fixedIndex(Making& m, const char* name);
 
 ItemParameter& addParameter(ExamItem& item, const char* name);
 
-// A number parameter: fixed by the teacher within fixLow .. fixHigh, or drawn in low .. high.
+// A number parameter: fixed by the teacher within fixLow .. fixHigh, or drawn in low .. high
+// (low when high is below it). A range of one value still takes its draw, so that a seed gives
+// the items it always gave, and counts as no choice (idleDraws). A range that depends on
+// another parameter depends on it only where that one is fixed too, so that a fixed value is
+// taken or refused the same way whatever is drawn.
 long long numberParameter(Making& m, const char* name, long long low, long long high,
                           long long fixLow, long long fixHigh);
 
-// A vertex the teacher fixes on a drawn graph: one every graph of the kind has, 1 to 6; 0,
-// refused, otherwise. Only for a parameter that fixedIndex finds.
-int fixedVertex(Making& m, const char* name);
+// The value the teacher fixed for the parameter, within fixLow .. fixHigh (refused with the
+// reason otherwise), or otherwise when it is not fixed: read first, so that the parameters
+// drawn before it are drawn around it.
+long long fixedOr(Making& m, const char* name, long long fixLow, long long fixHigh,
+                  long long otherwise);
+
+// The usual range low .. high of a drawn parameter brought within what the fixed ones allow,
+// allowedLow .. allowedHigh: where they meet, else a range as wide at the allowed end nearer
+// the usual one.
+void fitRange(long long& low, long long& high, long long allowedLow, long long allowedHigh);
+
+// A vertex the teacher fixes on a drawn graph or tree: one every graph of the kind has, 1 to
+// highest; 0, refused, otherwise. Only for a parameter that fixedIndex finds.
+int fixedVertex(Making& m, const char* name, int highest);
 
 // The options of a numeric item: the right one at item.correct, then the first three wrong
 // candidates that differ from it and from each other (and are not negative), then counting

@@ -1,6 +1,5 @@
 // The exam items about a rooted tree given by its father vector.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "algorithms/tree_shape.h"
@@ -26,16 +25,24 @@ struct ItemTree {
     char question[itemTextSize];
 };
 
+// The size of a drawn tree: usually low to high vertices, at least atLeast (a vertex the
+// teacher fixed), at most mostItemVertices.
+int drawnTreeSize(Making& m, long long low, long long high, int atLeast)
+{
+    fitRange(low, high, atLeast, mostItemVertices);
+    return (int)low + drawBelow(m.random, (int)(high - low + 1));
+}
+
 // The tree of the item: by the rule "the father of i is [i/2]" (byRule), fixed by the teacher
-// (tati), or drawn; kept in the item with its parameter, its shape read and its question
-// opened. False, with the reason, for a fixed vector that is no tree's.
-bool takeTree(Making& m, bool byRule, ItemTree& t)
+// (tati), or drawn with atLeast vertices; kept in the item with its parameter, its shape read
+// and its question opened. False, with the reason, for a fixed vector that is no tree's.
+bool takeTree(Making& m, bool byRule, ItemTree& t, int atLeast = 0)
 {
     ExamItem& it = m.item;
     int given[mostItemVertices], n = 0;
     int* father = it.father;
     if (byRule) {
-        n = 10 + drawBelow(m.random, mostItemVertices - 9);
+        n = drawnTreeSize(m, 10, mostItemVertices, atLeast);
         for (int k = 1; k <= n; k++)
             father[k] = k / 2;
     } else if (fixedList(m, "tati", given, n)) {
@@ -48,7 +55,7 @@ bool takeTree(Making& m, bool byRule, ItemTree& t)
     } else if (!m.ok) {
         return false;
     } else {
-        n = 7 + drawBelow(m.random, 4);
+        n = drawnTreeSize(m, 7, 10, atLeast);
         drawFathers(m.random, n, father);
     }
     it.withGraph = true;
@@ -82,6 +89,21 @@ bool takeTree(Making& m, bool byRule, ItemTree& t)
 }
 
 ItemTree tree; // room for the largest tree's sons, so not on the stack
+
+// Forgets a tree taken into the item, to take another.
+void dropTree(ExamItem& it)
+{
+    std::memset(it.father, 0, sizeof it.father);
+    it.arcCount = 0;
+    it.parameterCount = 0;
+}
+
+// The vertex the teacher fixed for the question (nod), 1 to mostItemVertices, or 0: a drawn
+// tree is drawn with at least as many vertices.
+int fixedNode(Making& m)
+{
+    return fixedIndex(m, "nod") >= 0 ? fixedVertex(m, "nod", mostItemVertices) : 0;
+}
 
 } // namespace
 
@@ -153,10 +175,7 @@ void makeMostSons(Making& m)
             ties += s.sonCount[k] == s.sonCount[best];
         if (ties == 1 || m.fixed.count > 0)
             break;
-        // One right answer: another tree.
-        std::memset(it.father, 0, sizeof it.father);
-        it.arcCount = 0;
-        it.parameterCount = 0;
+        dropTree(it); // one right answer: another tree
     }
     if (ties > 1) {
         failMaking(m, "tati: mai multe noduri au cel mai mare numar de fii");
@@ -175,10 +194,17 @@ void makeMostSons(Making& m)
 void makeLevelCount(Making& m)
 {
     ExamItem& it = m.item;
-    if (!takeTree(m, false, tree))
-        return;
+    // A level fixed on a drawn tree is one of its first five, 0 to 4: the tree is drawn again
+    // until it reaches that level.
+    bool given = fixedIndex(m, "tati") >= 0;
+    int fixedLevel = given ? 0 : (int)fixedOr(m, "nivel", 0, 4, 0);
+    do {
+        dropTree(it);
+        if (!takeTree(m, false, tree))
+            return;
+    } while (tree.shape.height < fixedLevel);
     const TreeShape& s = tree.shape;
-    int wanted = (int)numberParameter(m, "nivel", 1, s.height, 0, tree.n);
+    int wanted = (int)numberParameter(m, "nivel", 1, s.height, 0, given ? tree.n : 4);
     int on[mostItemVertices + 2] = {};
     for (int k = 1; k <= tree.n; k++)
         on[s.level[k]]++;
@@ -198,7 +224,7 @@ namespace {
 
 // The vertex asked about: the one fixed, or a vertex with a father (and, asked of its
 // descendants, with sons when the tree has such a vertex), drawn. 0, refused, for a fixed
-// vertex the tree does not have.
+// vertex a fixed tree does not have.
 int askedVertex(Making& m, bool withSons)
 {
     const TreeShape& s = tree.shape;
@@ -209,15 +235,14 @@ int askedVertex(Making& m, bool withSons)
                 candidates[count++] = v;
         }
     }
-    int fixedVertex = fixedIndex(m, "nod");
-    if (fixedVertex >= 0)
-        k = std::atoi(m.fixed.values[fixedVertex]);
+    if (fixedIndex(m, "nod") >= 0)
+        k = fixedNode(m);
     else
         k = candidates[drawBelow(m.random, count)];
-    if (k < 1 || k > tree.n) {
-        failMaking(m, "nod: un nod al arborelui, de la 1 la %d", tree.n);
+    if (m.ok && k > tree.n)
+        failMaking(m, "nod=%d: un nod al arborelui, de la 1 la %d", k, tree.n);
+    if (!m.ok)
         return 0;
-    }
     addParameter(m.item, "nod").value = k;
     return k;
 }
@@ -227,7 +252,7 @@ int askedVertex(Making& m, bool withSons)
 void makeBrothers(Making& m)
 {
     ExamItem& it = m.item;
-    if (!takeTree(m, false, tree))
+    if (!takeTree(m, false, tree, fixedNode(m)))
         return;
     int k = askedVertex(m, false);
     if (k == 0)
@@ -309,7 +334,7 @@ void makeDescendants(Making& m)
         makeMostDescendants(m);
         return;
     }
-    if (!takeTree(m, false, tree))
+    if (!takeTree(m, false, tree, fixedNode(m)))
         return;
     int k = askedVertex(m, true);
     if (k == 0)
@@ -330,18 +355,27 @@ void makeTreeChain(Making& m)
     ExamItem& it = m.item;
     // A chain in the tree of the rule "the father of i is [i/2]", asked with jumatate=1.
     bool byRule = numberParameter(m, "jumatate", 0, 0, 0, 1) == 1;
-    if (!takeTree(m, byRule, tree))
+    // Ends the teacher fixes, 1 to mostItemVertices: the tree is drawn with as many vertices.
+    bool xFixed = fixedIndex(m, "x") >= 0, yFixed = fixedIndex(m, "y") >= 0;
+    int fixedX = xFixed ? fixedVertex(m, "x", mostItemVertices) : 0;
+    int fixedY = yFixed ? fixedVertex(m, "y", mostItemVertices) : 0;
+    if (!takeTree(m, byRule, tree, fixedX > fixedY ? fixedX : fixedY))
         return;
     int n = tree.n;
     const int* level = tree.shape.level;
-    int x = (int)numberParameter(m, "x", 1, n, 1, n);
+    // An end drawn is one of the vertices other than the other end.
+    int x = (int)numberParameter(m, "x", 1, yFixed ? n - 1 : n, 1, n);
+    if (!xFixed && yFixed) {
+        x += x >= fixedY;
+        it.parameters[it.parameterCount - 1].value = x;
+    }
     int y = (int)numberParameter(m, "y", 1, n - 1, 1, n);
-    if (!m.ok)
-        return;
-    if (fixedIndex(m, "y") < 0) { // drawn among the vertices other than x
+    if (!yFixed) {
         y += y >= x;
         it.parameters[it.parameterCount - 1].value = y;
     }
+    if (!m.ok)
+        return;
     if (x == y) {
         failMaking(m, "x si y: doua noduri diferite");
         return;
