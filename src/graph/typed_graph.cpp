@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graph/graph_files.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -167,6 +168,16 @@ const char* pluralWord(GraphKind kind)
 }
 
 // Adds one typed edge or arc, or says why it is not allowed.
+} // namespace
+
+const char* pairText(bool directed, int u, int v, char* text, int size)
+{
+    std::snprintf(text, (size_t)size, directed ? "(%d,%d)" : "[%d,%d]", u, v);
+    return text;
+}
+
+namespace {
+
 bool addArc(TypedGraph& typed, unsigned char (*seen)[vertexSlots], const long long* values,
             int count, int line, TypedProblem& problem)
 {
@@ -179,8 +190,10 @@ bool addArc(TypedGraph& typed, unsigned char (*seen)[vertexSlots], const long lo
         }
     }
     int u = (int)values[0], v = (int)values[1];
+    char pair[32];
+    pairText(typed.kind == graphDirected, u, v, pair, sizeof pair);
     if (u == v) {
-        fail(problem, line, "%s [%d,%d] este o bucla; graful nu poate avea bucle", what, u, v);
+        fail(problem, line, "%s %s este o bucla; graful nu poate avea bucle", what, pair);
         return false;
     }
     bool withCost = count == 3;
@@ -195,13 +208,13 @@ bool addArc(TypedGraph& typed, unsigned char (*seen)[vertexSlots], const long lo
     }
     typed.hasCosts = withCost;
     if (withCost && (values[2] < 1 || values[2] > maxEdgeCost)) {
-        fail(problem, line, "costul %lld al %s [%d,%d] nu este de la 1 la %d", values[2],
-             typed.kind == graphDirected ? "arcului" : "muchiei", u, v, maxEdgeCost);
+        fail(problem, line, "costul %lld al %s %s nu este de la 1 la %d", values[2],
+             typed.kind == graphDirected ? "arcului" : "muchiei", pair, maxEdgeCost);
         return false;
     }
     bool repeated = typed.kind == graphDirected ? seen[u][v] != 0 : seen[u][v] || seen[v][u];
     if (repeated) {
-        fail(problem, line, "%s [%d,%d] se repeta", what, u, v);
+        fail(problem, line, "%s %s se repeta", what, pair);
         return false;
     }
     seen[u][v] = 1;
@@ -380,8 +393,9 @@ bool readFatherVector(TypedGraph& typed, Scanner& s, TypedProblem& problem)
             return false;
         }
         if (count == n) {
-            fail(problem, t.line, "vectorul de tati are mai mult de %d valori: un arbore cu %d"
-                                  " varfuri are %d", n, n, n);
+            fail(problem, t.line, "vectorul de tati are mai mult de %s: un arbore cu %s are %s",
+                 counted(n, consoleValueNoun), counted(n, consoleVertexNoun),
+                 counted(n, consoleValueNoun));
             return false;
         }
         count++;
@@ -394,8 +408,9 @@ bool readFatherVector(TypedGraph& typed, Scanner& s, TypedProblem& problem)
         lineOf[count] = t.line;
     }
     if (count < n) {
-        fail(problem, 0, "vectorul de tati are %d valori: un arbore cu %d varfuri are %d", count,
-             n, n);
+        fail(problem, 0, "vectorul de tati are %s: un arbore cu %s are %s",
+             counted(count, consoleValueNoun), counted(n, consoleVertexNoun),
+             counted(n, consoleValueNoun));
         return false;
     }
     for (int k = 1; k <= n; k++) {
@@ -410,7 +425,8 @@ bool hangFromRoot(TypedGraph& typed, int root, int rootLine, TypedProblem& probl
 {
     int n = typed.vertexCount;
     if (typed.arcCount != n - 1) {
-        fail(problem, 0, "un arbore cu %d varfuri are %d muchii, nu %d", n, n - 1, typed.arcCount);
+        fail(problem, 0, "un arbore cu %s are %s, nu %d", counted(n, consoleVertexNoun),
+             counted(n - 1, consoleEdgeNoun), typed.arcCount);
         return false;
     }
     bool reached[vertexSlots] = {};

@@ -44,6 +44,9 @@ struct TypedProblem {
 // text is left to the reader of saved files, which gives its own reasons as the window does.
 bool isTypedDescription(const char* text);
 
+// An edge as the exam writes it, "[1,2]", or an arc, "(1,2)", into text (size bytes).
+const char* pairText(bool directed, int u, int v, char* text, int size);
+
 // Reads a description from text (ending in '\0'). False, with the problem, when it is not
 // one of a graph the exam allows: no loop, no repeated edge or arc, a tree with exactly one
 // root and no cycle.

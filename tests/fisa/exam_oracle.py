@@ -1276,7 +1276,10 @@ def shown_parameters_in_text(kind, p, text):
         elif name == "orientat":
             need(("neorientat" in text) == (value == 0), "text says the wrong graph kind")
         else:
-            need(re.search(rf"(?<![\d]){value}(?![\d])", text), f"text lacks {name}={value}")
+            # a count of 0 or 1 is written in words: "niciun nod", "o muchie"
+            words = {0: r"\b(?:[Nn]iciun|[Nn]icio)\b", 1: r"\b(?:un|o)\b"}.get(value)
+            need(re.search(rf"(?<![\d]){value}(?![\d])", text) or
+                 (words is not None and re.search(words, text)), f"text lacks {name}={value}")
 
 
 def check_item(item, fixed=None):

@@ -6,8 +6,9 @@
 The drawing lists every folder of src/ with the folders its files include from; the files of
 a core folder that speak to Win32 (they or their header include <windows.h>: the painting of
 the canvas, the files' Windows forms) count as a part of their own, "FOLDER (Win32)". The
-rules: the core (graph, algorithms, lessons, canvas, files) includes neither the window (ui)
-nor grafuri-fisa (fisa/...); the graph algorithms include no teaching content (lessons) and the
+rules: the core (text, graph, algorithms, lessons, canvas, files) includes neither the window
+(ui) nor grafuri-fisa (fisa/...); the words and numbers of text include no other folder; the
+graph algorithms include no teaching content (lessons) and the
 graph includes no algorithm; in grafuri-fisa the writers (fisa/output) include no command and
 no command-line code; a command's folder includes no other command's, except that class sets
 are made of sheets; the command-line layer includes the commands only in its table
@@ -17,10 +18,11 @@ import os
 import re
 import sys
 
-CORE = {"graph", "algorithms", "lessons", "files", "canvas"}
+CORE = {"text", "graph", "algorithms", "lessons", "files", "canvas"}
 COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items"}
 ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets")}
-BELOW = {"graph": {"algorithms", "lessons", "canvas"}, "algorithms": {"lessons"}}
+BELOW = {"text": {"graph", "algorithms", "lessons", "files", "canvas"},
+         "graph": {"algorithms", "lessons", "canvas"}, "algorithms": {"lessons"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graph/whole_number.h"
+#include "text/whole_number.h"
 
 // "grafuri-fisa: REASON" and the usage on standard error; returns 2, the exit code of a wrong
 // usage. The reason is printf-style, ASCII like every console message.

@@ -2,7 +2,7 @@
 #include <memory>
 #include <random>
 
-#include "lessons/numerals.h"
+#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
 #include "files/output_folder.h"
 #include "fisa/cli/arguments.h"

@@ -6,6 +6,8 @@
 
 #include "fisa/output/html_writer.h"
 #include "fisa/output/page_head.h"
+#include "graph/typed_graph.h"
+#include "text/numerals.h"
 
 const char blankLine[] = "<span class=\"linie\"></span>";
 
@@ -325,8 +327,7 @@ void variantNumber(int number, int count, char* text, size_t size)
 
 void setPageTitle(const char* words, int count, char* title, size_t size)
 {
-    std::snprintf(title, size, "%s: %d %s", words, count,
-                  count == 1 ? "variantă" : count < 20 ? "variante" : "de variante");
+    std::snprintf(title, size, "%s: %s", words, counted(count, variantNoun));
 }
 
 void beginSheet(std::FILE* file, SheetOptions& options, PageLayout& layout, bool compact)
@@ -483,7 +484,9 @@ void writeEdgeRows(std::FILE* file, const void* context, int first, int rows)
     for (int k = first * items.perRow; k < last; k++) {
         AnswerText edge;
         clearAnswer(edge);
-        appendAnswer(edge, "[%d,%d]", items.edges[k].u, items.edges[k].v);
+        char pair[32];
+        appendAnswer(edge, "%s", pairText(items.directed, items.edges[k].u, items.edges[k].v,
+                                           pair, sizeof pair));
         if (items.withCosts)
             appendAnswer(edge, " cost %d", items.edges[k].cost);
         writeHtml(file, "<li>%s</li>\n", edge.text);

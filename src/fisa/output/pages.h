@@ -223,6 +223,7 @@ struct EdgeItems {
     int count;
     bool withCosts;
     int perRow;
+    bool directed; // arcs, written (1,2); edges are written [1,2]
 };
 LongContent edgeItemsContent(const EdgeItems& items);
 

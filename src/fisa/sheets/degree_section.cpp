@@ -20,7 +20,7 @@ const char* edgeListIntro(const GraphAnswers& a)
 // a column beside the picture.
 EdgeItems edgeItems(const GraphAnswers& a, int perRow)
 {
-    return {a.edges, a.edgeCount, a.withCosts, perRow};
+    return {a.edges, a.edgeCount, a.withCosts, perRow, false};
 }
 
 void writeEdgeList(std::FILE* file, const SheetOptions& options, const GraphAnswers& a)

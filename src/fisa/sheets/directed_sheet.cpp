@@ -10,7 +10,7 @@ namespace {
 void writeArcList(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a)
 {
     const char intro[] = "Arcele grafului:";
-    EdgeItems items = {a.arcs, a.arcCount, a.hasCosts, 4};
+    EdgeItems items = {a.arcs, a.arcCount, a.hasCosts, 4, true};
     LongContent list = edgeItemsContent(items);
     endBlock(file);
     startBlock(file, options, firstLongRows(options, paragraphHeight(intro, 0), list));
@@ -89,7 +89,7 @@ void listPredecessors(const void* answers, int k, AnswerText& text)
 void writeRepresentation(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a)
 {
     const int n = a.vertexCount;
-    const char matrixIntro[] = "Pe linia i și coloana j: 1 dacă [i,j] este arc, altfel 0 (matricea "
+    const char matrixIntro[] = "Pe linia i și coloana j: 1 dacă (i,j) este arc, altfel 0 (matricea "
                                "unui graf orientat nu este neapărat simetrică).";
     Matrix arcs = zeroOneMatrix(options, n, a.arc);
     LongContent matrix = matrixContent(arcs);

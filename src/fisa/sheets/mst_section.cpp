@@ -9,6 +9,7 @@
 #include "fisa/output/svg_drawing.h"
 #include "fisa/sheets/sheet_parts.h"
 #include "graph/graph_state.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -119,9 +120,11 @@ void writeTreeCount(std::FILE* file, const GraphAnswers& a)
         std::snprintf(text, sizeof text, "Arborele parțial de cost minim este unic.");
     else if (a.treeCount > 1)
         std::snprintf(text, sizeof text,
-                      "Graful are %lld arbori parțiali de cost minim, toți de cost %d: oricare "
-                      "dintre ei este un răspuns corect, nu doar cel din tabele.",
-                      a.treeCount, a.treeCost);
+                      "Graful are %s, toți de cost %d: oricare dintre ei este un răspuns "
+                      "corect, nu doar cel din tabele.",
+                      counted(a.treeCount, Noun{"arbore parțial de cost minim",
+                                                "arbori parțiali de cost minim", false}),
+                      a.treeCost);
     else
         std::snprintf(text, sizeof text,
                       "Graful are foarte mulți arbori parțiali de cost minim (peste 9 miliarde de "
@@ -384,8 +387,8 @@ void writeExistenceQuestion(std::FILE* file, const SheetOptions& options, const 
         std::snprintf(answer, sizeof answer, "Da, pentru că graful este conex.");
     else
         std::snprintf(answer, sizeof answer,
-                      "Nu, pentru că graful nu este conex: are %d componente conexe.",
-                      a.componentCount);
+                      "Nu, pentru că graful nu este conex: are %s.",
+                      counted(a.componentCount, componentNoun));
     writeSectionStart(file, options, "apm", "Arborele parțial de cost minim",
                       listQuestionHeight(question) + (options.withAnswers ? 2 * rowHeight : 0));
     writeListQuestion(file, options, question, answer);

@@ -5,6 +5,7 @@
 
 #include "fisa/output/html_writer.h"
 #include "fisa/sheets/sheet_parts.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void writeTreeRows(std::FILE* file, const GraphAnswers& a)
     clearAnswer(answer);
     appendAnswer(answer, "%d", a.treeCost);
     if (a.treeCount > 1)
-        appendAnswer(answer, " (%lld arbori de acest cost)", a.treeCount);
+        appendAnswer(answer, " (%s de acest cost)", counted(a.treeCount, treeNoun));
     writeRow(file, "Costul A.P.M.", answer);
     clearAnswer(answer);
     appendRunEdges(answer, a.kruskal, markChosen, "");

@@ -4,6 +4,7 @@
 #include "fisa/sheets/typed_sheets.h"
 
 #include "fisa/output/html_writer.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -141,8 +142,9 @@ void writeLongestChain(std::FILE* file, const SheetOptions& options, const TreeA
     answer.length = appendDashedVertices(answer.text, sizeof answer.text, answer.length, t.chain,
                                          t.chainCount);
     if (deepest > 1)
-        appendAnswer(answer, "; sunt %d astfel de lanțuri, câte unul până la fiecare vârf de pe "
-                             "nivelul %d, și oricare este corect", deepest, t.height);
+        appendAnswer(answer, "; sunt %s, câte unul până la fiecare vârf de pe "
+                             "nivelul %d, și oricare este corect",
+                     counted(deepest, Noun{"astfel de lanț", "astfel de lanțuri", false}), t.height);
     writeListQuestion(file, options, question, answer.text);
     writeSectionEnd(file);
 }

@@ -1,6 +1,7 @@
 // The exam items that count, without a drawing: edges, graphs, subgraphs, components, trees
 // and cycles of graphs given by their sizes.
 #include "lessons/exam_items/item_making.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void makeCompleteEdges(Making& m)
 {
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 4, 30, 1, 100000);
-    setText(it.text, "Câte muchii are un graf neorientat complet cu %lld noduri?", n);
+    setText(it.text, "Câte muchii are un graf neorientat complet cu %s?", counted(n, nodeNoun));
     setText(it.explanation, "n(n-1)/2 = %lld·%lld/2 = %lld", n, n - 1, n * (n - 1) / 2);
     const Candidate wrong[] = {
         {n * (n - 1), "perechi_ordonate", "fiecare muchie numărată de două ori: n(n-1)"},
@@ -53,9 +54,9 @@ void makeGraphCount(Making& m)
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 3, 7, 1, 12);
     long long k = n * (n - 1) / 2;
-    setText(it.text, "Câte grafuri neorientate distincte cu %lld noduri, numerotate de la 1 la "
-                     "%lld, există? Două grafuri sunt distincte dacă au mulțimi de muchii "
-                     "diferite.", n, n);
+    setText(it.text, "Câte grafuri neorientate distincte cu %s, numerotate de la 1 la %lld, "
+                     "există? Două grafuri sunt distincte dacă au mulțimi de muchii diferite.",
+            counted(n, nodeNoun), n);
     setText(it.explanation, "fiecare dintre cele n(n-1)/2 = %lld muchii posibile este sau nu "
                             "în graf: 2^%lld", k, k);
     const Candidate wrong[] = {
@@ -69,9 +70,9 @@ void makePartialGraphs(Making& m)
 {
     ExamItem& it = m.item;
     long long e = numberParameter(m, "m", 3, 20, 0, 60);
-    setText(it.text, "Un graf neorientat are %lld muchii. Câte grafuri parțiale are? Un graf "
+    setText(it.text, "Un graf neorientat are %s. Câte grafuri parțiale are? Un graf "
                      "parțial păstrează toate nodurile; el însuși și graful parțial fără "
-                     "muchii se numără.", e);
+                     "muchii se numără.", counted(e, edgeNoun));
     setText(it.explanation, "fiecare muchie este păstrată sau nu: 2^m = 2^%lld = %lld", e,
             1LL << e);
     const Candidate wrong[] = {
@@ -85,9 +86,9 @@ void makeSubgraphs(Making& m)
 {
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 3, 12, 1, 60);
-    setText(it.text, "Câte subgrafuri are un graf neorientat cu %lld noduri? Un subgraf se "
-                     "obține eliminând noduri (cu muchiile lor) și are cel puțin un nod; "
-                     "graful însuși se numără.", n);
+    setText(it.text, "Câte subgrafuri are un graf neorientat cu %s? Un subgraf se obține "
+                     "eliminând noduri (cu muchiile lor) și are cel puțin un nod; graful însuși "
+                     "se numără.", counted(n, nodeNoun));
     setText(it.explanation, "fiecare submulțime nevidă de noduri dă un subgraf: 2^n - 1 = %lld",
             (1LL << n) - 1);
     const Candidate wrong[] = {
@@ -105,10 +106,10 @@ void writeMostComponents(ExamItem& it, long long n, long long e, long long k)
 {
     k = k < 1 ? 1 : k; // without edges every vertex is a component of its own
     setText(it.text, "Care este numărul maxim de componente conexe ale unui graf "
-                     "neorientat cu %lld noduri și %lld muchii?", n, e);
+                     "neorientat cu %s și %s?", counted(n, nodeNoun), counted(e, edgeNoun));
     setText(it.explanation, "muchiile stau într-un subgraf complet cu cele mai puține "
-                            "noduri, k = %lld, iar celelalte %lld noduri sunt izolate: "
-                            "%lld - %lld + 1 = %lld", k, n - k, n, k, n - k + 1);
+                            "noduri, k = %lld, iar celelalte noduri sunt izolate, fiecare o "
+                            "componentă: %lld - %lld + 1 = %lld", k, n, k, n - k + 1);
     const Candidate wrong[] = {
         {n - e, "fiecare_muchie_uneste_doua", "fiecare muchie unește două componente: n - m (numărul minim)"},
         {e > 0 ? n - k : -1, "uitata_componenta_muchiilor",
@@ -121,12 +122,12 @@ void writeMostComponents(ExamItem& it, long long n, long long e, long long k)
 void writeMostIsolated(ExamItem& it, long long n, long long e, long long k, bool directed)
 {
     const char* what = directed ? "orientat" : "neorientat";
-    const char* lines = directed ? "arce" : "muchii";
-    setText(it.text, "Care este numărul maxim de noduri izolate ale unui graf %s cu %lld "
-                     "noduri și %lld %s?", what, n, e, lines);
-    setText(it.explanation, "cele %lld %s stau între cele mai puține noduri, k = %lld "
-                            "(k(k-1)%s >= %lld), iar celelalte sunt izolate: %lld - %lld = "
-                            "%lld", e, lines, k, directed ? "" : "/2", e, n, k, n - k);
+    const Noun& lines = directed ? arcNoun : edgeNoun;
+    setText(it.text, "Care este numărul maxim de noduri izolate ale unui graf %s cu %s și %s?",
+            what, counted(n, nodeNoun), counted(e, lines));
+    setText(it.explanation, "%s stau între cele mai puține noduri care le pot ține, k = %lld "
+                            "(k(k-1)%s >= %lld), iar celelalte sunt izolate: %lld - %lld = %lld",
+            lines.many, k, directed ? "" : "/2", e, n, k, n - k);
     const Candidate wrong[] = {
         {n - 2 * e, "muchii_disjuncte", "fiecare muchie cu două noduri ale ei: n - 2m"},
         {e > 0 ? n - e - 1 : -1, "muchiile_ca_arbore",
@@ -153,7 +154,7 @@ void makeMostOfGraph(Making& m, bool isolated)
     long long directed =
         isolated ? numberParameter(m, "orientat", e > n * (n - 1) / 2 ? 1 : 0, 1, 0, 1) : 0;
     if (e > n * (n - 1) / (directed ? 1 : 2))
-        failMaking(m, "m=%lld: un graf cu %lld noduri are cel mult %lld %s", e, n,
+        failMaking(m, "m=%lld: un graf cu %lld varfuri are cel mult %lld %s", e, n,
                    n * (n - 1) / (directed ? 1 : 2), directed ? "arce" : "muchii");
     long long k = fewestVerticesFor(e, directed ? 2 : 1);
     if (!m.ok)
@@ -180,8 +181,8 @@ void makeFewestConnectedEdges(Making& m)
 {
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 5, 80, 2, 100000);
-    setText(it.text, "Care este numărul minim de muchii ale unui graf neorientat conex cu %lld "
-                     "noduri?", n);
+    setText(it.text, "Care este numărul minim de muchii ale unui graf neorientat conex cu %s?",
+            counted(n, nodeNoun));
     setText(it.explanation, "un arbore: n - 1 = %lld", n - 1);
     const Candidate wrong[] = {
         {n, "un_ciclu", "un ciclu prin toate nodurile: n"},
@@ -200,11 +201,11 @@ void makeMostEdgesComponents(Making& m)
     fitRange(cLow, cHigh, 1, n);
     long long c = numberParameter(m, "c", cLow, cHigh, 1, n);
     long long big = n - c + 1;
-    setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %lld noduri "
-                     "și %lld componente conexe?", n, c);
-    setText(it.explanation, "%lld componente dintr-un singur nod și una completă cu %lld "
-                            "noduri: %lld·%lld/2 = %lld", c - 1, big, big, big - 1,
-            big * (big - 1) / 2);
+    setText(it.text, "Care este numărul maxim de muchii ale unui graf neorientat cu %s și %s?",
+            counted(n, nodeNoun), counted(c, componentNoun));
+    setText(it.explanation, "componentele dintr-un singur nod (c - 1 = %lld) și una completă cu "
+                            "n - c + 1 = %lld noduri: %lld·%lld/2 = %lld", c - 1, big, big,
+            big - 1, big * (big - 1) / 2);
     long long even = equalCompleteEdges(n, c);
     const Candidate wrong[] = {
         {(big - 1) * (big - 2) / 2, "componenta_mare_mai_mica", "componenta mare cu un nod mai puțin: (n-c)(n-c-1)/2"},
@@ -222,8 +223,8 @@ void makeForestEdges(Making& m)
     long long n = numberParameter(m, "n", nLow, nHigh, 1, 100000);
     fitRange(cLow, cHigh, 1, n);
     long long c = numberParameter(m, "c", cLow, cHigh, 1, n);
-    setText(it.text, "Un graf neorientat fără cicluri are %lld noduri și %lld componente "
-                     "conexe. Câte muchii are?", n, c);
+    setText(it.text, "Un graf neorientat fără cicluri are %s și %s. Câte muchii are?",
+            counted(n, nodeNoun), counted(c, componentNoun));
     setText(it.explanation, "fiecare componentă este un arbore: n - c = %lld", n - c);
     const Candidate wrong[] = {
         {n - 1, "un_arbore", "numărat ca un singur arbore: n - 1"},
@@ -246,9 +247,9 @@ void makeEdgesToTree(Making& m)
     long long eLow = n, eHigh = n + 8;
     fitRange(eLow, eHigh, n - 1, n * (n - 1) / 2);
     long long e = numberParameter(m, "m", eLow, eHigh, n - 1, n * (n - 1) / 2);
-    setText(it.text, "Un graf neorientat conex are %lld noduri și %lld muchii. Câte muchii "
-                     "trebuie eliminate, cel puțin, pentru ca graful parțial obținut să fie "
-                     "arbore?", n, e);
+    setText(it.text, "Un graf neorientat conex are %s și %s. Câte muchii trebuie eliminate, "
+                     "cel puțin, pentru ca graful parțial obținut să fie arbore?",
+            counted(n, nodeNoun), counted(e, edgeNoun));
     setText(it.explanation, "un arbore cu n noduri are n - 1 muchii: m - (n - 1) = %lld",
             e - n + 1);
     const Candidate wrong[] = {
@@ -264,8 +265,8 @@ void makeTreeEdges(Making& m)
     // The reverse question, asked with m fixed: the vertices of a tree with m edges.
     if (fixedIndex(m, "m") >= 0) {
         long long e = numberParameter(m, "m", 0, 0, 0, 100000);
-        setText(it.text, "Câte noduri are un arbore cu %lld muchii?", e);
-        setText(it.explanation, "un arbore cu m muchii are m + 1 = %lld noduri", e + 1);
+        setText(it.text, "Câte noduri are un arbore cu %s?", counted(e, edgeNoun));
+        setText(it.explanation, "un arbore cu m muchii are m + 1 noduri: %lld", e + 1);
         const Candidate wrong[] = {
             {e, "ca_un_ciclu", "câte muchii are, ca un ciclu: m"},
             {e - 1, "formula_noduri", "m - 1, formula numărului de muchii aplicată invers"},
@@ -274,8 +275,8 @@ void makeTreeEdges(Making& m)
         return;
     }
     long long n = numberParameter(m, "n", 5, 100, 1, 100000);
-    setText(it.text, "Câte muchii are un arbore cu %lld noduri?", n);
-    setText(it.explanation, "un arbore cu n noduri are n - 1 = %lld muchii", n - 1);
+    setText(it.text, "Câte muchii are un arbore cu %s?", counted(n, nodeNoun));
+    setText(it.explanation, "un arbore cu n noduri are n - 1 muchii: %lld", n - 1);
     const Candidate wrong[] = {
         {n, "ca_un_ciclu", "câte noduri are, ca un ciclu: n"},
         {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet: n(n-1)/2"},
@@ -289,7 +290,8 @@ void makeCompleteTriangles(Making& m)
     long long n = numberParameter(m, "n", 4, 15, 3, 1000);
     long long right = n * (n - 1) * (n - 2) / 6;
     setText(it.text, "Câte cicluri elementare de lungime 3 are un graf neorientat complet cu "
-                     "%lld noduri? Două cicluri cu aceleași muchii sunt același ciclu.", n);
+                     "%s? Două cicluri cu aceleași muchii sunt același ciclu.",
+            counted(n, nodeNoun));
     setText(it.explanation, "orice trei noduri dau un ciclu: C(n,3) = %lld·%lld·%lld/6 = %lld",
             n, n - 1, n - 2, right);
     const Candidate wrong[] = {
@@ -304,8 +306,8 @@ void makeCompleteHamilton(Making& m)
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 4, 9, 3, 15);
     long long right = factorial(n - 1) / 2;
-    setText(it.text, "Câte cicluri hamiltoniene are un graf neorientat complet cu %lld noduri? "
-                     "Două cicluri cu aceleași muchii sunt același ciclu.", n);
+    setText(it.text, "Câte cicluri hamiltoniene are un graf neorientat complet cu %s? Două "
+                     "cicluri cu aceleași muchii sunt același ciclu.", counted(n, nodeNoun));
     setText(it.explanation, "din nodul 1, ordinea celorlalte n - 1 noduri, fiecare ciclu în "
                             "ambele sensuri: (n-1)!/2 = %lld", right);
     const Candidate wrong[] = {
@@ -319,8 +321,8 @@ void makeMostAcyclicArcs(Making& m)
 {
     ExamItem& it = m.item;
     long long n = numberParameter(m, "n", 4, 30, 1, 100000);
-    setText(it.text, "Care este numărul maxim de arce ale unui graf orientat cu %lld noduri "
-                     "care nu are circuite?", n);
+    setText(it.text, "Care este numărul maxim de arce ale unui graf orientat cu %s care nu are "
+                     "circuite?", counted(n, nodeNoun));
     setText(it.explanation, "un arc de la i la j pentru orice i < j, și niciun arc înapoi: "
                             "n(n-1)/2 = %lld", n * (n - 1) / 2);
     const Candidate wrong[] = {
@@ -343,8 +345,9 @@ void makeFewestEulerianEdges(Making& m)
     m.item.parameters[m.item.parameterCount - 1].value = d;
     if (d % 2 != 0)
         failMaking(m, "grad=%lld: un graf eulerian are toate gradele pare", d);
-    setText(it.text, "Un graf neorientat eulerian are %lld noduri, iar unul dintre ele are "
-                     "gradul %lld. Care este numărul minim de muchii ale grafului?", n, d);
+    setText(it.text, "Un graf neorientat eulerian are %s, iar unul dintre ele are gradul "
+                     "%lld. Care este numărul minim de muchii ale grafului?",
+            counted(n, nodeNoun), d);
     setText(it.explanation, "toate gradele sunt pare și nenule, deci cel puțin 2, iar suma "
                             "lor este 2m: m >= (%lld + 2·%lld)/2 = %lld, și un graf cu atâtea "
                             "muchii există", d, n - 1, n - 1 + d / 2);
@@ -373,11 +376,13 @@ void makeMostVerticesByParity(Making& m)
     // Each vertex of even degree has 2, each of odd degree 1: 2m = 2k + odd. The k even
     // vertices inside a path, or on a cycle, and the other edges apart make it so.
     long long right = zero + even + (2 * e - 2 * even);
-    setText(it.text, "Un graf neorientat are %lld muchii. Exact %lld noduri au gradul par și "
-                     "nenul, %lld noduri sunt izolate, iar toate celelalte noduri au gradul "
-                     "impar. Care este numărul maxim de noduri ale grafului?", e, even, zero);
+    setText(it.text, "Un graf neorientat are %s. %s%s, %s, iar toate celelalte noduri au "
+                     "gradul impar. Care este numărul maxim de noduri ale grafului?",
+            counted(e, edgeNoun), even > 0 ? "Exact " : "",
+            countedSubject(even, nodeNoun, "are gradul par și nenul", "au gradul par și nenul"),
+            countedSubject(zero, nodeNoun, "este izolat", "sunt izolate"));
     setText(it.explanation, "gradele cele mai mici, 2 pentru cele pare și 1 pentru cele "
-                            "impare, dau 2·%lld = 2·%lld + %lld noduri de grad impar: %lld + "
+                            "impare, dau 2·%lld = 2·%lld + %lld (noduri de grad impar): %lld + "
                             "%lld + %lld = %lld", e, even, 2 * e - 2 * even, zero, even,
             2 * e - 2 * even, right);
     const Candidate wrong[] = {
@@ -395,10 +400,10 @@ void writeFewestRemoved(ExamItem& it, long long n, long long c)
 {
     long long all = n * (n - 1) / 2, big = n - 2 * (c - 1);
     long long keep = big * (big - 1) / 2 + (c - 1), single = n - c + 1;
-    setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, "
-                     "astfel încât graful parțial obținut să aibă %lld componente conexe, "
-                     "fiecare cu cel puțin două noduri. Care este numărul minim de muchii "
-                     "eliminate?", n, c);
+    setText(it.text, "Din graful neorientat complet cu %s se elimină muchii, astfel încât "
+                     "graful parțial obținut să aibă %s, %s cu cel puțin două noduri. Care este "
+                     "numărul minim de muchii eliminate?",
+            counted(n, nodeNoun), counted(c, componentNoun), c == 1 ? "" : "fiecare");
     setText(it.explanation, "rămân cele mai multe muchii cu o componentă completă cu n - "
                             "2(c - 1) = %lld noduri și celelalte cu câte două: %lld - %lld "
                             "= %lld", big, all, keep, all - keep);
@@ -416,10 +421,11 @@ void writeMostRemoved(ExamItem& it, long long n, long long c)
 {
     long long stay = equalCompleteEdges(n, c);
     long long all = n * (n - 1) / 2, big = n - c + 1;
-    setText(it.text, "Din graful neorientat complet cu %lld noduri se elimină muchii, astfel "
-                     "încât graful parțial obținut să aibă %lld componente conexe, fiecare "
-                     "dintre ele un graf complet. Care este numărul maxim de muchii "
-                     "eliminate?", n, c);
+    setText(it.text, "Din graful neorientat complet cu %s se elimină muchii, astfel încât "
+                     "graful parțial obținut să aibă %s, %s un graf complet. Care este numărul "
+                     "maxim de muchii eliminate?",
+            counted(n, nodeNoun), counted(c, componentNoun),
+            c == 1 ? "ea" : "fiecare dintre ele");
     setText(it.explanation, "rămân cele mai puține muchii când componentele au mărimi cât mai "
                             "apropiate: %lld - %lld = %lld", all, stay, all - stay);
     const Candidate wrong[] = {

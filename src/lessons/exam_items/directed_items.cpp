@@ -4,6 +4,7 @@
 
 #include "algorithms/subset_search.h"
 #include "lessons/exam_items/item_making.h"
+#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
 
 namespace {
@@ -58,13 +59,13 @@ void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
     edgeListText(it, list, sizeof list, "(", ")");
     if (d.byRule)
         std::snprintf(d.question, sizeof d.question,
-                      "Se consideră graful orientat cu %d noduri, numerotate de la 1 la %d, în "
-                      "care există un arc de la nodul i la nodul j dacă și numai dacă i ≠ j și i "
-                      "este divizor al lui j. ", n, n);
+                      "Se consideră graful orientat cu %s, numerotate de la 1 la %d, în care "
+                      "există un arc de la nodul i la nodul j dacă și numai dacă i ≠ j și i este "
+                      "divizor al lui j. ", counted(n, nodeNoun), n);
     else
-        std::snprintf(d.question, sizeof d.question, "Se consideră graful orientat cu %d noduri, "
+        std::snprintf(d.question, sizeof d.question, "Se consideră graful orientat cu %s, "
                                                      "numerotate de la 1 la %d, și arcele %s. ",
-                      n, n, list);
+                      counted(n, nodeNoun), n, list);
 }
 
 ItemDigraph digraph; // its matrices are large, so not on the stack
@@ -141,8 +142,8 @@ void makeStrongComponents(Making& m)
     static Adjacency loose; // the arcs without their direction
     itemAdjacency(it, false, loose);
     setText(it.text, "%sCâte componente tare conexe are graful?", d.question);
-    setText(it.explanation, "nodurile care ajung fiecare în celălalt formează %d componente",
-            strong);
+    setText(it.explanation, "nodurile care ajung fiecare în celălalt formează împreună o "
+                            "componentă tare conexă: %d", strong);
     const Candidate wrong[] = {
         {componentCount(loose), "fara_sensul_arcelor", "componentele conexe, fără sensul arcelor"},
         {d.n, "fiecare_nod", "fiecare nod socotit o componentă"},
@@ -167,7 +168,7 @@ void makeLongestPath(Making& m)
         threes++;
     setText(it.text, "%sCâte arce are cel mai lung drum elementar al grafului?", d.question);
     setText(it.explanation, "un drum elementar nu trece de două ori prin același nod; cel mai "
-                            "lung are %d arce", longest);
+                            "lung are %s", counted(longest, arcNoun));
     const Candidate wrong[] = {
         {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
         d.byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}

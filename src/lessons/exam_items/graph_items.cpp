@@ -7,6 +7,7 @@
 
 #include "algorithms/subset_search.h"
 #include "lessons/exam_items/item_making.h"
+#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
 
 namespace {
@@ -77,7 +78,7 @@ void makeDegreeSequence(Making& m)
     for (int w = 0; w < 3; w++)
         listText(texts[w + 1], itemOptionSize, wrong[w], n, "", ", ", "");
     setText(it.text, "Care dintre următoarele șiruri poate fi șirul gradelor nodurilor unui graf "
-                     "neorientat cu %d noduri?", n);
+                     "neorientat cu %s?", counted(n, nodeNoun));
     setText(it.explanation, "%s: suma gradelor este pară, niciun grad nu atinge %d și graful "
                             "se poate construi", texts[0], n);
     const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
@@ -117,8 +118,8 @@ void makeEdgesFromDegrees(Making& m)
     it.arcCount = 0;
     char list[itemOptionSize];
     listText(list, itemOptionSize, degrees, n, "", ", ", "");
-    setText(it.text, "Un graf neorientat are %d noduri, cu gradele %s. Câte muchii are graful?",
-            n, list);
+    setText(it.text, "Un graf neorientat are %s, cu gradele %s. Câte muchii are graful?",
+            counted(n, nodeNoun), list);
     setText(it.explanation, "suma gradelor este de două ori numărul muchiilor: %d/2 = %d", sum,
             sum / 2);
     const Candidate wrong[] = {
@@ -202,8 +203,11 @@ void makeComponentCount(Making& m)
     static DrawnGraph d;
     drawGraphToRead(m, d);
     setText(it.text, "%sCâte componente conexe are graful?", d.question);
-    setText(it.explanation, "componentele conexe sunt %d (un nod izolat este și el o componentă)",
-            d.components);
+    // The reminder about isolated vertices only where the graph has one.
+    setText(it.explanation, "graful are %s%s", counted(d.components, componentNoun),
+            d.isolated == 0 ? ""
+            : d.isolated == 1 ? " (nodul izolat este și el o componentă)"
+                              : " (fiecare nod izolat este și el o componentă)");
     const Candidate wrong[] = {
         {d.components - d.isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                              "componente"},
@@ -219,8 +223,8 @@ void makeEdgesToConnect(Making& m)
     drawGraphToRead(m, d);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca "
                      "graful să devină conex?", d.question);
-    setText(it.explanation, "graful are c = %d componente conexe, legate în lanț de c - 1 = %d "
-                            "muchii", d.components, d.components - 1);
+    setText(it.explanation, "componentele conexe ale grafului, c = %d, se leagă în lanț prin "
+                            "c - 1 = %d muchii", d.components, d.components - 1);
     const Candidate wrong[] = {
         {d.components, "numarul_componentelor", "numărul componentelor în locul muchiilor"},
         {d.isolated, "doar_nodurile_izolate", "legate numai nodurile izolate"},
@@ -317,7 +321,8 @@ void makeShortestChain(Making& m)
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
             x, y);
-    setText(it.explanation, "parcurgerea în lățime din %d ajunge în %d după %d muchii", x, y, right);
+    setText(it.explanation, "parcurgerea în lățime din %d ajunge în %d după %s", x, y,
+            counted(right, edgeNoun));
     const Candidate wrong[] = {
         {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {depthFirstChain(it, x, y), "lantul_din_df", "lanțul găsit de parcurgerea în adâncime"},
@@ -405,8 +410,9 @@ void makeEdgesToEulerian(Making& m)
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca graful "
                      "să devină eulerian?", question);
-    setText(it.explanation, "graful este conex și are %d noduri de grad impar; cu %d muchii noi "
-                            "toate gradele devin pare", odd, right);
+    setText(it.explanation, "graful este conex și are %s de grad impar; %s%s toate gradele "
+                            "devin pare", counted(odd, nodeNoun), right == 0 ? "deja" : "cu ",
+            right == 0 ? "" : counted(right, newEdgeNoun));
     const Candidate wrong[] = {
         {odd / 2, "perechi_de_noduri_impare", "nodurile de grad impar unite două câte două, "
                                               "fără a observa că unele sunt deja vecine"},
@@ -460,9 +466,9 @@ void makeEdgesToComponents(Making& m)
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie eliminate pentru ca graful "
-                     "parțial obținut să aibă %d componente conexe?", question, k);
+                     "parțial obținut să aibă %s?", question, counted(k, componentNoun));
     setText(it.explanation, "încercând mulțimile de muchii în ordinea mărimii, cea mai mică ce "
-                            "lasă %d componente are %d muchii", k, right);
+                            "lasă %s are %s", counted(k, componentNoun), counted(right, edgeNoun));
     const Candidate wrong[] = {
         {k - 1, "o_muchie_de_componenta", "fiecare muchie eliminată socotită o componentă nouă"},
         {it.arcCount - (n - k), "ramane_o_padure", "eliminate toate muchiile care nu sunt ale "

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lessons/exam_items/item_making.h"
+#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
 
 // A random graph of n vertices and m edges into the item.
@@ -211,8 +212,8 @@ void describeGraph(Making& m, char* question, int size)
     ExamItem& it = m.item;
     int n = it.vertexCount;
     it.form = (int)numberParameter(m, "forma", 0, 0, 0, 2);
-    const char* opening = "Se consideră graful neorientat cu %d noduri, numerotate de la 1 la %d";
-    int used = std::snprintf(question, (size_t)size, opening, n, n);
+    const char* opening = "Se consideră graful neorientat cu %s, numerotate de la 1 la %d";
+    int used = std::snprintf(question, (size_t)size, opening, counted(n, nodeNoun), n);
     if (used >= size)
         return;
     if (it.form == 1) {

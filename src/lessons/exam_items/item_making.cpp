@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "graph/whole_number.h"
+#include "text/whole_number.h"
 #include "lessons/seeded_draws.h"
 
 void failMaking(Making& m, const char* format, ...)

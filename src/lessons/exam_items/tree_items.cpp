@@ -4,6 +4,7 @@
 
 #include "algorithms/tree_shape.h"
 #include "lessons/exam_items/item_making.h"
+#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
 
 namespace {
@@ -77,14 +78,13 @@ bool takeTree(Making& m, bool byRule, ItemTree& t, int atLeast = 0)
     listText(vector, itemOptionSize, father + 1, n, "(", ",", ")");
     if (byRule)
         std::snprintf(t.question, sizeof t.question,
-                      "Se consideră arborele cu rădăcină cu %d noduri, numerotate de la 1 la %d, "
-                      "în care tatăl fiecărui nod i > 1 este [i/2], partea întreagă a lui i/2. ",
-                      n, n);
+                      "Se consideră arborele cu rădăcină cu %s, numerotate de la 1 la %d, în care "
+                      "tatăl fiecărui nod i > 1 este [i/2], partea întreagă a lui i/2. ",
+                      counted(n, nodeNoun), n);
     else
-        std::snprintf(t.question, sizeof t.question, "Un arbore cu rădăcină cu %d noduri, "
-                                                     "numerotate de la 1 la %d, are vectorul de "
-                                                     "tați %s. ",
-                      n, n, vector);
+        std::snprintf(t.question, sizeof t.question, "Un arbore cu rădăcină cu %s, numerotate de "
+                                                     "la 1 la %d, are vectorul de tați %s. ",
+                      counted(n, nodeNoun), n, vector);
     return true;
 }
 
@@ -132,8 +132,8 @@ void makeHeight(Making& m)
     for (int k = 1; k <= tree.n; k++)
         most = s.sonCount[k] > most ? s.sonCount[k] : most;
     setText(it.text, "%sCare este înălțimea arborelui?", tree.question);
-    setText(it.explanation, "cel mai lung lanț de la rădăcină la o frunză are %d muchii",
-            s.height);
+    setText(it.explanation, "cel mai lung lanț de la rădăcină la o frunză are %s",
+            counted(s.height, edgeNoun));
     const Candidate wrong[] = {
         {s.height + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {most, "cei_mai_multi_fii", "cel mai mare număr de fii ai unui nod"},
@@ -183,7 +183,8 @@ void makeMostSons(Making& m)
     }
     const TreeShape& s = tree.shape;
     setText(it.text, "%sCare nod are cei mai mulți fii?", tree.question);
-    setText(it.explanation, "nodul %d apare de %d ori în vectorul de tați", best, s.sonCount[best]);
+    setText(it.explanation, "nodul %d apare %s%s în vectorul de tați", best,
+            s.sonCount[best] == 1 ? "" : "de ", counted(s.sonCount[best], timeNoun));
     const Candidate wrong[] = {
         {s.root, "radacina", "rădăcina"},
         {s.sonCount[best], "numarul_fiilor", "numărul fiilor în locul nodului"},
@@ -210,7 +211,8 @@ void makeLevelCount(Making& m)
         on[s.level[k]]++;
     setText(it.text, "%sCâte noduri se află pe nivelul %d? Rădăcina se află pe nivelul 0.",
             tree.question, wanted);
-    setText(it.explanation, "nodurile aflate la %d muchii de rădăcină: %d", wanted, on[wanted]);
+    setText(it.explanation, "nodurile aflate la %s de rădăcină: %d", counted(wanted, edgeNoun),
+            on[wanted]);
     const Candidate wrong[] = {
         {wanted > 0 ? on[wanted - 1] : -1, "nivelurile_de_la_1",
          "nivelurile numărate de la 1: nivelul de deasupra"},
@@ -315,11 +317,11 @@ void makeMostDescendants(Making& m)
         errors[w] = reasons[w];
         w++;
     }
-    setText(it.text, "Care dintre următorii vectori de tați ai unor arbori cu rădăcină cu %d "
-                     "noduri, numerotate de la 1 la %d, îi dă nodului %d cei mai mulți "
-                     "descendenți?", n, n, k);
-    setText(it.explanation, "în arborele %s nodul %d are %d descendenți, mai mulți decât în "
-                            "ceilalți", texts[best], k, counts[best]);
+    setText(it.text, "Care dintre următorii vectori de tați ai unor arbori cu rădăcină cu %s, "
+                     "numerotate de la 1 la %d, îi dă nodului %d cei mai mulți descendenți?",
+            counted(n, nodeNoun), n, k);
+    setText(it.explanation, "în arborele %s nodul %d are %s, mai mulți decât în ceilalți",
+            texts[best], k, counted(counts[best], descendantNoun));
     placeTextOptions(it, texts[best], wrong, names, errors);
 }
 
@@ -411,8 +413,8 @@ void makeLongestTreeChain(Making& m)
     }
     int height = tree.shape.height;
     setText(it.text, "%sCâte muchii are cel mai lung lanț elementar al arborelui?", tree.question);
-    setText(it.explanation, "cel mai lung lanț leagă două noduri terminale și are %d muchii",
-            longest);
+    setText(it.explanation, "cel mai lung lanț leagă două noduri terminale și are %s",
+            counted(longest, edgeNoun));
     const Candidate wrong[] = {
         {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
         {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
@@ -454,7 +456,7 @@ void makeValidFathers(Making& m)
     for (int w = 0; w < 3; w++)
         listText(texts[w + 1], itemOptionSize, wrong[w] + 1, n, "(", ",", ")");
     setText(it.text, "Care dintre următorii vectori poate fi vectorul de tați al unui arbore cu "
-                     "rădăcină cu %d noduri, numerotate de la 1 la %d?", n, n);
+                     "rădăcină cu %s, numerotate de la 1 la %d?", counted(n, nodeNoun), n);
     setText(it.explanation, "%s: un singur 0, iar din orice nod, urcând din tată în tată, se "
                             "ajunge la rădăcina %d", texts[0], root);
     const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};

@@ -1,4 +1,4 @@
-#include "graph/whole_number.h"
+#include "text/whole_number.h"
 
 bool parseBoundedNumber(const char* word, long long low, long long high, long long& value)
 {
