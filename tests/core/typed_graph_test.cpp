@@ -103,7 +103,7 @@ TEST(TypedGraph, RefusesWhatTheExamDoesNotAllow)
         {"orientat 100\n", 1, "de la 1 la 99"},
         {"orientat 0\n", 1, "de la 1 la 99"},
         {"orientat 3\n1 2\n2 2\n", 3, "bucla"},
-        {"orientat 3\n1 2\n\n1 2\n", 4, "arcul [1,2] se repeta"},
+        {"orientat 3\n1 2\n\n1 2\n", 4, "arcul (1,2) se repeta"},
         {"neorientat 3\n1 2\n2 1\n", 3, "muchia [2,1] se repeta"},
         {"orientat 3\n1 4\n", 2, "varful 4 nu exista"},
         {"orientat 3\n1 -2\n", 2, "varful -2 nu exista"},
