@@ -462,7 +462,8 @@ bool hangFromRoot(TypedGraph& typed, int root, int rootLine, TypedProblem& probl
 
 bool readTree(TypedGraph& typed, Scanner& s, TypedProblem& problem)
 {
-    if (!hasRootLine(s))
+    typed.typedAsEdges = hasRootLine(s);
+    if (!typed.typedAsEdges)
         return readFatherVector(typed, s, problem);
     int rootLine = 0, root = 0;
     return readArcs(typed, s, problem, rootLine, root) &&

@@ -30,6 +30,7 @@ struct TypedGraph {
                              // edges run from father to son); cost 0 without costs
     int father[vertexSlots]; // a tree's father vector, 0 for the root
     int root;                // a tree's root; 0 for the other kinds
+    bool typedAsEdges;       // a tree typed as its edges and its root, not as its fathers
 };
 
 // Why a description was refused: the line (1 for the first; 0 when about the whole file)

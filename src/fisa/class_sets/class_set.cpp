@@ -15,6 +15,7 @@
 #include "fisa/class_sets/class_set_parts.h"
 #include "fisa/sheets/answers_json.h"
 #include "fisa/sheets/sheet_page.h"
+#include "fisa/sheets/sheets_command.h"
 #include "fisa/sheets/summary_section.h"
 #include "graph/graph_files.h"
 
@@ -91,6 +92,10 @@ int setOptions(const ClassSetRequest& request, char words[mostOptionWords][optio
         std::snprintf(words[count++], optionWordSize, "--sectiuni");
         sheetSectionNames(request.sections, words[count++], optionWordSize);
     }
+    if (request.drawing >= 0) {
+        std::snprintf(words[count++], optionWordSize, "--desen");
+        std::snprintf(words[count++], optionWordSize, "%s", request.drawing == 1 ? "da" : "nu");
+    }
     return count;
 }
 
@@ -141,7 +146,9 @@ void writeVariantSheet(std::FILE* file, const void* set, int i)
     char name[32], heading[32];
     variantFileName(*page.request, i + 1, name, sizeof name);
     variantHeading(i + 1, page.request->count, heading, sizeof heading);
-    writeSheet(file, {page.withAnswers, name, heading, page.request->sections}, page.answers[i]);
+    SheetOptions options = {page.withAnswers, name, heading, page.request->sections};
+    options.drawing = drawnOnWorksheet(page.request->drawing, graphUndirected);
+    writeSheet(file, options, page.answers[i]);
 }
 
 // After the last variant: each variant starts a printed page.

@@ -22,6 +22,7 @@ struct ClassSetRequest {
     GraphKind kind = graphUndirected; // weighted undirected graphs, or typed as the exam
                         // writes them: directed graphs or rooted trees (no edges, Prim or
                         // sections then)
+    int drawing = -1;   // --desen: 1 the worksheets show the drawing, 0 not, -1 the kind's way
 };
 
 // Draws the set and writes it into the folder: varianta-01.in .. varianta-NN.in (for directed

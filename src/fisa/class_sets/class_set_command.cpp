@@ -72,9 +72,14 @@ bool readSections(const char* value, void* context)
     return readSectionsOption(value, ((ClassSetRequest*)context)->sections);
 }
 
+bool readDrawing(const char* value, void* context)
+{
+    return readDrawingOption(value, ((ClassSetRequest*)context)->drawing);
+}
+
 // The options of the command, in the order of the table below.
 enum ClassSetOption { optCount, optKind, optRange, optEdges, optSeed, optPrim, optSections,
-                      optionCount };
+                      optDrawing, optionCount };
 
 } // namespace
 
@@ -86,6 +91,7 @@ const OptionRow classSetOptions[optionCount] = {
     {"--samanta", numberValue, 0, largestSeed, nullptr},
     {"--prim-varf", numberValue, 1, mostTeachingVertices, nullptr},
     {"--sectiuni", wordValue, 0, 0, readSections},
+    {"--desen", wordValue, 0, 0, readDrawing},
 };
 const int classSetOptionCount = optionCount;
 

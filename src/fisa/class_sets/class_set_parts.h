@@ -16,7 +16,7 @@
 void variantFileName(const ClassSetRequest& request, int number, char* name, size_t size);
 
 // --tip, --clasa, --varfuri, --muchii, --samanta, --prim-varf and --sectiuni, with values.
-const int mostOptionWords = 14;
+const int mostOptionWords = 16;
 const int optionWordSize = 80; // the longest: every section's name
 
 // The options that make the set again, as words: "--clasa", "30", "--varfuri", "6-9", ...

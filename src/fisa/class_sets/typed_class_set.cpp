@@ -8,6 +8,7 @@
 #include "fisa/output/json_writer.h"
 #include "fisa/output/page_head.h"
 #include "fisa/sheets/answers_json.h"
+#include "fisa/sheets/sheets_command.h"
 #include "fisa/sheets/typed_sheets.h"
 
 namespace {
@@ -17,8 +18,10 @@ TypedSheetPage variantSheet(const TypedSetPage& page, int i, const char* name, c
 {
     const TypedSetContent& c = *page.content;
     bool directed = page.request->kind == graphDirected;
-    return {{page.withAnswers, name, heading}, &c.variants[i].graph, &c.layouts[i],
-            directed ? &c.directed[i] : nullptr, directed ? nullptr : &c.trees[i]};
+    SheetOptions options = {page.withAnswers, name, heading};
+    options.drawing = drawnOnWorksheet(page.request->drawing, page.request->kind);
+    return {options, &c.variants[i].graph, &c.layouts[i], directed ? &c.directed[i] : nullptr,
+            directed ? nullptr : &c.trees[i]};
 }
 
 } // namespace

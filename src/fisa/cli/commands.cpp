@@ -14,13 +14,13 @@ namespace {
 const FisaCommand commands[] = {
     {nullptr,
      "[--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L] [--de-la X --la Y] "
-     "[--varf V] [--radacina R] GRAF [FISA.html]",
+     "[--varf V] [--radacina R] [--desen D] GRAF [FISA.html]",
      sheetOptions, &sheetOptionCount, writeSheetLimits, runSheets},
     {"--json", "--json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V] [--radacina R] GRAF",
      sheetOptions, &sheetOptionCount, nullptr, runJson},
     {"--clasa",
      "--clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S] [--prim-varf P] "
-     "[--sectiuni L] FOLDER",
+     "[--sectiuni L] [--desen D] FOLDER",
      classSetOptions, &classSetOptionCount, writeClassSetLimits, runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", taskOptions, &taskOptionCount, nullptr,
      runTaskCheck},

@@ -48,6 +48,7 @@ const char sheetStyle[] =
     ".matrice.gol td{width:4.5mm;height:4.5mm}\n"
     ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}.alaturi .muchii{columns:2}\n"
     ".raspuns{font-weight:bold}\n"
+    ".cadru{border:1px solid #000;margin:0 0 4mm;box-sizing:border-box}\n"
     ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}"
     ".alaturi .linie{width:30mm}\n"
     ".linie.scurta{width:25mm}\n"
@@ -353,13 +354,15 @@ const char* sheetWords(const SheetOptions& options)
 }
 
 void writeSheetHeading(std::FILE* file, const SheetOptions& options, const char* kindWords,
-                       int pictureHeight, void (*picture)(std::FILE* file, const void* context),
-                       const void* context)
+                       const GivenGraph& given)
 {
-    const int title = 90, variantLine = 70, nameLines = 80;
+    const int title = 90, variantLine = 70, nameLines = 80, caption = 60;
+    bool drawn = options.withAnswers || options.drawing;
+    int statement = given.statement != nullptr ? paragraphHeight(given.statement, 0) : 0;
     writeHtml(file, "<section class=\"graf\">\n");
     startBlock(file, options, title + (options.variant != nullptr ? variantLine : 0) +
-                                  (options.withAnswers ? 0 : nameLines) + pictureHeight);
+                                  (options.withAnswers ? 0 : nameLines) + statement +
+                                  given.pictureHeight + (drawn ? 0 : caption));
     if (options.variant != nullptr)
         writeHtml(file, "<h1>%s</h1>\n<p>%s%s%s</p>\n", options.variant, sheetWords(options),
                   kindWords, options.graphName);
@@ -367,7 +370,17 @@ void writeSheetHeading(std::FILE* file, const SheetOptions& options, const char*
         writeHtml(file, "<h1>%s%s%s</h1>\n", sheetWords(options), kindWords, options.graphName);
     if (!options.withAnswers)
         writeNameLines(file);
-    picture(file, context);
+    if (given.statement != nullptr)
+        writeHtml(file, "<p class=\"enunt\">%s</p>\n", given.statement);
+    if (drawn) {
+        given.picture(file, given.context);
+    } else {
+        char height[32];
+        std::snprintf(height, sizeof height, "%d.%dmm", given.pictureHeight / 10,
+                      given.pictureHeight % 10);
+        writeHtml(file, "<p>%s</p>\n<div class=\"cadru\" style=\"height:%s\"></div>\n",
+                  given.frameCaption, height);
+    }
     writeSectionEnd(file);
 }
 

@@ -28,6 +28,9 @@ struct SheetOptions {
     const char* variant;   // nullptr, or the heading of one variant of a class set
     unsigned sections = ~0u;     // the sections chosen, as their sheet's bits
     PageLayout* pages = nullptr; // a worksheet's pages as laid out (beginSheet)
+    bool drawing = true;         // the worksheet shows the drawing; false: it gives the graph
+                                 // in writing only, with a frame to draw it in (an answer key
+                                 // always shows the drawing)
 };
 
 // The page's own style rules (A4, tables, pictures, lines to write on), after the print style
@@ -51,12 +54,22 @@ void endSheet(std::FILE* file, const SheetOptions& options);
 // A worksheet laid out in pages ends on an even page.
 void writeBlankPageToEven(std::FILE* file, const SheetOptions& options);
 
+// What a sheet's heading gives of its graph: the graph in writing, as the exam gives it (or
+// nullptr), and the drawing, pictureHeight high, that picture() draws; a worksheet without the
+// drawing has in its place an empty frame as high, under frameCaption, to draw the graph in.
+struct GivenGraph {
+    const char* statement;
+    int pictureHeight;
+    void (*picture)(std::FILE* file, const void* context);
+    const void* context;
+    const char* frameCaption;
+};
+
 // The first block of a sheet: the variant or the sheet's words with the kind of graph and its
 // file's name ("Rezolvare: " "graful din fișierul " "graf.in"), the lines for the student's
-// name on a worksheet, then the picture, pictureHeight high, that picture() draws.
+// name on a worksheet, then the graph given.
 void writeSheetHeading(std::FILE* file, const SheetOptions& options, const char* kindWords,
-                       int pictureHeight, void (*picture)(std::FILE* file, const void* context),
-                       const void* context);
+                       const GivenGraph& given);
 
 // "Rezolvare: " or "Fișă de lucru: ".
 const char* sheetWords(const SheetOptions& options);

@@ -50,7 +50,8 @@ void writeGraphSection(std::FILE* file, const SheetOptions& options, const Graph
         picture = figureHeight(g, "mediu") > column ? figureHeight(g, "mediu") : column;
     }
     GraphPicture drawn = {&options, &a, degreesBeside};
-    writeSheetHeading(file, options, undirectedKindWords, picture, drawGraphPicture, &drawn);
+    GivenGraph given = {nullptr, picture, drawGraphPicture, &drawn, "Desenați graful:"};
+    writeSheetHeading(file, options, undirectedKindWords, given);
 }
 
 const char* const sectionNames[] = {"grade",   "reprezentare", "conexitate", "parcurgeri",
@@ -129,7 +130,7 @@ void writeSheetAs(std::FILE* file, const SheetOptions& given, const GraphAnswers
 void writeSheet(std::FILE* file, const SheetOptions& given, const GraphAnswers& answers)
 {
     // A small graph's worksheet is made compact only when that saves paper.
-    bool compact = degreesBesidePicture(given, answers);
+    bool compact = given.drawing && degreesBesidePicture(given, answers);
     PageLayout layout;
     if (compact) {
         PageLayout full, small;

@@ -39,11 +39,29 @@ struct CommandLine {
     int from, to;         // a directed graph's path question; 0: the sheet chooses
     int vertex;           // a tree's vertex asked about; 0: the sheet chooses
     int newRoot;          // a tree's other root; 0: the sheet chooses
+    int drawing;          // 1 the worksheet shows the drawing, 0 it does not, -1 the kind's
+                          // own way (a tree given in writing, the other graphs drawn)
     const char* graphFile;
     const char* pageFile; // nullptr: beside the graph file
 };
 
 } // namespace
+
+bool readDrawingOption(const char* value, int& drawing)
+{
+    bool yes = value != nullptr && std::strcmp(value, "da") == 0;
+    if (!yes && (value == nullptr || std::strcmp(value, "nu") != 0)) {
+        usageError("--desen cere da sau nu");
+        return false;
+    }
+    drawing = yes ? 1 : 0;
+    return true;
+}
+
+bool drawnOnWorksheet(int drawing, GraphKind kind)
+{
+    return drawing >= 0 ? drawing == 1 : kind != graphTree;
+}
 
 bool readSectionsOption(const char* value, unsigned& sections)
 {
@@ -62,9 +80,14 @@ bool readSections(const char* value, void* context)
     return readSectionsOption(value, ((CommandLine*)context)->sections);
 }
 
+bool readDrawing(const char* value, void* context)
+{
+    return readDrawingOption(value, ((CommandLine*)context)->drawing);
+}
+
 // The options of the sheets and of --json, in the order of the table below.
 enum SheetOption { optKey, optWorksheet, optJson, optStart, optPrim, optFrom, optTo, optVertex,
-                   optNewRoot, optSections, optionCount };
+                   optNewRoot, optSections, optDrawing, optionCount };
 
 } // namespace
 
@@ -79,6 +102,7 @@ const OptionRow sheetOptions[optionCount] = {
     {"--varf", numberValue, 1, maxVertices, nullptr},
     {"--radacina", numberValue, 1, maxVertices, nullptr},
     {"--sectiuni", wordValue, 0, 0, readSections},
+    {"--desen", wordValue, 0, 0, readDrawing},
 };
 const int sheetOptionCount = optionCount;
 
@@ -88,7 +112,7 @@ namespace {
 // the page.
 bool readWords(int argc, char** argv, CommandLine& line)
 {
-    line = {false, false, false, 0, 0, allSections, 0, 0, 0, 0, nullptr, nullptr};
+    line = {false, false, false, 0, 0, allSections, 0, 0, 0, 0, -1, nullptr, nullptr};
     CommandWords words;
     const OperandRule operands = {2, "un nume de fisier nu poate fi gol", "\"%s\" este in plus"};
     if (!readCommandWords(argc, argv, nullptr, sheetOptions, sheetOptionCount, operands, &line,
@@ -141,8 +165,8 @@ bool readJsonLine(int argc, char** argv, CommandLine& line)
         usageError("--json scrie pe iesirea standard: \"%s\" este in plus", line.pageFile);
         return false;
     }
-    if (line.sections != allSections) {
-        usageError("--json scrie toate raspunsurile: fara --sectiuni");
+    if (line.sections != allSections || line.drawing >= 0) {
+        usageError("--json scrie toate raspunsurile: fara --sectiuni si --desen");
         return false;
     }
     return true;
@@ -252,6 +276,7 @@ bool writeSheetFile(const CommandLine& line, const AnsweredGraph& read, bool wit
         return false;
     }
     SheetOptions options = {withAnswers, baseName(line.graphFile), nullptr, line.sections};
+    options.drawing = drawnOnWorksheet(line.drawing, read.typed.kind);
     SheetPage page = {options, &read.undirected};
     TypedSheetPage typedPage = {options, &read.typed, &read.layout,
                                 read.typed.kind == graphDirected ? &read.directed : nullptr,
@@ -340,4 +365,6 @@ void writeSheetLimits(std::FILE* out)
                       " le alege fisa)\n");
     std::fprintf(out, "  V, R: varful despre care se intreaba si noua radacina, intr-un arbore"
                       " (implicit le alege fisa)\n");
+    std::fprintf(out, "  D: da sau nu, daca fisa de lucru arata desenul grafului (implicit da; "
+                      "pentru un arbore nu: se da vectorul de tati, iar elevul il deseneaza)\n");
 }

@@ -3,24 +3,22 @@
 // root and the father vector for another root.
 #include "fisa/sheets/typed_sheets.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "fisa/output/html_writer.h"
 #include "text/numerals.h"
 
 namespace {
 
-void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+// The root and the leaves, found from the father vector the sheet gives.
+void writeRootAndLeaves(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
     const int n = t.vertexCount;
-    const char intro[] = "Vectorul de tați: sub fiecare vârf, tatăl lui; sub rădăcină, 0.";
-    const char root[] = "Rădăcina arborelui:";
-    const char leaves[] = "Frunzele (vârfurile fără fii):";
-    const char* const headings[] = {"Tatăl"};
-    writeSectionStart(file, options, "tati", "Vectorul de tați",
-                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1, headings) +
-                          questionHeight(root) + vertexAnswerHeight(n, leaves));
-    writeHtml(file, "<p>%s</p>\n", intro);
-    const int* const values[] = {t.father};
-    writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
+    const char root[] = "Rădăcina arborelui (vârful al cărui tată este 0):";
+    const char leaves[] = "Frunzele (vârfurile care nu sunt tatăl niciunui vârf):";
+    writeSectionStart(file, options, "radacina", "Rădăcina și frunzele",
+                      questionHeight(root) + vertexAnswerHeight(n, leaves));
     AnswerText answer;
     clearAnswer(answer);
     appendAnswer(answer, "%d", t.root);
@@ -31,10 +29,41 @@ void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswer
     writeSectionEnd(file);
 }
 
+// The father vector, written from the drawing the sheet gives.
+void writeFathers(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const int n = t.vertexCount;
+    const char intro[] = "Scrieți vectorul de tați al arborelui desenat: sub fiecare vârf, tatăl "
+                         "lui; sub rădăcină, 0.";
+    const char* const headings[] = {"Tatăl"};
+    writeSectionStart(file, options, "tati", "Vectorul de tați",
+                      paragraphHeight(intro, 0) + vertexTableHeight(n, 1, headings));
+    writeHtml(file, "<p>%s</p>\n", intro);
+    const int* const values[] = {t.father};
+    writeVertexTable(file, options, firstVertices(n), n, 1, headings, values);
+    writeSectionEnd(file);
+}
+
 void listSons(const void* answers, int k, AnswerText& text)
 {
     const TreeAnswers& t = *(const TreeAnswers*)answers;
     appendVertexList(text, t.sons[k], t.sonCount[k], "niciun fiu");
+}
+
+// The adjacency matrix of the tree's edges, in a block of its own.
+void writeTreeMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
+                               "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
+                               "(unul este tatăl celuilalt), altfel 0.";
+    unsigned char edges[vertexSlots][vertexSlots];
+    treeAdjacency(t, edges);
+    Matrix adjacency = zeroOneMatrix(options, t.vertexCount, edges);
+    LongContent matrix = matrixContent(adjacency);
+    endBlock(file);
+    startBlock(file, options, firstLongRows(options, paragraphHeight(matrixIntro, 0), matrix));
+    writeHtml(file, "<p>%s</p>\n", matrixIntro);
+    writeLongContent(file, options, matrix);
 }
 
 void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
@@ -49,17 +78,15 @@ void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const Tree
                           headingHeight);
     writeHtml(file, "<p>%s</p>\n", intro);
     writeLongContent(file, options, lists);
-    const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
-                               "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
-                               "(unul este tatăl celuilalt), altfel 0.";
-    unsigned char edges[vertexSlots][vertexSlots];
-    treeAdjacency(t, edges);
-    Matrix adjacency = zeroOneMatrix(options, n, edges);
-    LongContent matrix = matrixContent(adjacency);
-    endBlock(file);
-    startBlock(file, options, firstLongRows(options, paragraphHeight(matrixIntro, 0), matrix));
-    writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    writeLongContent(file, options, matrix);
+    writeTreeMatrix(file, options, t);
+    writeSectionEnd(file);
+}
+
+// The matrix alone, when the drawing gives the sons.
+void writeMatrixOnly(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+{
+    writeSectionStart(file, options, "reprezentare", "Matricea de adiacență", 0);
+    writeTreeMatrix(file, options, t);
     writeSectionEnd(file);
 }
 
@@ -169,10 +196,50 @@ void writeNewRoot(std::FILE* file, const SheetOptions& options, const TreeAnswer
 
 void writeTreeSections(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
-    writeFathers(file, options, t);
+    // Given its drawing, the student writes the tree's vectors and matrix; given its father
+    // vector, the student finds in it all that a drawing would show.
+    if (options.drawing) {
+        writeFathers(file, options, t);
+        writeMatrixOnly(file, options, t);
+        writeNewRoot(file, options, t);
+        return;
+    }
+    writeRootAndLeaves(file, options, t);
     writeSonsAndMatrix(file, options, t);
     writeLevels(file, options, t);
     writeRelatives(file, options, t);
     writeLongestChain(file, options, t);
     writeNewRoot(file, options, t);
+}
+
+void treeStatement(const TypedGraph& typed, char* text, int size)
+{
+    const int n = typed.vertexCount;
+    int used = std::snprintf(text, (size_t)size, "Un arbore cu rădăcină are %s, numerotate de "
+                             "la 1 la %d, ", counted(n, vertexNoun), n);
+    if (typed.typedAsEdges) {
+        // Its edges [a,b], a < b, in increasing order, as the exam lists them.
+        Edge edges[maxVertices];
+        int count = 0;
+        for (int i = 0; i < typed.arcCount; i++) {
+            int a = typed.arcs[i].u, b = typed.arcs[i].v;
+            edges[count++] = {a < b ? a : b, a < b ? b : a, 0};
+        }
+        std::sort(edges, edges + count, [](const Edge& x, const Edge& y) {
+            return x.u != y.u ? x.u < y.u : x.v < y.v;
+        });
+        used += std::snprintf(text + used, (size_t)(size - used), "muchiile ");
+        for (int i = 0; i < count && used < size; i++)
+            used += std::snprintf(text + used, (size_t)(size - used), i == 0 ? "[%d,%d]" : ", [%d,%d]",
+                                  edges[i].u, edges[i].v);
+        if (used < size)
+            std::snprintf(text + used, (size_t)(size - used), " și rădăcina %d.", typed.root);
+        return;
+    }
+    used += std::snprintf(text + used, (size_t)(size - used), "și vectorul de tați (");
+    for (int k = 1; k <= n && used < size; k++)
+        used += std::snprintf(text + used, (size_t)(size - used), k == 1 ? "%d" : ",%d",
+                              typed.father[k]);
+    if (used < size)
+        std::snprintf(text + used, (size_t)(size - used), ").");
 }

@@ -26,8 +26,16 @@ void writeTypedSheet(std::FILE* file, const TypedSheetPage& page)
     SheetOptions options = page.options;
     PageLayout layout;
     beginSheet(file, options, layout, false);
-    writeSheetHeading(file, options, kindWords(*page.typed), typedFigureHeight(*page.layout),
-                      drawTypedPicture, &page);
+    bool tree = page.typed->kind == graphTree;
+    char statement[treeStatementSize];
+    if (tree)
+        treeStatement(*page.typed, statement, sizeof statement);
+    // A tree is given in writing unless the worksheet shows its drawing instead.
+    GivenGraph given = {tree && !options.drawing ? statement : nullptr,
+                        typedFigureHeight(*page.layout), drawTypedPicture, &page,
+                        tree ? "Desenați arborele, cu rădăcina sus și fiii fiecărui vârf sub el:"
+                             : "Desenați graful:"};
+    writeSheetHeading(file, options, kindWords(*page.typed), given);
     if (page.directed != nullptr)
         writeDirectedSections(file, options, *page.directed);
     else

@@ -32,6 +32,12 @@ bool writeTypedSheetPage(std::FILE* file, const void* page);
 // numbered as the variants' headings ("07").
 void writeTypedClassSummary(std::FILE* file, const TypedSheetPage* pages, int count);
 
+// A tree in writing, as the exam gives it: its father vector, or its edges and root when it was
+// typed so ("Un arbore cu rădăcină are 8 vârfuri, numerotate de la 1 la 8, și vectorul de tați
+// (6,5,5,2,0,3,3,3)."). Room for the largest tree: treeStatementSize bytes.
+const int treeStatementSize = 1024;
+void treeStatement(const TypedGraph& typed, char* text, int size);
+
 // The sections of each kind.
 void writeDirectedSections(std::FILE* file, const SheetOptions& options, const DirectedAnswers& a);
 void writeTreeSections(std::FILE* file, const SheetOptions& options, const TreeAnswers& t);

@@ -21,7 +21,13 @@ void appendComponents(AnswerText& text, const DirectedAnswers& a)
 
 void writeDirectedLine(std::FILE* file, const char* number, const DirectedAnswers& a)
 {
-    AnswerText degrees, bf, df, path, components, circuit;
+    AnswerText arcs, degrees, bf, df, path, components, circuit;
+    clearAnswer(arcs);
+    for (int i = 0; i < a.arcCount; i++) {
+        char pair[32];
+        appendAnswer(arcs, i == 0 ? "%s" : " %s",
+                     pairText(true, a.arcs[i].u, a.arcs[i].v, pair, sizeof pair));
+    }
     clearAnswer(degrees);
     for (int k = 1; k <= a.vertexCount; k++)
         appendAnswer(degrees, k == 1 ? "%d:%d/%d" : ", %d:%d/%d", k, a.inDegree[k], a.outDegree[k]);
@@ -44,13 +50,18 @@ void writeDirectedLine(std::FILE* file, const char* number, const DirectedAnswer
                                           a.circuitCount);
     appendAnswer(circuit, "; max %d", a.longestCircuit);
     writeHtml(file, "<tr><td>%s</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td>"
-                    "<td>%s</td></tr>\n",
-              number, degrees.text, bf.text, df.text, path.text, components.text, circuit.text);
+                    "<td>%s</td><td>%s</td></tr>\n",
+              number, arcs.text, degrees.text, bf.text, df.text, path.text, components.text,
+              circuit.text);
 }
 
 void writeTreeLine(std::FILE* file, const char* number, const TreeAnswers& t)
 {
-    AnswerText leaves, levels, relatives, chain, fathers;
+    AnswerText vector, leaves, levels, relatives, chain, fathers;
+    clearAnswer(vector);
+    for (int k = 1; k <= t.vertexCount; k++)
+        appendAnswer(vector, k == 1 ? "(%d" : ",%d", t.father[k]);
+    appendAnswer(vector, ")");
     clearAnswer(leaves);
     appendVertexList(leaves, t.leaves, t.leafCount, "");
     clearAnswer(levels);
@@ -76,9 +87,10 @@ void writeTreeLine(std::FILE* file, const char* number, const TreeAnswers& t)
     appendAnswer(fathers, "%d:", t.newRoot);
     for (int k = 1; k <= t.vertexCount; k++)
         appendAnswer(fathers, " %d", t.newFather[k]);
-    writeHtml(file, "<tr><td>%s</td><td>%d</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td>"
-                    "<td>%s</td></tr>\n",
-              number, t.root, leaves.text, levels.text, relatives.text, chain.text, fathers.text);
+    writeHtml(file, "<tr><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td><td>%s</td>"
+                    "<td>%s</td><td>%s</td></tr>\n",
+              number, vector.text, t.root, leaves.text, levels.text, relatives.text, chain.text,
+              fathers.text);
 }
 
 } // namespace
@@ -89,21 +101,23 @@ void writeTypedClassSummary(std::FILE* file, const TypedSheetPage* pages, int co
     writeHtml(file, "<section class=\"rezumat-clasa\">\n<h1>%s</h1>\n<p>%s</p>\n",
               "Rezumatul variantelor",
               directed ? "Un rând pentru fiecare variantă; răspunsurile pe larg urmează, varianta "
-                         "cu varianta. Gradele: vârf:interior/exterior; Drum: de la, la și un "
+                         "cu varianta. Arcele grafului; Gradele: vârf:interior/exterior; Drum: de la, la și un "
                          "drum elementar; Componente: componentele tare conexe și arcele de "
                          "adăugat; Circuit: unul și lungimea celui mai lung."
                        : "Un rând pentru fiecare variantă; răspunsurile pe larg urmează, varianta "
-                         "cu varianta. Niveluri: înălțimea, apoi vârfurile fiecărui nivel; Rude: "
+                         "cu varianta. Tați: vectorul de tați; Niveluri: înălțimea, apoi vârfurile fiecărui nivel; Rude: "
                          "vârful, ascendenții / descendenții / frații lui; Rădăcina nouă: vârful, "
                          "apoi vectorul de tați.");
     if (directed)
         writeHtml(file, "<table class=\"rezumat\">\n<thead><tr><th>%s</th><th>%s</th><th>%s</th>"
-                        "<th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr></thead>\n<tbody>\n",
-                  "Var.", "Gradele", "BF", "DF", "Drum", "Componente", "Circuit");
+                        "<th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr></thead>\n"
+                        "<tbody>\n",
+                  "Var.", "Arce", "Gradele", "BF", "DF", "Drum", "Componente", "Circuit");
     else
         writeHtml(file, "<table class=\"rezumat\">\n<thead><tr><th>%s</th><th>%s</th><th>%s</th>"
-                        "<th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr></thead>\n<tbody>\n",
-                  "Var.", "Rădăcina", "Frunze", "Niveluri", "Rude", "Lanț maxim",
+                        "<th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr></thead>\n"
+                        "<tbody>\n",
+                  "Var.", "Tați", "Rădăcina", "Frunze", "Niveluri", "Rude", "Lanț maxim",
                   "Rădăcina nouă");
     for (int i = 0; i < count; i++) {
         AnswerText number;
