@@ -119,6 +119,10 @@ bool keepsDirectedRules(const TypedGraph& g, const TypedSetShape& shape, PathKin
     computeDirectedAnswers(a, g, 1, 0, 0);
     if (a.componentCount != shape.components || a.circuitCount == 0)
         return false;
+    // Traversals from vertex 1 worth doing: half the vertices or more, in two different orders.
+    if (2 * a.bfsCount < g.vertexCount ||
+        std::equal(a.bfsOrder, a.bfsOrder + a.bfsCount, a.dfsOrder))
+        return false;
     bool balanced = false;
     for (int k = 1; k <= g.vertexCount; k++) {
         if (a.inDegree[k] + a.outDegree[k] == 0)
@@ -164,22 +168,69 @@ bool keepsTreeRules(const TypedGraph& g, TypedSetShape& shape, TreeAnswers& t)
     return true;
 }
 
-// Draws variant i; returns the graphs drawn, 0 when none kept the rules within the limit.
+// A directed graph's component sizes, largest first, as the digits of one number in base 16.
+long long componentSizes(const DirectedAnswers& a)
+{
+    int sizes[4] = {};
+    for (int k = 1; k <= a.vertexCount; k++)
+        sizes[a.componentOf[k] <= 3 ? a.componentOf[k] : 0]++;
+    std::sort(sizes + 1, sizes + 4);
+    return sizes[3] * 256 + sizes[2] * 16 + sizes[1];
+}
+
+// A tree's vertices per level, as the digits of one number in base 16.
+long long levelShape(const TreeAnswers& t)
+{
+    long long shape = 0;
+    for (int level = 0; level <= t.height; level++) {
+        int on = 0;
+        for (int k = 1; k <= t.vertexCount; k++)
+            on += t.level[k] == level;
+        shape = shape * 16 + on;
+    }
+    return shape;
+}
+
+// Whether more than most variants before i share the value.
+bool tooCommon(const TypedVariant* variants, int i, long long shape, int arcsToAdd, int most,
+               bool byArcs)
+{
+    int same = 0;
+    for (int j = 0; j < i; j++)
+        same += byArcs ? variants[j].arcsToAdd == arcsToAdd : variants[j].shape == shape;
+    return same >= most;
+}
+
+// Draws variant i of count; returns the graphs drawn, 0 when none kept the rules within the
+// limit. Where the answers to spread run short, the caps are raised, so that a size with few
+// shapes still gets its set.
 int drawVariant(std::mt19937& random, TypedSetShape& shape, PathKind path, TypedVariant* variants,
-                int i)
+                int i, int count)
 {
     static DirectedAnswers directed;
     static TreeAnswers tree;
     TypedVariant& v = variants[i];
+    bool varied = count >= variedSetSize;
     for (int draws = 1; draws <= drawsPerVariant; draws++) {
+        // The caps on a shared answer, doubled every 2000 graphs that miss them.
+        int doubled = draws / 2000 < 6 ? draws / 2000 : 6;
+        int half = (count + 1) / 2 << doubled, fifth = (count + 4) / 5 << doubled;
         bool kept;
         if (shape.kind == graphDirected) {
             kept = drawDigraph(random, shape.vertices, shape.arcs, shape.components, v.graph) &&
                    keepsDirectedRules(v.graph, shape, path, v.pathTo, directed);
+            v.shape = kept ? componentSizes(directed) : 0;
+            v.arcsToAdd = kept ? directed.arcsToStrong : 0;
+            kept = kept && !(varied && tooCommon(variants, i, v.shape, 0, half, false)) &&
+                   !(varied && shape.components == 3 &&
+                     tooCommon(variants, i, 0, v.arcsToAdd, half, true));
         } else {
             drawTree(random, shape.vertices, v.graph);
             v.pathTo = 0;
             kept = keepsTreeRules(v.graph, shape, tree);
+            v.shape = kept ? levelShape(tree) : 0;
+            v.arcsToAdd = 0;
+            kept = kept && !(varied && tooCommon(variants, i, v.shape, 0, fifth, false));
         }
         for (int j = 0; kept && j < i; j++)
             kept = !sameArcs(variants[j].graph, v.graph);
@@ -191,6 +242,49 @@ int drawVariant(std::mt19937& random, TypedSetShape& shape, PathKind path, Typed
 
 } // namespace
 
+namespace {
+
+// The height and leaves of a tree set: those with the most shapes of levels among trees drawn
+// by the rules (the first found of the most), so that the variants can differ in their levels
+// while they share their height and leaves.
+void chooseTreeShape(std::mt19937& random, TypedSetShape& shape)
+{
+    const int samples = 3000, mostKept = 64;
+    struct Kept {
+        int height, leaves;
+        long long levels;
+    };
+    static Kept kept[mostKept];
+    static TypedGraph g;
+    static TreeAnswers t;
+    int keptCount = 0, bestShapes = 0;
+    for (int i = 0; i < samples; i++) {
+        drawTree(random, shape.vertices, g);
+        TypedSetShape any = shape;
+        any.height = any.leaves = 0; // every height and count of leaves
+        if (!keepsTreeRules(g, any, t))
+            continue;
+        long long levels = levelShape(t);
+        int shapes = 1;
+        bool known = false;
+        for (int j = 0; j < keptCount; j++) {
+            bool same = kept[j].height == t.height && kept[j].leaves == t.leafCount;
+            known = known || (same && kept[j].levels == levels);
+            shapes += same;
+        }
+        if (known || keptCount == mostKept)
+            continue;
+        kept[keptCount++] = {t.height, t.leafCount, levels};
+        if (shapes > bestShapes) {
+            bestShapes = shapes;
+            shape.height = t.height;
+            shape.leaves = t.leafCount;
+        }
+    }
+}
+
+} // namespace
+
 long long drawTypedClassSet(std::mt19937& random, GraphKind kind, int count, int minVertices,
                             int maxVertices, TypedSetShape& shape, TypedVariant* variants)
 {
@@ -198,6 +292,8 @@ long long drawTypedClassSet(std::mt19937& random, GraphKind kind, int count, int
     if (kind == graphDirected) {
         shape.arcs = drawBetween(random, shape.vertices + 1, shape.vertices + 4);
         shape.components = drawBetween(random, 2, 3);
+    } else if (count >= variedSetSize) {
+        chooseTreeShape(random, shape);
     }
     // Half the variants of a varied set with a path, half without, shuffled.
     int paths[mostSetVariants];
@@ -206,7 +302,7 @@ long long drawTypedClassSet(std::mt19937& random, GraphKind kind, int count, int
     shuffleInts(random, paths, count);
     long long draws = 0;
     for (int i = 0; i < count; i++) {
-        int taken = drawVariant(random, shape, (PathKind)paths[i], variants, i);
+        int taken = drawVariant(random, shape, (PathKind)paths[i], variants, i, count);
         if (taken == 0)
             return 0;
         draws += taken;

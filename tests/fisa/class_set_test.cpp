@@ -3,6 +3,8 @@
 // which shares nothing with the generator's own checks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +31,7 @@ namespace {
 
 const char usageStart[] =
     "           grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S]"
-    " [--prim-varf P] [--sectiuni L] FOLDER\n";
+    " [--prim-varf P] [--sectiuni L] [--desen D] FOLDER\n";
 
 struct Point {
     long long x, y;
@@ -872,6 +874,67 @@ std::vector<std::vector<bool>> reachOf(const TypedGraph& g)
     return reach;
 }
 
+// The traversals from vertex 1 along the arcs, successors taken in increasing order.
+void traversalsFromOne(const TypedGraph& g, std::vector<int>& bf, std::vector<int>& df)
+{
+    int n = g.vertexCount;
+    std::vector<std::vector<bool>> arc(n + 1, std::vector<bool>(n + 1, false));
+    for (int i = 0; i < g.arcCount; i++)
+        arc[g.arcs[i].u][g.arcs[i].v] = true;
+    std::vector<bool> seen(n + 1, false);
+    bf = {1};
+    seen[1] = true;
+    for (size_t at = 0; at < bf.size(); at++)
+        for (int v = 1; v <= n; v++)
+            if (arc[bf[at]][v] && !seen[v]) {
+                seen[v] = true;
+                bf.push_back(v);
+            }
+    std::vector<bool> visited(n + 1, false);
+    std::function<void(int)> visit = [&](int u) {
+        visited[u] = true;
+        df.push_back(u);
+        for (int v = 1; v <= n; v++)
+            if (arc[u][v] && !visited[v])
+                visit(v);
+    };
+    df.clear();
+    visit(1);
+}
+
+// The sizes of the strongly connected components, largest first, and the fewest arcs that
+// make the graph strongly connected: the larger of the counts of components no arc enters and
+// of components no arc leaves.
+void componentAnswers(const TypedGraph& g, std::vector<int>& sizes, int& arcsToAdd)
+{
+    std::vector<std::vector<bool>> reach = reachOf(g);
+    int n = g.vertexCount;
+    std::vector<int> leader(n + 1, 0);
+    for (int k = 1; k <= n; k++) {
+        leader[k] = k;
+        for (int j = 1; j < k && leader[k] == k; j++)
+            if (reach[k][j] && reach[j][k])
+                leader[k] = leader[j];
+    }
+    std::map<int, int> size;
+    std::set<int> entered, left;
+    for (int k = 1; k <= n; k++)
+        size[leader[k]]++;
+    for (int i = 0; i < g.arcCount; i++) {
+        int a = leader[g.arcs[i].u], b = leader[g.arcs[i].v];
+        if (a != b) {
+            left.insert(a);
+            entered.insert(b);
+        }
+    }
+    sizes.clear();
+    for (const auto& component : size)
+        sizes.push_back(component.second);
+    std::sort(sizes.rbegin(), sizes.rend());
+    int sources = (int)size.size() - (int)entered.size(), sinks = (int)size.size() - (int)left.size();
+    arcsToAdd = size.size() == 1 ? 0 : std::max(sources, sinks);
+}
+
 // The rules of a directed variant, or what broke; components receives their count.
 std::string brokenDirectedRule(const TypedGraph& g, int& components)
 {
@@ -900,6 +963,12 @@ std::string brokenDirectedRule(const TypedGraph& g, int& components)
         return "no circuit";
     if (!balanced)
         return "no vertex of equal in and out degree";
+    std::vector<int> bf, df;
+    traversalsFromOne(g, bf, df);
+    if (2 * (int)bf.size() < n)
+        return "vertex 1 reaches fewer than half the vertices";
+    if (bf == df)
+        return "the same breadth-first and depth-first orders";
     return "";
 }
 
@@ -936,14 +1005,18 @@ std::string brokenTreeRule(const TypedGraph& g, int& height, int& leaves)
 
 // Sets of directed graphs and of trees, every variant read back from its description and
 // checked by the code above: the rules, one size for the whole set, no two alike; in a
-// directed set the path question has both answers, each in at least a quarter of the set.
+// directed set the path question has both answers, each in half the set, and no sizes of the
+// components nor (with three components) count of arcs to add stand in more than half; a
+// tree set has five shapes of levels or more.
 TEST(ClassSet, DirectedAndTreeSetsKeepTheirRulesReadBackFromTheirFiles)
 {
     for (const std::string kind : {"orientat", "arbore"}) {
-        for (const char* seed : {"11", "12"}) {
+        for (const char* seed : {"11", "12", "2718"}) {
             SCOPED_TRACE(kind + " seed " + seed);
             TempFolder folder;
-            const int count = 12;
+            const int count = 30;
+            std::map<std::vector<int>, int> sizesSeen, levelsSeen;
+            std::map<int, int> arcsToAddSeen;
             ToolRun run = runFisa({"--clasa", std::to_string(count), "--tip", kind, "--samanta",
                                    seed, "clasa"});
             ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -961,7 +1034,7 @@ TEST(ClassSet, DirectedAndTreeSetsKeepTheirRulesReadBackFromTheirFiles)
                 EXPECT_EQ(g.kind, kind == "orientat" ? graphDirected : graphTree);
                 std::vector<int> arcs;
                 for (int a = 0; a < g.arcCount; a++)
-                    arcs.insert(arcs.end(), {g.arcs[a].u, g.arcs[a].v});
+                    arcs.push_back(g.arcs[a].u * 100 + g.arcs[a].v);
                 std::sort(arcs.begin(), arcs.end());
                 EXPECT_TRUE(seen.insert(arcs).second) << "the same graph as an earlier variant";
                 int a = 0, b = 0;
@@ -969,6 +1042,23 @@ TEST(ClassSet, DirectedAndTreeSetsKeepTheirRulesReadBackFromTheirFiles)
                                                         : brokenTreeRule(g, a, b);
                 EXPECT_EQ(broken, "");
                 shapes.insert({g.vertexCount, g.arcCount, a, b});
+                if (kind == "orientat") {
+                    std::vector<int> sizes;
+                    int arcsToAdd;
+                    componentAnswers(g, sizes, arcsToAdd);
+                    sizesSeen[sizes]++;
+                    if (a == 3)
+                        arcsToAddSeen[arcsToAdd]++;
+                } else {
+                    std::vector<int> perLevel(g.vertexCount, 0);
+                    for (int k = 1; k <= g.vertexCount; k++) {
+                        int level = 0;
+                        for (int up = g.father[k]; up != 0; up = g.father[up])
+                            level++;
+                        perLevel[level]++;
+                    }
+                    levelsSeen[perLevel]++;
+                }
                 EXPECT_GE(g.vertexCount, 6);
                 EXPECT_LE(g.vertexCount, 9);
             }
@@ -978,8 +1068,19 @@ TEST(ClassSet, DirectedAndTreeSetsKeepTheirRulesReadBackFromTheirFiles)
                 for (size_t at = 0; (at = json.find("\"drum\":", at)) != std::string::npos; at++)
                     (json.compare(at + 7, 4, "null") == 0 ? none : found)++;
                 EXPECT_EQ(none + found, count);
-                EXPECT_GE(none, count / 4);
-                EXPECT_GE(found, count / 4);
+                EXPECT_EQ(none, count / 2);
+                EXPECT_EQ(found, count / 2);
+                for (const auto& sizes : sizesSeen)
+                    EXPECT_LE(sizes.second, count / 2) << "one set of component sizes";
+                for (const auto& arcs : arcsToAddSeen)
+                    EXPECT_LE(arcs.second, count / 2) << arcs.first << " arcs to add";
+            } else {
+                // Trees of 5 vertices by the rules have one shape of levels for one height
+                // and count of leaves, of 6 vertices at most 3 (counted over every father
+                // vector); from 7 vertices on, 5 or more are wanted.
+                int n = (int)(*shapes.begin())[0];
+                size_t least = n <= 5 ? 1 : n == 6 ? 3 : 5;
+                EXPECT_GE(levelsSeen.size(), least) << "shapes of levels of " << n << " vertices";
             }
         }
     }

@@ -23,11 +23,11 @@ namespace {
 // The usage of every command, then the bounds of their values.
 const char usageText[] =
     "Utilizare: grafuri-fisa [--barem | --elev] [--start K] [--prim-varf P] [--sectiuni L]"
-    " [--de-la X --la Y] [--varf V] [--radacina R] GRAF [FISA.html]\n"
+    " [--de-la X --la Y] [--varf V] [--radacina R] [--desen D] GRAF [FISA.html]\n"
     "           grafuri-fisa --json [--start K] [--prim-varf P] [--de-la X --la Y] [--varf V]"
     " [--radacina R] GRAF\n"
     "           grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S]"
-    " [--prim-varf P] [--sectiuni L] FOLDER\n"
+    " [--prim-varf P] [--sectiuni L] [--desen D] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "           grafuri-fisa --grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
@@ -40,6 +40,8 @@ const char usageText[] =
     "  X, Y: intre ce varfuri se cere un drum, intr-un graf orientat (implicit le alege fisa)\n"
     "  V, R: varful despre care se intreaba si noua radacina, intr-un arbore (implicit le alege"
     " fisa)\n"
+    "  D: da sau nu, daca fisa de lucru arata desenul grafului (implicit da; pentru un arbore"
+    " nu: se da vectorul de tati, iar elevul il deseneaza)\n"
     "  T: orientat (grafuri orientate), arbore (arbori cu radacina) sau neorientat (implicit:"
     " grafuri neorientate cu costuri)\n"
     "  N: variante, de la 1 la 60; A-B: varfurile grafurilor, de la 5 la 12 (de la 7 pentru 4"
@@ -704,4 +706,71 @@ TEST(FisaPage, ChosenSectionsOnlyOnBothSheets)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "grafuri-fisa: " + row.reason);
     }
+}
+
+// A tree's worksheet gives the tree as the exam does, by its father vector (or its edges and
+// root, as typed), with a frame to draw it in and no drawing: every question is answered from
+// the vector. The answer key shows the drawing. With --desen da the drawing is given and the
+// worksheet asks the vectors and the matrix instead, nothing that the drawing shows.
+TEST(TypedSheets, ATreeIsGivenByItsVectorWithTheDrawingOnTheKey)
+{
+    TempFolder folder;
+    writeBytes("arbore.txt", "arbore 8\n6 5 5 2 0 3 3 3\n");
+    writeBytes("muchii.txt", "arbore 4\n1 2\n3 1\n4 1\nradacina 3\n");
+    ASSERT_EQ(runFisa({"arbore.txt"}).exitCode, 0);
+    std::string sheet = readBytes("arbore-elev.html"), key = readBytes("arbore-barem.html");
+    const std::string vector = "are 8 vârfuri, numerotate de la 1 la 8, și vectorul de tați "
+                               "(6,5,5,2,0,3,3,3).";
+    for (const std::string& page : {sheet, key})
+        EXPECT_NE(page.find(vector), std::string::npos);
+    EXPECT_EQ(sheet.find("<svg"), std::string::npos);
+    EXPECT_NE(sheet.find("class=\"cadru\""), std::string::npos);
+    EXPECT_NE(key.find("<svg"), std::string::npos);
+    for (const char* asked : {"Rădăcina arborelui", "Frunzele", "Înălțimea arborelui",
+                              "Ascendenții vârfului", "Cel mai lung lanț din rădăcină"})
+        EXPECT_NE(sheet.find(asked), std::string::npos) << asked;
+    EXPECT_EQ(sheet.find("Scrieți vectorul de tați"), std::string::npos);
+
+    ASSERT_EQ(runFisa({"--elev", "muchii.txt", "muchii.html"}).exitCode, 0);
+    EXPECT_NE(readBytes("muchii.html").find("are 4 vârfuri, numerotate de la 1 la 4, muchiile "
+                                            "[1,2], [1,3], [1,4] și rădăcina 3."),
+              std::string::npos);
+
+    ASSERT_EQ(runFisa({"--elev", "--desen", "da", "arbore.txt", "desen.html"}).exitCode, 0);
+    std::string drawn = readBytes("desen.html");
+    EXPECT_NE(drawn.find("<svg"), std::string::npos);
+    EXPECT_EQ(drawn.find(vector), std::string::npos);
+    EXPECT_NE(drawn.find("Scrieți vectorul de tați"), std::string::npos);
+    for (const char* shown : {"Rădăcina arborelui", "Frunzele", "Niveluri", "Ascendenții"})
+        EXPECT_EQ(drawn.find(shown), std::string::npos) << shown;
+
+    // A directed graph keeps its drawing unless told otherwise.
+    writeBytes("orientat.txt", "orientat 4\n1 2\n2 3\n3 1\n3 4\n");
+    ASSERT_EQ(runFisa({"--elev", "--desen", "nu", "orientat.txt", "o.html"}).exitCode, 0);
+    EXPECT_EQ(readBytes("o.html").find("<svg"), std::string::npos);
+    EXPECT_NE(readBytes("o.html").find("class=\"cadru\""), std::string::npos);
+    ToolRun wrong = runFisa({"--desen", "poate", "orientat.txt"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--desen cere da sau nu"), std::string::npos);
+}
+
+// An arc is written (x,y) and an edge [x,y], as the exam writes them: no arc in brackets on a
+// directed graph's sheets, its key's summary in a class set, or the reader's messages.
+TEST(TypedSheets, ArcsAreWrittenInParentheses)
+{
+    TempFolder folder;
+    writeBytes("orientat.txt", "orientat 5\n1 2\n2 3\n3 1\n3 4\n4 5\n5 4\n");
+    ASSERT_EQ(runFisa({"orientat.txt"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"--clasa", "4", "--tip", "orientat", "--samanta", "3", "set"}).exitCode, 0);
+    std::regex bracketed("\\[[0-9]+,[0-9]+\\]");
+    for (const char* name : {"orientat-barem.html", "orientat-elev.html", "set/barem.html",
+                             "set/elevi.html"}) {
+        std::string page = readBytes(name);
+        EXPECT_FALSE(std::regex_search(page, bracketed)) << name;
+        EXPECT_NE(page.find("este arc"), std::string::npos) << name;
+        EXPECT_EQ(page.find("[i,j] este arc"), std::string::npos) << name;
+    }
+    EXPECT_NE(readBytes("orientat-elev.html").find("<li>(1,2)</li>"), std::string::npos);
+    writeBytes("dublu.txt", "orientat 3\n1 2\n1 2\n");
+    EXPECT_NE(runFisa({"dublu.txt"}).err.find("arcul (1,2) se repeta"), std::string::npos);
 }
