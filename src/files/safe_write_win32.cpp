@@ -48,14 +48,14 @@ WriteProblem examineTarget(const wchar_t* target, bool mayReplace)
 }
 
 // Creates a new temporary file beside target with CREATE_NEW, which never opens an existing
-// file: another name is tried instead; its name into temp and, in UTF-8, into name. Text
-// mode, as fopen's "w". It is opened with FILE_SHARE_DELETE, so that an interrupt may remove
+// file: another name is tried instead; its name into temp and, in UTF-8, into name, each of
+// size units. Text mode, as fopen's "w". It is opened with FILE_SHARE_DELETE, so that an interrupt may remove
 // it while it is written (files/stop_cleanup.h).
 std::FILE* createTemporary(const char* target, wchar_t* temp, int size, char* name)
 {
     for (int i = 0; i < temporaryTries; i++) {
         unsigned number = nextTemporaryNumber((unsigned)GetCurrentProcessId());
-        if (!temporaryNameBeside(target, number, name, sizeof name) ||
+        if (!temporaryNameBeside(target, number, name, size) ||
             !widenName(name, temp, size))
             return nullptr;
         HANDLE handle = CreateFileW(temp, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,

@@ -774,3 +774,18 @@ TEST(TypedSheets, ArcsAreWrittenInParentheses)
     writeBytes("dublu.txt", "orientat 3\n1 2\n1 2\n");
     EXPECT_NE(runFisa({"dublu.txt"}).err.find("arcul (1,2) se repeta"), std::string::npos);
 }
+
+// A directed graph's traversals start at vertex 1, as the exam's do; where it reaches fewer
+// than half the vertices, the answer key says so in one line, the worksheet does not.
+TEST(TypedSheets, AShortTraversalFromVertexOneIsNamedOnTheKey)
+{
+    TempFolder folder;
+    writeBytes("scurt.txt", "orientat 6\n2 1\n2 3\n3 4\n4 2\n5 6\n");
+    writeBytes("lung.txt", "orientat 6\n1 2\n2 3\n3 4\n4 2\n5 6\n");
+    ASSERT_EQ(runFisa({"scurt.txt"}).exitCode, 0);
+    ASSERT_EQ(runFisa({"lung.txt"}).exitCode, 0);
+    const std::string note = "Parcurgerile din vârful 1 vizitează numai un vârf din 6";
+    EXPECT_NE(readBytes("scurt-barem.html").find(note), std::string::npos);
+    EXPECT_EQ(readBytes("scurt-elev.html").find("Parcurgerile din vârful"), std::string::npos);
+    EXPECT_EQ(readBytes("lung-barem.html").find("Parcurgerile din vârful"), std::string::npos);
+}

@@ -50,6 +50,6 @@ grep -q '^"niveluri":\[\[5\],\[2,3\],\[4,6,7,8\],\[1\]\],$' <<<"$json" ||
 printed=$(LC_ALL=C.UTF-8 "$wine_run" "$exe" "$typed.txt" </dev/null | tr -d '\r')
 [ "$printed" = "$typed-barem.html
 $typed-elev.html" ] || { echo "printed for $typed.txt: $printed"; exit 1; }
-grep -q 'Rădăcina arborelui: <span class="raspuns">5</span>' "$typed-barem.html" ||
+grep -q 'Rădăcina arborelui (vârful al cărui tată este 0): <span class="raspuns">5</span>' "$typed-barem.html" ||
   { echo "no root on the tree's answer key"; exit 1; }
 echo "grafuri-fisa.exe under Wine: both sheets written, a name with ș and ț, missing file and the graph as page refused, a typed tree read"

@@ -3,6 +3,7 @@
 #include "fisa/sheets/typed_sheets.h"
 
 #include "fisa/output/html_writer.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -131,10 +132,21 @@ void writeTraversals(std::FILE* file, const SheetOptions& options, const Directe
                  "parcurgerea în adâncime este cea recursivă. O parcurgere trece numai prin "
                  "vârfurile la care se ajunge din vârful %d.",
                  a.start, a.start);
+    // The key says it where the start reaches fewer than half the vertices: short
+    // traversals, which the teacher may want to start elsewhere (--start).
+    AnswerText shortNote;
+    clearAnswer(shortNote);
+    if (options.withAnswers && 2 * a.bfsCount < n)
+        appendAnswer(shortNote, "Parcurgerile din vârful %d vizitează numai %s din %d: sunt "
+                                "scurte; cu --start se poate alege alt vârf de pornire.",
+                     a.start, counted(a.bfsCount, vertexNoun), n);
     writeSectionStart(file, options, "parcurgeri", "Parcurgeri",
                       paragraphHeight(rule.text, 0) + vertexAnswerHeight(n, bf) +
-                          vertexAnswerHeight(n, df));
+                          vertexAnswerHeight(n, df) +
+                          (shortNote.length > 0 ? paragraphHeight(shortNote.text, 0) : 0));
     writeHtml(file, "<p>%s</p>\n", rule.text);
+    if (shortNote.length > 0)
+        writeHtml(file, "<p><i>%s</i></p>\n", shortNote.text);
     AnswerText answer;
     clearAnswer(answer);
     appendVertexList(answer, a.bfsOrder, a.bfsCount, "");
