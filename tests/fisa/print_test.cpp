@@ -312,6 +312,52 @@ TEST(FisaPrinting, EveryPageOfTheLongestWorksheetsCarriesItsHead)
     EXPECT_GT(directed, 3);
 }
 
+// How far down the page anything is printed, as a share of its height in percent: the lowest
+// row with a pixel darker than the lightest grey of a table's border.
+int inkDepthPercent(const Picture& page)
+{
+    for (int y = page.height - 1; y > 0; y--)
+        for (int x = 0; x < page.width; x++) {
+            Colour c = pixelAt(page, x, y);
+            if (c.r >= 0 && (c.r * 299 + c.g * 587 + c.b * 114) / 1000 < 230)
+                return y * 100 / page.height;
+        }
+    return 0;
+}
+
+// Worksheets of trees of 14 and 20 vertices and of a directed graph of 6 print within their
+// budget (two pages for a tree of up to 20 vertices, three for a directed graph of up to 12),
+// every page headed, none before the last less than half full.
+TEST(FisaPrinting, TreeAndDirectedWorksheetsFillTheirPages)
+{
+    struct Sheet {
+        const char* name;
+        const char* description;
+        int mostPages;
+    };
+    const Sheet sheets[] = {
+        {"arbore14.txt", "arbore 14\n3 1 0 3 4 4 1 2 2 5 6 7 7 8\n", 2},
+        {"arbore20.txt", "arbore 20\n0 1 1 2 2 3 3 4 5 5 6 7 8 8 9 10 12 13 14 15\n", 2},
+        {"orientat6.txt", "orientat 6\n1 2\n1 3\n2 4\n3 4\n4 5\n5 6\n6 4\n5 1\n", 3},
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        TempFolder folder;
+        writeBytes(sheet.name, sheet.description);
+        ASSERT_EQ(runFisa({"--elev", sheet.name, "elev.html"}).exitCode, 0);
+        int pages = printToPdf("elev.html", "elev.pdf");
+        EXPECT_LE(pages, sheet.mostPages);
+        EXPECT_EQ(expectEveryPageHeaded("elev.pdf", sheet.name), pages);
+        std::vector<Picture> rendered = renderPages("elev.pdf", false);
+        for (size_t p = 0; p + 1 < rendered.size(); p++)
+            EXPECT_GE(inkDepthPercent(rendered[p]), 50) << "page " << p + 1;
+        std::printf("%s: %d pages, printed down to", sheet.name, pages);
+        for (const Picture& page : rendered)
+            std::printf(" %d%%", inkDepthPercent(page));
+        std::printf("\n");
+    }
+}
+
 // The worksheets of the typed examples print as laid out: A4, each page headed by the file and
 // its number, no page ending with a heading, the picture whole on the first page (printed in
 // grey, as a black-and-white printer prints it).
@@ -320,7 +366,8 @@ TEST(FisaPrinting, TypedWorksheetsPrintAsLaidOut)
     const char* headings[] = {"Arce și grade", "Reprezentarea grafului", "Matricea de adiacență",
                               "Listele de succesori", "Listele de predecesori", "Parcurgeri",
                               "Drumuri", "Matricea drumurilor", "Tare conexitate", "Circuite",
-                              "Vectorul de tați", "Fii și matricea de adiacență", "Niveluri",
+                              "Vectorul de tați", "Rădăcina și frunzele", "Fiii fiecărui vârf",
+                              "Niveluri",
                               "Ascendenți, descendenți, frați", "Cel mai lung lanț din rădăcină",
                               "Altă rădăcină"};
     for (const std::string kind : {"orientat", "arbore"}) {
@@ -344,6 +391,7 @@ TEST(FisaPrinting, TypedWorksheetsPrintAsLaidOut)
         }
         std::vector<Picture> grey = renderPages("elev.pdf", true);
         ASSERT_FALSE(grey.empty());
+        // The picture, or a tree's frame to draw it in, whole on the first page.
         EXPECT_EQ(wholeFrames(grey[0]).size(), 1u) << "the picture whole on the first page";
     }
 }

@@ -48,10 +48,11 @@ const char sheetStyle[] =
     ".matrice.gol td{width:4.5mm;height:4.5mm}\n"
     ".muchii{columns:4;margin:0 0 3mm;padding-left:6mm}.alaturi .muchii{columns:2}\n"
     ".raspuns{font-weight:bold}\n"
-    ".cadru{border:1px solid #000;margin:0 0 4mm;box-sizing:border-box}\n"
+    ".cadru{border:0.6mm solid #000;margin:0 0 4mm;box-sizing:border-box}\n"
     ".linie{display:inline-block;width:70mm;border-bottom:1px dotted #000}"
     ".alaturi .linie{width:30mm}\n"
     ".linie.scurta{width:25mm}\n"
+    ".perechi{display:flex}.perechi>p{flex:1;margin-right:4mm}.perechi .linie{width:60mm}\n"
     ".linie.lunga{display:block;width:auto;height:6mm}\n";
 
 void clearAnswer(AnswerText& answer)
@@ -476,13 +477,22 @@ namespace {
 void writeListRows(std::FILE* file, const void* context, int first, int rows)
 {
     const VertexLists& lists = *(const VertexLists*)context;
-    for (int i = first; i < first + rows; i++) {
-        AnswerText text;
-        clearAnswer(text);
-        lists.list(lists.context, lists.vertices[i], text);
-        char question[16];
-        std::snprintf(question, sizeof question, "%d:", lists.vertices[i]);
-        writeVertexAnswer(file, *lists.options, lists.count, question, text.text);
+    for (int row = first; row < first + rows; row++) {
+        if (lists.perRow > 1)
+            writeHtml(file, "<div class=\"perechi\">\n");
+        for (int i = row * lists.perRow; i < (row + 1) * lists.perRow && i < lists.count; i++) {
+            AnswerText text;
+            clearAnswer(text);
+            lists.list(lists.context, lists.vertices[i], text);
+            char question[16];
+            std::snprintf(question, sizeof question, "%d:", lists.vertices[i]);
+            if (lists.perRow > 1)
+                writeQuestion(file, *lists.options, question, text.text);
+            else
+                writeVertexAnswer(file, *lists.options, lists.count, question, text.text);
+        }
+        if (lists.perRow > 1)
+            writeHtml(file, "</div>\n");
     }
 }
 
@@ -515,9 +525,9 @@ LongContent edgeItemsContent(const EdgeItems& items)
 
 LongContent vertexListsContent(const VertexLists& lists)
 {
-    int count = lists.count > 0 ? lists.count : 1;
-    return {lists.count, vertexAnswerHeight(lists.count, "99:"), 0, count, writeListRows, &lists,
-            0};
+    int rows = (lists.count + lists.perRow - 1) / lists.perRow;
+    int height = lists.perRow > 1 ? questionHeight("99:") : vertexAnswerHeight(lists.count, "99:");
+    return {rows, height, 0, rows > 0 ? rows : 1, writeListRows, &lists, 0};
 }
 
 namespace {

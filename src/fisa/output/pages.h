@@ -217,14 +217,16 @@ void writeVertexTable(std::FILE* file, const SheetOptions& options, const int* v
 int vertexTableHeight(int count, int rows, const char* const* headings);
 int vertexTableWidth(int count);
 
-// A list per vertex ("3: 1, 5, 7"), one line each, the line of writeVertexAnswer; written as
-// long content (vertexListsContent).
+// A list per vertex ("3: 1, 5, 7"), one line each, the line of writeVertexAnswer, or two
+// short lists side by side on one line (perRow 2: a tree's sons, a few each); written as long
+// content (vertexListsContent).
 struct VertexLists {
     const SheetOptions* options;
     const int* vertices;
     int count;
     void (*list)(const void* context, int k, AnswerText& text);
     const void* context;
+    int perRow = 1;
 };
 LongContent vertexListsContent(const VertexLists& lists);
 

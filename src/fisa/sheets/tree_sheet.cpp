@@ -50,43 +50,36 @@ void listSons(const void* answers, int k, AnswerText& text)
     appendVertexList(text, t.sons[k], t.sonCount[k], "niciun fiu");
 }
 
-// The adjacency matrix of the tree's edges, in a block of its own.
-void writeTreeMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
-{
-    const char matrixIntro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 "
-                               "pe linia i și coloana j dacă i și j sunt legate printr-o muchie "
-                               "(unul este tatăl celuilalt), altfel 0.";
-    unsigned char edges[vertexSlots][vertexSlots];
-    treeAdjacency(t, edges);
-    Matrix adjacency = zeroOneMatrix(options, t.vertexCount, edges);
-    LongContent matrix = matrixContent(adjacency);
-    endBlock(file);
-    startBlock(file, options, firstLongRows(options, paragraphHeight(matrixIntro, 0), matrix));
-    writeHtml(file, "<p>%s</p>\n", matrixIntro);
-    writeLongContent(file, options, matrix);
-}
-
-void writeSonsAndMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+// The sons of every vertex, two vertices to a line: a tree's vertices have few sons each.
+void writeSons(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
     const int n = t.vertexCount;
-    const char intro[] = "Fiii fiecărui vârf (listele de descendenți direcți), în ordine "
-                         "crescătoare:";
-    VertexLists sons = {&options, firstVertices(n), n, listSons, &t};
+    const char intro[] = "Fiii fiecărui vârf (descendenții lui direcți), în ordine crescătoare:";
+    VertexLists sons = {&options, firstVertices(n), n, listSons, &t, 2};
     LongContent lists = vertexListsContent(sons);
-    writeSectionStart(file, options, "reprezentare", "Fii și matricea de adiacență",
+    writeSectionStart(file, options, "fii", "Fiii fiecărui vârf",
                       firstLongRows(options, headingHeight + paragraphHeight(intro, 0), lists) -
                           headingHeight);
     writeHtml(file, "<p>%s</p>\n", intro);
     writeLongContent(file, options, lists);
-    writeTreeMatrix(file, options, t);
     writeSectionEnd(file);
 }
 
-// The matrix alone, when the drawing gives the sons.
-void writeMatrixOnly(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
+// The adjacency matrix of the tree's edges, written from the drawing.
+void writeMatrix(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
-    writeSectionStart(file, options, "reprezentare", "Matricea de adiacență", 0);
-    writeTreeMatrix(file, options, t);
+    const char intro[] = "Matricea de adiacență a arborelui văzut ca graf neorientat: 1 pe linia i "
+                         "și coloana j dacă i și j sunt legate printr-o muchie (unul este tatăl "
+                         "celuilalt), altfel 0.";
+    unsigned char edges[vertexSlots][vertexSlots];
+    treeAdjacency(t, edges);
+    Matrix adjacency = zeroOneMatrix(options, t.vertexCount, edges);
+    LongContent matrix = matrixContent(adjacency);
+    writeSectionStart(file, options, "reprezentare", "Matricea de adiacență",
+                      firstLongRows(options, headingHeight + paragraphHeight(intro, 0), matrix) -
+                          headingHeight);
+    writeHtml(file, "<p>%s</p>\n", intro);
+    writeLongContent(file, options, matrix);
     writeSectionEnd(file);
 }
 
@@ -197,15 +190,16 @@ void writeNewRoot(std::FILE* file, const SheetOptions& options, const TreeAnswer
 void writeTreeSections(std::FILE* file, const SheetOptions& options, const TreeAnswers& t)
 {
     // Given its drawing, the student writes the tree's vectors and matrix; given its father
-    // vector, the student finds in it all that a drawing would show.
+    // vector, the student finds in it all that a drawing would show (its matrix, a
+    // representation of edges, is asked only of a drawing).
     if (options.drawing) {
         writeFathers(file, options, t);
-        writeMatrixOnly(file, options, t);
+        writeMatrix(file, options, t);
         writeNewRoot(file, options, t);
         return;
     }
     writeRootAndLeaves(file, options, t);
-    writeSonsAndMatrix(file, options, t);
+    writeSons(file, options, t);
     writeLevels(file, options, t);
     writeRelatives(file, options, t);
     writeLongestChain(file, options, t);
