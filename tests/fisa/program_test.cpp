@@ -268,7 +268,7 @@ TEST(FisaPage, EqualCostsAcceptEveryRightTree)
         {"ciclu.in", "Arborele parțial de cost minim este unic.", "pașii 1-4, muchiile de cost 1;"},
         {"clasic.in", "Graful are 2 arbori parțiali de cost minim, toți de cost",
          "pașii 2-3, muchiile de cost 2;"},
-        {"egale.in", "Graful are 176 arbori parțiali de cost minim, toți de cost",
+        {"egale.in", "Graful are 176 de arbori parțiali de cost minim, toți de cost",
          "pașii 2-6, muchiile de cost 2;"},
         {"lucrat.in", "Graful are 2 arbori parțiali de cost minim, toți de cost 5",
          "pașii 2-4, muchiile de cost 2;"},
@@ -698,7 +698,7 @@ TEST(FisaPage, ChosenSectionsOnlyOnBothSheets)
         {{"--sectiuni", "", "graf.txt"}, list},
         {{"--sectiuni", "grade,", "graf.txt"}, list},
         {{"graf.txt", "--sectiuni"}, list},
-        {{"--json", "--sectiuni", "grade", "graf.txt"}, "--json scrie toate raspunsurile: fara --sectiuni"},
+        {{"--json", "--sectiuni", "grade", "graf.txt"}, "--json scrie toate raspunsurile: fara --sectiuni si --desen"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments[1]);
