@@ -908,6 +908,34 @@ COUNTING_SLIPS = {
     "doi_in_plus": lambda c: c["right"] + 2,
     "doi_in_minus": lambda c: c["right"] - 2,
     "trei_in_plus": lambda c: c["right"] + 3,
+    "trei_in_minus": lambda c: c["right"] - 3,
+    "patru_in_plus": lambda c: c["right"] + 4,
+    "patru_in_minus": lambda c: c["right"] - 4,
+}
+
+# What the item's graph allows an option to be: outside, a student rules the option out
+# without solving (a vertex the graph has not, no component at all, a degree of n).
+PLAUSIBLE = {
+    "grad_varf": lambda c: (0, c["n"] - 1),
+    "varfuri_terminale": lambda c: (0, c["n"]),
+    "numar_componente": lambda c: (1, c["n"]),
+    "muchii_pentru_conex": lambda c: (0, c["n"] - 1),
+    "lant_minim": lambda c: (1, c["n"] - 1),
+    "muchii_de_eliminat_componente": lambda c: (1, c["m"]),
+    "frunze": lambda c: (1, c["n"] - 1),
+    "inaltime": lambda c: (1, c["n"] - 1),
+    "radacina": lambda c: (1, c["n"]),
+    "varf_cei_mai_multi_fii": lambda c: (1, c["n"]),
+    "noduri_pe_nivel": lambda c: (0, c["n"] - 1),
+    "frati": lambda c: (0, c["n"] - 2),
+    "descendenti": lambda c: (0, c["n"] - 1),
+    "lant_in_arbore": lambda c: (1, c["n"] - 1),
+    "lant_maxim": lambda c: (1, c["n"] - 1),
+    "grad_interior": lambda c: (0, c["n"] - 1),
+    "grad_exterior": lambda c: (0, c["n"] - 1),
+    "componente_tare_conexe": lambda c: (1, c["n"]),
+    "drum_maxim": lambda c: (1, c["n"] - 1),
+    "valori_matrice": lambda c: (0, c["n"] * (c["n"] - 1)),
 }
 
 ERRORS = {
@@ -1222,6 +1250,12 @@ def parse_option(kind, letter, item):
         need(values[letter] == str(2 ** exponent),
              f"valori {letter} {values[letter]} is not {text} = {2 ** exponent}")
         return exponent
+    if kind == "cicluri_hamiltoniene_complet":
+        match = re.fullmatch(r"(\d+)!(/2)?", text)
+        need(match, f"option {letter} {text!r} is not a factorial")
+        value = math.factorial(int(match.group(1))) // (2 if match.group(2) else 1)
+        need(values[letter] == str(value), f"valori {letter} {values[letter]} is not {text}")
+        return value
     need(re.fullmatch(r"\d+", text), f"option {letter} {text!r} is not a count")
     need(values[letter] == text, f"valori {letter} {values[letter]!r} differs from {text!r}")
     return int(text)
@@ -1307,6 +1341,14 @@ def check_item(item, fixed=None):
     need(len(set(options.values())) == 4, f"options not distinct: {item['variante']}")
     ctx = SOLVERS[kind](p)
     ctx["options"] = options
+    if kind in PLAUSIBLE and ctx.get("divisors") is not True:
+        low, high = PLAUSIBLE[kind](ctx)
+        # a graph too small for four such values (a teacher's tree of four vertices) may go
+        # beyond them
+        room = high - low + 1 >= len(LETTERS)
+        for letter, value in options.items() if room else []:
+            need(low <= value <= high, f"option {letter}={value} can be ruled out: the graph "
+                                       f"allows {low} to {high}; options {item['variante']}")
     accept = ctx.get("accept") or (lambda opt: opt == ctx["right"])
     good = [x for x in LETTERS if accept(options[x])]
     expected = ctx["right"] if ctx["right"] is not None else ctx["wanted"]
@@ -1506,12 +1548,6 @@ OTHER_FORMS = [kind for kind in SOLVERS if kind.endswith("=1]")] + [
     "grad_varf[forma=1]", "varfuri_terminale[forma=2]", "parcurgere_bf[forma=1]",
     "parcurgere_df[forma=2]", "afirmatie_adevarata[forma=1]", "lant_minim[forma=2]",
     "muchii_pentru_eulerian[forma=1]", "numar_componente[forma=2]"]
-# kinds with few different instances: a class of more tests is refused by the program
-SMALL_CLASS = {"numar_grafuri": 5, "cicluri_hamiltoniene_complet": 5, "subgrafuri": 8,
-               "triunghiuri_complet": 10, "grafuri_partiale": 15, "muchii_graf_complet": 20,
-               "arce_maxim_fara_circuite": 20}
-
-
 def fixed_instances():
     """Items with fixed small parameters, answered by enumeration."""
     cases = []
@@ -1601,7 +1637,7 @@ def check_fixed(runner):
 
 def check_every_kind(runner):
     for number, kind in enumerate(ALL_KINDS):
-        tests = SMALL_CLASS.get(kind, 30)
+        tests = 30  # every kind has a different item for every student of a class of 30
         for seed in (number + 11, number * 7919 + 5):
             check_class(runner, ["--itemi", kind], tests, seed=seed, kinds=[kind])
         check_class(runner, ["--itemi", kind], 1, seed=number + 1000, kinds=[kind])
@@ -1690,7 +1726,7 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", ",".join(["grad_varf"] * 11)],
-    ["--itemi", "numar_grafuri", "--clasa", "30"],
+    ["--itemi", "muchii_minim_eulerian[n=7]", "--clasa", "30"],
     ["--clasa", "0"],
     ["--clasa", "61"],
     ["--samanta", "abc"],

@@ -36,8 +36,10 @@ std::vector<std::vector<std::string>> questionsOf(const std::string& json)
 TEST(ExamClass, NoItemRepeatsInsideATest)
 {
     TempFolder folder;
-    // numar_grafuri has five different items (3 to 7 vertices): five in a test are all of them.
-    const std::string five = "numar_grafuri,numar_grafuri,numar_grafuri,numar_grafuri,numar_grafuri";
+    // With 11 vertices fixed, the degree is 2, 4, 6, 8 or 10: five different items, and five in
+    // a test are all of them.
+    const std::string kind = "muchii_minim_eulerian[n=11]";
+    const std::string five = kind + "," + kind + "," + kind + "," + kind + "," + kind;
     for (const char* seed : {"14", "15", "16"}) {
         std::filesystem::remove_all("t");
         ToolRun run = runFisa({"--grila", "--itemi", five, "--samanta", seed, "t"});
@@ -46,10 +48,10 @@ TEST(ExamClass, NoItemRepeatsInsideATest)
         ASSERT_EQ(test.size(), 5u);
         EXPECT_EQ(std::set<std::string>(test.begin(), test.end()).size(), 5u);
     }
-    ToolRun run = runFisa({"--grila", "--itemi", five + ",numar_grafuri", "--samanta", "14", "u"});
+    ToolRun run = runFisa({"--grila", "--itemi", five + "," + kind, "--samanta", "14", "u"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("itemul numar_grafuri nu are destule variante diferite pentru un "
-                           "test"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("itemul muchii_minim_eulerian, cu parametrii fixati, nu are destule "
+                           "variante diferite pentru un test"), std::string::npos) << run.err;
     run = runFisa({"--grila", "--itemi", "muchii_graf_complet[n=5],muchii_graf_complet[n=5]", "v"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("itemul muchii_graf_complet apare de doua ori cu aceiasi parametri in "

@@ -18,11 +18,9 @@ const char notWrittenText[] = "Testele nu au fost scrise! Un fisier nu poate fi 
 const int defaultItems = 5;
 
 // The default test: at each of its five positions one kind of a group, drawn once for the
-// class: counting, degrees, a graph to read, a traversal, a structure. A class larger than
-// smallClass gets only kinds with a different item for every student.
+// class: counting, degrees, a graph to read, a traversal, a structure.
 const ItemGroup defaultMix[defaultItems] = {groupCounting, groupDegrees, groupGraph,
                                             groupTraversal, groupStructure};
-const int smallClass = 5;
 
 // One kind of --itemi, "name" or "name[n=20;m=12]", into position i.
 bool takeKind(ExamRequest& request, const char* word, int length)
@@ -129,8 +127,7 @@ void drawDefaultKinds(std::mt19937& random, ExamRequest& request)
         ItemKind group[64];
         int count = 0;
         for (ItemKind k = 0; k < itemKindCount(); k++) {
-            if (itemKindGroup(k) == defaultMix[i] &&
-                (request.count <= smallClass || itemKindServesAnyClass(k)))
+            if (itemKindGroup(k) == defaultMix[i])
                 group[count++] = k;
         }
         request.kinds[i] = group[drawBelow(random, count)];

@@ -1,5 +1,8 @@
 // The exam items that count, without a drawing: edges, graphs, subgraphs, components, trees
 // and cycles of graphs given by their sizes.
+#include <cstdio>
+#include <cstring>
+
 #include "lessons/exam_items/item_making.h"
 #include "text/numerals.h"
 
@@ -12,14 +15,6 @@ long long fewestVerticesFor(long long m, int perPair)
     while (k * (k - 1) / 2 * perPair < m)
         k++;
     return k;
-}
-
-long long factorial(long long n)
-{
-    long long f = 1;
-    for (long long i = 2; i <= n; i++)
-        f *= i;
-    return f;
 }
 
 // The edges of c complete components of n vertices in all, their sizes as equal as can be.
@@ -39,7 +34,7 @@ long long equalCompleteEdges(long long n, long long c)
 void makeCompleteEdges(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 4, 30, 1, 100000);
+    long long n = numberParameter(m, "n", 4, 100, 1, 100000);
     setText(it.text, "Câte muchii are un graf neorientat complet cu %s?", counted(n, nodeNoun));
     setText(it.explanation, "n(n-1)/2 = %lld·%lld/2 = %lld", n, n - 1, n * (n - 1) / 2);
     const Candidate wrong[] = {
@@ -52,7 +47,7 @@ void makeCompleteEdges(Making& m)
 void makeGraphCount(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 3, 7, 1, 12);
+    long long n = numberParameter(m, "n", 3, 32, 1, 32);
     long long k = n * (n - 1) / 2;
     setText(it.text, "Câte grafuri neorientate distincte cu %s, numerotate de la 1 la %lld, "
                      "există? Două grafuri sunt distincte dacă au mulțimi de muchii diferite.",
@@ -69,7 +64,7 @@ void makeGraphCount(Making& m)
 void makePartialGraphs(Making& m)
 {
     ExamItem& it = m.item;
-    long long e = numberParameter(m, "m", 3, 20, 0, 60);
+    long long e = numberParameter(m, "m", 3, 40, 0, 60);
     setText(it.text, "Un graf neorientat are %s. Câte grafuri parțiale are? Un graf "
                      "parțial păstrează toate nodurile; el însuși și graful parțial fără "
                      "muchii se numără.", counted(e, edgeNoun));
@@ -85,7 +80,7 @@ void makePartialGraphs(Making& m)
 void makeSubgraphs(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 3, 12, 1, 60);
+    long long n = numberParameter(m, "n", 3, 40, 1, 60);
     setText(it.text, "Câte subgrafuri are un graf neorientat cu %s? Un subgraf se obține "
                      "eliminând noduri (cu muchiile lor) și are cel puțin un nod; graful însuși "
                      "se numără.", counted(n, nodeNoun));
@@ -287,7 +282,7 @@ void makeTreeEdges(Making& m)
 void makeCompleteTriangles(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 4, 15, 3, 1000);
+    long long n = numberParameter(m, "n", 4, 40, 3, 1000);
     long long right = n * (n - 1) * (n - 2) / 6;
     setText(it.text, "Câte cicluri elementare de lungime 3 are un graf neorientat complet cu "
                      "%s? Două cicluri cu aceleași muchii sunt același ciclu.",
@@ -301,26 +296,41 @@ void makeCompleteTriangles(Making& m)
     placeOptions(it, {right, "", ""}, wrong, 3, false);
 }
 
+// The count of Hamilton cycles, (n-1)!/2, and the wrong counts as factorials, written as the
+// exam writes them ("9!/2") with their exact decimal values: n goes up to 60, far past what a
+// number of 64 bits holds.
 void makeCompleteHamilton(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 4, 9, 3, 15);
-    long long right = factorial(n - 1) / 2;
+    int n = (int)numberParameter(m, "n", 4, 33, 3, 60);
     setText(it.text, "Câte cicluri hamiltoniene are un graf neorientat complet cu %s? Două "
                      "cicluri cu aceleași muchii sunt același ciclu.", counted(n, nodeNoun));
     setText(it.explanation, "din nodul 1, ordinea celorlalte n - 1 noduri, fiecare ciclu în "
-                            "ambele sensuri: (n-1)!/2 = %lld", right);
-    const Candidate wrong[] = {
-        {factorial(n - 1), "ambele_sensuri", "fiecare ciclu numărat în ambele sensuri: (n-1)!"},
-        {factorial(n), "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod și în ambele sensuri: n!"},
-        {factorial(n) / 2, "din_fiecare_nod_un_sens", "fiecare ciclu numărat din fiecare nod: n!/2"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false);
+                            "ambele sensuri: (n-1)!/2 = %d!/2", n - 1);
+    char texts[itemOptions][itemOptionSize], values[itemOptions][itemOptionSize];
+    const int bases[itemOptions] = {n - 1, n - 1, n, n};
+    const bool halved[itemOptions] = {true, false, false, true};
+    for (int k = 0; k < itemOptions; k++) {
+        std::snprintf(texts[k], itemOptionSize, halved[k] ? "%d!/2" : "%d!", bases[k]);
+        writeFactorialValue(values[k], itemOptionSize, bases[k], halved[k]);
+    }
+    const char* const wrong[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"ambele_sensuri", "din_fiecare_nod", "din_fiecare_nod_un_sens"};
+    const char* const errors[] = {
+        "fiecare ciclu numărat în ambele sensuri: (n-1)!",
+        "fiecare ciclu numărat din fiecare nod și în ambele sensuri: n!",
+        "fiecare ciclu numărat din fiecare nod: n!/2"};
+    placeTextOptions(it, texts[0], wrong, names, errors);
+    for (int k = 0; k < itemOptions; k++)
+        for (int j = 0; j < itemOptions; j++)
+            if (std::strcmp(it.options[k], texts[j]) == 0)
+                std::memcpy(it.values[k], values[j], sizeof it.values[k]);
 }
 
 void makeMostAcyclicArcs(Making& m)
 {
     ExamItem& it = m.item;
-    long long n = numberParameter(m, "n", 4, 30, 1, 100000);
+    long long n = numberParameter(m, "n", 4, 100, 1, 100000);
     setText(it.text, "Care este numărul maxim de arce ale unui graf orientat cu %s care nu are "
                      "circuite?", counted(n, nodeNoun));
     setText(it.explanation, "un arc de la i la j pentru orice i < j, și niciun arc înapoi: "

@@ -86,7 +86,7 @@ void writeEqualDegrees(ExamItem& it, const ItemDigraph& d)
         {equalNonZero, "fara_gradele_0", "nenumărate nodurile fără niciun arc"},
         {evenTotal, "grad_total_par", "nodurile cu un număr par de arce în total"},
         {d.n - equal, "cele_diferite", "nodurile cu grade diferite"}};
-    placeOptions(it, {equal, "", ""}, wrong, 3, false);
+    placeOptions(it, {equal, "", ""}, wrong, 3, false, 0, d.n);
 }
 
 // The in or the out degree of a vertex, or, asked with egale=1, how many vertices have equal
@@ -111,7 +111,7 @@ void makeDegreeItem(Making& m, bool inward)
         {inward ? d.out[k] : d.in[k], inward ? "gradul_exterior" : "gradul_interior",
          inward ? "gradul exterior în locul celui interior" : "gradul interior în locul celui exterior"},
         {d.in[k] + d.out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"}};
-    placeOptions(it, {right, "", ""}, wrong, 2, false);
+    placeOptions(it, {right, "", ""}, wrong, 2, false, 0, d.n - 1);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void makeStrongComponents(Making& m)
         {d.n, "fiecare_nod", "fiecare nod socotit o componentă"},
         {nontrivial, "doar_componentele_cu_circuit", "numărate doar componentele cu mai "
                                                      "multe noduri"}};
-    placeOptions(it, {strong, "", ""}, wrong, 3, false);
+    placeOptions(it, {strong, "", ""}, wrong, 3, false, 1, d.n);
 }
 
 void makeLongestPath(Making& m)
@@ -174,7 +174,7 @@ void makeLongestPath(Making& m)
         d.byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}
                  : Candidate{undirected, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
         {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
-    placeOptions(it, {longest, "", ""}, wrong, 3, false);
+    placeOptions(it, {longest, "", ""}, wrong, 3, false, 1, d.n - 1);
 }
 
 void makeMatrixOnes(Making& m)
@@ -190,5 +190,5 @@ void makeMatrixOnes(Making& m)
                                        "neorientat"},
         {n * n - arcs, "zerourile", "valorile egale cu 0"},
         {arcs + n, "cu_diagonala", "numărată și diagonala"}};
-    placeOptions(it, {arcs, "", ""}, wrong, 3, false);
+    placeOptions(it, {arcs, "", ""}, wrong, 3, false, 0, n * (n - 1));
 }

@@ -28,15 +28,15 @@ int itemKindCount();
 const char* itemKindName(ItemKind kind);
 ItemGroup itemKindGroup(ItemKind kind);
 const char* itemKindParameters(ItemKind kind);
-// Whether the kind has a different item for every student of the largest class.
-bool itemKindServesAnyClass(ItemKind kind);
 // The kind a name spells; false for none.
 bool findItemKind(const char* name, int length, ItemKind& kind);
 
 const int itemOptions = 4;
 const int mostItemParameters = 4;
 const int itemTextSize = 600;
-const int itemOptionSize = 120;
+// Room for an option as printed and its exact decimal value: 2^992, the largest power a count
+// of graphs offers (n = 32), has 299 digits.
+const int itemOptionSize = 320;
 const int mostItemVertices = 20;
 const int mostItemArcs = 64;
 

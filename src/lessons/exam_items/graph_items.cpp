@@ -126,7 +126,7 @@ void makeEdgesFromDegrees(Making& m)
         {sum, "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
         {n, "numarul_nodurilor", "numărul nodurilor"},
         {largest, "gradul_maxim", "cel mai mare grad"}};
-    placeOptions(it, {sum / 2, "", ""}, wrong, 3, false);
+    placeOptions(it, {sum / 2, "", ""}, wrong, 3, false, 0, n * (n - 1) / 2);
 }
 
 namespace {
@@ -180,7 +180,7 @@ void makeVertexDegree(Making& m)
         {d.degree[other], "alt_nod", "gradul altui nod, al următorului în numerotare"},
         {2 * d.degree[k], "muchii_de_doua_ori", "fiecare muchie a nodului numărată de două ori"},
         {d.degree[k] + 1, "numarat_si_nodul", "numărat și nodul însuși"}};
-    placeOptions(it, {d.degree[k], "", ""}, wrong, 3, false);
+    placeOptions(it, {d.degree[k], "", ""}, wrong, 3, false, 0, d.n - 1);
 }
 
 void makeTerminalVertices(Making& m)
@@ -194,7 +194,7 @@ void makeTerminalVertices(Making& m)
         {d.terminal + d.isolated, "si_izolatele", "numărate și nodurile izolate (de grad 0)"},
         {d.isolated, "izolatele", "nodurile izolate în locul celor terminale"},
         {d.terminal + d.secondDegree, "si_gradul_2", "numărate și nodurile de grad 2"}};
-    placeOptions(it, {d.terminal, "", ""}, wrong, 3, false);
+    placeOptions(it, {d.terminal, "", ""}, wrong, 3, false, 0, d.n);
 }
 
 void makeComponentCount(Making& m)
@@ -213,7 +213,7 @@ void makeComponentCount(Making& m)
                                                              "componente"},
         {d.components + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
         {d.n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"}};
-    placeOptions(it, {d.components, "", ""}, wrong, 3, false);
+    placeOptions(it, {d.components, "", ""}, wrong, 3, false, 1, d.n);
 }
 
 void makeEdgesToConnect(Making& m)
@@ -230,7 +230,7 @@ void makeEdgesToConnect(Making& m)
         {d.isolated, "doar_nodurile_izolate", "legate numai nodurile izolate"},
         {d.components - d.isolated - 1, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                                  "componente"}};
-    placeOptions(it, {d.components - 1, "", ""}, wrong, 3, false);
+    placeOptions(it, {d.components - 1, "", ""}, wrong, 3, false, 0, d.n - 1);
 }
 
 void makeTriangleCount(Making& m)
@@ -327,7 +327,7 @@ void makeShortestChain(Making& m)
         {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {depthFirstChain(it, x, y), "lantul_din_df", "lanțul găsit de parcurgerea în adâncime"},
         {n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false);
+    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, n - 1);
 }
 
 namespace {
@@ -475,7 +475,7 @@ void makeEdgesToComponents(Making& m)
                                                    "unei păduri cu k componente: m - (n - k)"},
         {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri, fiecare socotit cu gradul "
                                                "minim al grafului"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false);
+    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, it.arcCount);
 }
 
 namespace {

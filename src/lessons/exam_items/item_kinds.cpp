@@ -1,6 +1,6 @@
 // The table of the kinds of exam items: a row per kind, with its name (as --itemi and the JSON
-// write it), its group, its parameters as the usage names them, whether it has a different
-// item for every student of the largest class, and its maker. Lookup, the usage's list and
+// write it), its group, its parameters as the usage names them, and its maker. Every kind has
+// a different item for every student of the largest class. Lookup, the usage's list and
 // the default test all read it; a new kind is a new row and its maker.
 #include <cstdio>
 #include <cstring>
@@ -13,56 +13,55 @@ struct ItemKindRow {
     const char* name;
     ItemGroup group;
     const char* parameters;
-    bool servesAnyClass;
     ItemMaker make;
 };
 
 const ItemKindRow kinds[] = {
-    {"muchii_graf_complet", groupCounting, "n", false, makeCompleteEdges},
-    {"numar_grafuri", groupCounting, "n", false, makeGraphCount},
-    {"grafuri_partiale", groupCounting, "m", false, makePartialGraphs},
-    {"subgrafuri", groupCounting, "n", false, makeSubgraphs},
-    {"componente_maxim", groupCounting, "n, m", true, makeMostComponents},
-    {"izolate_maxim", groupCounting, "n, m, orientat", true, makeMostIsolated},
-    {"muchii_minim_conex", groupCounting, "n", true, makeFewestConnectedEdges},
-    {"muchii_maxim_componente", groupCounting, "n, c", true, makeMostEdgesComponents},
-    {"muchii_padure", groupCounting, "n, c", true, makeForestEdges},
-    {"muchii_de_eliminat_arbore", groupCounting, "n, m", true, makeEdgesToTree},
-    {"noduri_muchii_arbore", groupCounting, "n sau m", true, makeTreeEdges},
-    {"triunghiuri_complet", groupCounting, "n", false, makeCompleteTriangles},
-    {"cicluri_hamiltoniene_complet", groupCounting, "n", false, makeCompleteHamilton},
-    {"arce_maxim_fara_circuite", groupCounting, "n", false, makeMostAcyclicArcs},
-    {"muchii_eliminate_complet", groupCounting, "n, c, minim", true, makeRemovedFromComplete},
-    {"muchii_minim_eulerian", groupCounting, "n, grad", true, makeFewestEulerianEdges},
-    {"noduri_maxim_paritate", groupCounting, "m, k, z", true, makeMostVerticesByParity},
-    {"secventa_grade", groupDegrees, "n", true, makeDegreeSequence},
-    {"muchii_din_grade", groupDegrees, "grade", true, makeEdgesFromDegrees},
-    {"grad_varf", groupGraph, "nod, forma", true, makeVertexDegree},
-    {"varfuri_terminale", groupGraph, "forma", true, makeTerminalVertices},
-    {"numar_componente", groupGraph, "forma", true, makeComponentCount},
-    {"muchii_pentru_conex", groupGraph, "forma", true, makeEdgesToConnect},
-    {"lant_minim", groupGraph, "x, y, forma", true, makeShortestChain},
-    {"numar_triunghiuri", groupGraph, "forma", true, makeTriangleCount},
-    {"muchii_pentru_eulerian", groupGraph, "forma", true, makeEdgesToEulerian},
-    {"muchii_de_eliminat_componente", groupGraph, "k, forma", true, makeEdgesToComponents},
-    {"afirmatie_adevarata", groupGraph, "forma", true, makeTrueStatement},
-    {"parcurgere_bf", groupTraversal, "start, forma", true, makeBfsOrder},
-    {"parcurgere_df", groupTraversal, "start, forma", true, makeDfsOrder},
-    {"frunze", groupStructure, "tati", true, makeLeaves},
-    {"inaltime", groupStructure, "tati", true, makeHeight},
-    {"radacina", groupStructure, "tati", true, makeRoot},
-    {"varf_cei_mai_multi_fii", groupStructure, "tati", true, makeMostSons},
-    {"noduri_pe_nivel", groupStructure, "tati, nivel", true, makeLevelCount},
-    {"frati", groupStructure, "tati, nod", true, makeBrothers},
-    {"descendenti", groupStructure, "tati, nod, arbori", true, makeDescendants},
-    {"lant_in_arbore", groupStructure, "tati, x, y, jumatate", true, makeTreeChain},
-    {"lant_maxim", groupStructure, "tati", true, makeLongestTreeChain},
-    {"vector_tati_valid", groupStructure, "n", true, makeValidFathers},
-    {"grad_interior", groupStructure, "nod, egale, divizori", true, makeInDegree},
-    {"grad_exterior", groupStructure, "nod, egale, divizori", true, makeOutDegree},
-    {"componente_tare_conexe", groupStructure, "", true, makeStrongComponents},
-    {"valori_matrice", groupStructure, "divizori", true, makeMatrixOnes},
-    {"drum_maxim", groupStructure, "divizori", true, makeLongestPath},
+    {"muchii_graf_complet", groupCounting, "n", makeCompleteEdges},
+    {"numar_grafuri", groupCounting, "n", makeGraphCount},
+    {"grafuri_partiale", groupCounting, "m", makePartialGraphs},
+    {"subgrafuri", groupCounting, "n", makeSubgraphs},
+    {"componente_maxim", groupCounting, "n, m", makeMostComponents},
+    {"izolate_maxim", groupCounting, "n, m, orientat", makeMostIsolated},
+    {"muchii_minim_conex", groupCounting, "n", makeFewestConnectedEdges},
+    {"muchii_maxim_componente", groupCounting, "n, c", makeMostEdgesComponents},
+    {"muchii_padure", groupCounting, "n, c", makeForestEdges},
+    {"muchii_de_eliminat_arbore", groupCounting, "n, m", makeEdgesToTree},
+    {"noduri_muchii_arbore", groupCounting, "n sau m", makeTreeEdges},
+    {"triunghiuri_complet", groupCounting, "n", makeCompleteTriangles},
+    {"cicluri_hamiltoniene_complet", groupCounting, "n", makeCompleteHamilton},
+    {"arce_maxim_fara_circuite", groupCounting, "n", makeMostAcyclicArcs},
+    {"muchii_eliminate_complet", groupCounting, "n, c, minim", makeRemovedFromComplete},
+    {"muchii_minim_eulerian", groupCounting, "n, grad", makeFewestEulerianEdges},
+    {"noduri_maxim_paritate", groupCounting, "m, k, z", makeMostVerticesByParity},
+    {"secventa_grade", groupDegrees, "n", makeDegreeSequence},
+    {"muchii_din_grade", groupDegrees, "grade", makeEdgesFromDegrees},
+    {"grad_varf", groupGraph, "nod, forma", makeVertexDegree},
+    {"varfuri_terminale", groupGraph, "forma", makeTerminalVertices},
+    {"numar_componente", groupGraph, "forma", makeComponentCount},
+    {"muchii_pentru_conex", groupGraph, "forma", makeEdgesToConnect},
+    {"lant_minim", groupGraph, "x, y, forma", makeShortestChain},
+    {"numar_triunghiuri", groupGraph, "forma", makeTriangleCount},
+    {"muchii_pentru_eulerian", groupGraph, "forma", makeEdgesToEulerian},
+    {"muchii_de_eliminat_componente", groupGraph, "k, forma", makeEdgesToComponents},
+    {"afirmatie_adevarata", groupGraph, "forma", makeTrueStatement},
+    {"parcurgere_bf", groupTraversal, "start, forma", makeBfsOrder},
+    {"parcurgere_df", groupTraversal, "start, forma", makeDfsOrder},
+    {"frunze", groupStructure, "tati", makeLeaves},
+    {"inaltime", groupStructure, "tati", makeHeight},
+    {"radacina", groupStructure, "tati", makeRoot},
+    {"varf_cei_mai_multi_fii", groupStructure, "tati", makeMostSons},
+    {"noduri_pe_nivel", groupStructure, "tati, nivel", makeLevelCount},
+    {"frati", groupStructure, "tati, nod", makeBrothers},
+    {"descendenti", groupStructure, "tati, nod, arbori", makeDescendants},
+    {"lant_in_arbore", groupStructure, "tati, x, y, jumatate", makeTreeChain},
+    {"lant_maxim", groupStructure, "tati", makeLongestTreeChain},
+    {"vector_tati_valid", groupStructure, "n", makeValidFathers},
+    {"grad_interior", groupStructure, "nod, egale, divizori", makeInDegree},
+    {"grad_exterior", groupStructure, "nod, egale, divizori", makeOutDegree},
+    {"componente_tare_conexe", groupStructure, "", makeStrongComponents},
+    {"valori_matrice", groupStructure, "divizori", makeMatrixOnes},
+    {"drum_maxim", groupStructure, "divizori", makeLongestPath},
 };
 
 const int kindCount = (int)(sizeof kinds / sizeof kinds[0]);
@@ -87,11 +86,6 @@ ItemGroup itemKindGroup(ItemKind kind)
 const char* itemKindParameters(ItemKind kind)
 {
     return kinds[kind].parameters;
-}
-
-bool itemKindServesAnyClass(ItemKind kind)
-{
-    return kinds[kind].servesAnyClass;
 }
 
 bool findItemKind(const char* name, int length, ItemKind& kind)

@@ -112,7 +112,7 @@ void writePower(char* text, int size, long long exponent)
 void writePowerValue(char* text, int size, long long exponent)
 {
     // Doubling a decimal number held with its lowest digit first.
-    char digits[200] = {1};
+    char digits[400] = {1}; // 2^992 has 299 digits
     int length = 1;
     for (long long i = 0; i < exponent && length < (int)sizeof digits; i++) {
         int carry = 0;
@@ -135,7 +135,7 @@ void writePowerValue(char* text, int size, long long exponent)
 // Fills the options: the right one at item.correct, the first three distinct distractors
 // around it in their order, then counting slips of one until there are three.
 void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong, int wrongCount,
-                  bool power)
+                  bool power, long long lowest, long long highest)
 {
     Candidate chosen[itemOptions];
     int count = 0;
@@ -146,12 +146,18 @@ void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong
         {right.value + 2, "doi_in_plus", "o greșeală de numărare: doi în plus"},
         {right.value - 2, "doi_in_minus", "o greșeală de numărare: doi în minus"},
         {right.value + 3, "trei_in_plus", "o greșeală de numărare: trei în plus"},
+        {right.value - 3, "trei_in_minus", "o greșeală de numărare: trei în minus"},
+        {right.value + 4, "patru_in_plus", "o greșeală de numărare: patru în plus"},
+        {right.value - 4, "patru_in_minus", "o greșeală de numărare: patru în minus"},
     };
-    for (int pass = 0; pass < 2 && count < itemOptions; pass++) {
+    // The named errors, then the slips, within what the graph allows; a graph too small for
+    // four such counts (a teacher's tree of four vertices) takes slips beyond, never below 0.
+    for (int pass = 0; pass < 3 && count < itemOptions; pass++) {
         const Candidate* list = pass == 0 ? wrong : slips;
         int listCount = pass == 0 ? wrongCount : (int)(sizeof slips / sizeof slips[0]);
         for (int i = 0; i < listCount && count < itemOptions; i++) {
-            bool fresh = list[i].value >= 0;
+            bool fresh = list[i].value >= (pass < 2 ? lowest : 0) &&
+                         (pass == 2 || list[i].value <= highest);
             for (int j = 0; j < count; j++)
                 fresh = fresh && chosen[j].value != list[i].value;
             if (fresh)
@@ -176,6 +182,39 @@ void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong
         std::snprintf(item.errors[k], sizeof item.errors[k], "%s",
                       k == item.correct ? "" : c.errorText);
     }
+}
+
+void writeFactorialValue(char* text, int size, int k, bool halved)
+{
+    // The product held in decimal, its lowest digit first.
+    char digits[400] = {1};
+    int length = 1;
+    for (int factor = 2; factor <= k; factor++) {
+        int carry = 0;
+        for (int d = 0; d < length; d++) {
+            int product = digits[d] * factor + carry;
+            digits[d] = (char)(product % 10);
+            carry = product / 10;
+        }
+        while (carry != 0 && length < (int)sizeof digits) {
+            digits[length++] = (char)(carry % 10);
+            carry /= 10;
+        }
+    }
+    if (halved) { // from the highest digit down
+        int rest = 0;
+        for (int d = length - 1; d >= 0; d--) {
+            int value = rest * 10 + digits[d];
+            digits[d] = (char)(value / 2);
+            rest = value % 2;
+        }
+        while (length > 1 && digits[length - 1] == 0)
+            length--;
+    }
+    int used = 0;
+    for (int d = length - 1; d >= 0 && used + 1 < size; d--)
+        text[used++] = (char)('0' + digits[d]);
+    text[used] = '\0';
 }
 
 void setText(char* text, const char* format, ...)

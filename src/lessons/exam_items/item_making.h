@@ -64,8 +64,11 @@ int fixedVertex(Making& m, const char* name, int highest);
 // The options of a numeric item: the right one at item.correct, then the first three wrong
 // candidates that differ from it and from each other (and are not negative), then counting
 // slips of one or two until there are three.
+// An option outside lowest .. highest, which the item's graph makes impossible (a vertex it
+// does not have, no component at all), is never offered: a student could rule it out without
+// solving.
 void placeOptions(ExamItem& item, const Candidate& right, const Candidate* wrong, int wrongCount,
-                  bool power);
+                  bool power, long long lowest = 0, long long highest = 1LL << 62);
 
 // The options of an item whose options are texts (sequences, orders), all four different: the
 // right one at item.correct, the wrong ones in order with their errors.
@@ -73,6 +76,9 @@ void placeTextOptions(ExamItem& item, const char* right, const char* const* wron
                       const char* const* errorNames, const char* const* errorTexts);
 
 void setText(char* text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The exact decimal value of k!, or of k!/2 (halved), into text (size bytes).
+void writeFactorialValue(char* text, int size, int k, bool halved);
 
 // A list parameter fixed as "6.5.5.2.0.3.3.3" (false when not fixed, or refused with the
 // reason), and a list parameter kept for the JSON.

@@ -119,7 +119,7 @@ void makeLeaves(Making& m)
         {tree.fathersListed, "nodurile_cu_fii", "nodurile care apar în vector (cele cu fii)"},
         {leaves + 1, "si_radacina", "numărată și rădăcina"},
         {n - leaves - 1, "fara_radacina", "nodurile interioare, fără rădăcină"}};
-    placeOptions(it, {leaves, "", ""}, wrong, 3, false);
+    placeOptions(it, {leaves, "", ""}, wrong, 3, false, 1, n - 1);
 }
 
 void makeHeight(Making& m)
@@ -138,7 +138,7 @@ void makeHeight(Making& m)
         {s.height + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {most, "cei_mai_multi_fii", "cel mai mare număr de fii ai unui nod"},
         {s.height - 1, "fara_ultimul_nivel", "uitat ultimul nivel"}};
-    placeOptions(it, {s.height, "", ""}, wrong, 3, false);
+    placeOptions(it, {s.height, "", ""}, wrong, 3, false, 1, tree.n - 1);
 }
 
 void makeRoot(Making& m)
@@ -156,7 +156,7 @@ void makeRoot(Making& m)
         {often, "cel_mai_des_tata", "nodul care apare cel mai des în vector"},
         {it.father[1], "tatal_lui_1", "prima valoare a vectorului"},
         {1, "primul_nod", "nodul 1"}};
-    placeOptions(it, {s.root, "", ""}, wrong, 3, false);
+    placeOptions(it, {s.root, "", ""}, wrong, 3, false, 1, tree.n);
 }
 
 void makeMostSons(Making& m)
@@ -189,7 +189,7 @@ void makeMostSons(Making& m)
         {s.root, "radacina", "rădăcina"},
         {s.sonCount[best], "numarul_fiilor", "numărul fiilor în locul nodului"},
         {best % tree.n + 1, "alt_nod", "un nod vecin în numerotare"}};
-    placeOptions(it, {best, "", ""}, wrong, 3, false);
+    placeOptions(it, {best, "", ""}, wrong, 3, false, 1, tree.n);
 }
 
 void makeLevelCount(Making& m)
@@ -219,7 +219,7 @@ void makeLevelCount(Making& m)
         {on[wanted + 1], "nivelul_urmator", "nivelul următor"},
         {on[wanted] + (wanted > 0 ? on[wanted - 1] : 0), "pana_la_nivel",
          "numărate și nodurile nivelului de deasupra"}};
-    placeOptions(it, {on[wanted], "", ""}, wrong, 3, false);
+    placeOptions(it, {on[wanted], "", ""}, wrong, 3, false, 0, tree.n - 1);
 }
 
 namespace {
@@ -270,7 +270,7 @@ void makeBrothers(Making& m)
         {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
         {s.sonCount[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
         {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"}};
-    placeOptions(it, {brothers, "", ""}, wrong, 3, false);
+    placeOptions(it, {brothers, "", ""}, wrong, 3, false, 0, tree.n - 2);
 }
 
 namespace {
@@ -349,7 +349,7 @@ void makeDescendants(Making& m)
         {s.sonCount[k], "doar_fiii", "numai fiii, nu toți descendenții"},
         {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
         {s.level[k], "ascendentii", "ascendenții în locul descendenților"}};
-    placeOptions(it, {descendants, "", ""}, wrong, 3, false);
+    placeOptions(it, {descendants, "", ""}, wrong, 3, false, 0, tree.n - 1);
 }
 
 void makeTreeChain(Making& m)
@@ -394,7 +394,7 @@ void makeTreeChain(Making& m)
         {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
         {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
         {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false);
+    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, n - 1);
 }
 
 void makeLongestTreeChain(Making& m)
@@ -419,7 +419,7 @@ void makeLongestTreeChain(Making& m)
         {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
         {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"}};
-    placeOptions(it, {longest, "", ""}, wrong, 3, false);
+    placeOptions(it, {longest, "", ""}, wrong, 3, false, 1, tree.n - 1);
 }
 
 // Which of four vectors is the father vector of a tree: the right one drawn, the wrong ones
