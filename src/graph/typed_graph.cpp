@@ -381,6 +381,12 @@ bool checkFathers(TypedGraph& typed, const int* lineOf, TypedProblem& problem)
 }
 
 // A father vector: n numbers, brackets and line ends only separating them.
+// The name the papers give the vector before it: "tata=(8,7,0,...)", "T=(...)", "t: ...".
+bool isVectorName(const Token& t)
+{
+    return isWord(t, "tata", "tată") || isWord(t, "tati", "tați") || isWord(t, "t", nullptr);
+}
+
 bool readFatherVector(TypedGraph& typed, Scanner& s, TypedProblem& problem)
 {
     int lineOf[vertexSlots] = {};
@@ -388,6 +394,13 @@ bool readFatherVector(TypedGraph& typed, Scanner& s, TypedProblem& problem)
     for (Token t = nextToken(s); t.kind != tokenEnd; t = nextToken(s)) {
         if (t.kind == tokenLineEnd || t.kind == tokenOpen || t.kind == tokenClose)
             continue;
+        if (count == 0 && isVectorName(t)) {
+            Token sign = nextToken(s);
+            if (sign.kind == tokenBad && (*sign.text == '=' || *sign.text == ':'))
+                continue;
+            failOnToken(problem, sign);
+            return false;
+        }
         if (t.kind != tokenNumber) {
             failOnToken(problem, t);
             return false;

@@ -63,13 +63,18 @@ TEST(TypedGraph, ReadsEverySeparatorForm)
     }
 }
 
-// A father vector in any of its forms, and the same tree as edges with its root.
+// A father vector in any of its forms, named or not, and the same tree as edges with its root.
 TEST(TypedGraph, ReadsTreesAsFathersOrEdges)
 {
     const char* const forms[] = {
         "arbore 8\n6 5 5 2 0 3 3 3\n",
         "arbore 8\n(6,5,5,2,0,3,3,3)\n",
         "arbore 8\n6 5 5 2\n0 3 3 3\n",
+        // named as the papers name it
+        "arbore 8\ntata=(6,5,5,2,0,3,3,3)\n",
+        "arbore 8\nT=(6,5,5,2,0,3,3,3)\n",
+        "arbore 8\nt: 6 5 5 2 0 3 3 3\n",
+        "arbore 8\ntați = (6 5 5 2 0 3 3 3)\n",
         "arbore 8\n[1,6] [5,2] [5,3] [2,4] [3,6] [3,7] [3,8]\nradacina 5\n",
         "arbore 8\nrădăcină 5\n1 6\n2 5\n3 5\n2 4\n6 3\n7 3\n3 8\n",
     };
@@ -127,6 +132,8 @@ TEST(TypedGraph, RefusesWhatTheExamDoesNotAllow)
         {"arbore 4\n0 3 4 2\n", 2, "ciclu"},
         {"arbore 3\n0 2 1\n", 2, "propriul tata"},
         {"arbore 3\n0 1 4\n", 2, "tatal varfului 3 este 4"},
+        {"arbore 3\ntata (0,1,1)\n", 2, "paranteza \"(\""},
+        {"arbore 3\nx=(0,1,1)\n", 2, "cuvantul \"x\""},
         {"arbore 4\n1 2\n3 4\nradacina 1\n", 0, "are 3 muchii, nu 2"},
         {"arbore 4\n1 2\n3 4\n1 2\nradacina 1\n", 4, "se repeta"},
         {"arbore 4\n1 2\n2 3\n1 3\nradacina 1\n", 5, "nu leaga toate varfurile"},
