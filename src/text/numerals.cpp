@@ -16,6 +16,8 @@ const Noun timeNoun = {"dată", "ori", true};
 const Noun chainNoun = {"lanț", "lanțuri", false};
 const Noun variantNoun = {"variantă", "variante", true};
 const Noun testNoun = {"test", "teste", false};
+const Noun pointNoun = {"punct", "puncte", false};
+const Noun minuteNoun = {"minut", "minute", false};
 
 const Noun consoleVertexNoun = {"varf", "varfuri", false};
 const Noun consoleValueNoun = {"valoare", "valori", true};

@@ -1725,7 +1725,7 @@ BAD_COMMAND_LINES = [
     ["--itemi", "frunze[tati=2.1]"],
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
-    ["--itemi", ",".join(["grad_varf"] * 11)],
+    ["--itemi", ",".join(["grad_varf"] * 21)],
     ["--itemi", "muchii_minim_eulerian[n=7]", "--clasa", "30"],
     ["--clasa", "0"],
     ["--clasa", "61"],

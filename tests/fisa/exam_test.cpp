@@ -111,3 +111,29 @@ TEST(ExamClass, AnItemFixedWholeIsTheSameInEveryTestAndTheKeySaysSo)
                       "Același item în toate testele: toți parametrii lui sunt fixați."),
               3);
 }
+
+// The test page as the exam's: the instruction, each item's points, the points "din oficiu"
+// and the working time where given; up to 20 items.
+TEST(ExamClass, TheTestPageGivesPointsAndTimeAsTheExamDoes)
+{
+    TempFolder folder;
+    ToolRun run = runFisa({"--grila", "--samanta", "3", "--puncte", "5", "--oficiu", "10",
+                           "--timp", "50", "t"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string page = readBytes("t/elevi.html");
+    EXPECT_NE(page.find("Pentru fiecare dintre itemii de la 1 la 5, încercuiți litera "
+                        "corespunzătoare răspunsului corect"), std::string::npos);
+    EXPECT_NE(page.find("se notează cu 5 puncte. Se acordă 10 puncte din oficiu. Timpul de "
+                        "lucru: 50 de minute."), std::string::npos);
+    EXPECT_EQ(countOf(page, "<b>(5p.)</b>"), 5);
+    run = runFisa({"--grila", "--samanta", "3", "u"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    page = readBytes("u/elevi.html");
+    EXPECT_NE(page.find("se notează cu 4 puncte. Grafurile"), std::string::npos);
+    EXPECT_EQ(page.find("din oficiu"), std::string::npos);
+    std::string twenty = "muchii_graf_complet";
+    for (int i = 1; i < 20; i++)
+        twenty += ",muchii_graf_complet";
+    EXPECT_EQ(runFisa({"--grila", "--itemi", twenty, "v"}).exitCode, 0);
+    EXPECT_EQ(runFisa({"--grila", "--itemi", twenty + ",frunze", "w"}).exitCode, 2);
+}

@@ -29,7 +29,8 @@ const char usageText[] =
     "           grafuri-fisa --clasa N [--tip T] [--varfuri A-B] [--muchii M] [--samanta S]"
     " [--prim-varf P] [--sectiuni L] [--desen D] FOLDER\n"
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
-    "           grafuri-fisa --grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER\n"
+    "           grafuri-fisa --grila [--itemi K1,K2,...] [--clasa N] [--samanta S] [--puncte P]"
+    " [--oficiu O] [--timp T] FOLDER\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
     " cost minim, ca programul)\n"
@@ -62,8 +63,9 @@ const char usageText[] =
     "noduri_pe_nivel, frati, descendenti, lant_in_arbore, lant_maxim, vector_tati_valid, "
     "grad_interior, grad_exterior, componente_tare_conexe, valori_matrice, drum_maxim; "
     "parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci "
-    "itemi: numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat); N: teste, "
-    "de la 1 la 60\n";
+    "itemi: numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat), cel mult "
+    "20; N: teste, de la 1 la 60; P: punctele fiecarui item, de la 1 la 100 (implicit 4), O: "
+    "punctele din oficiu (implicit niciunul), T: timpul de lucru, in minute\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";

@@ -24,7 +24,10 @@ const FisaCommand commands[] = {
      classSetOptions, &classSetOptionCount, writeClassSetLimits, runClassSet},
     {"--verifica", "--verifica SARCINA GRAF|FOLDER", taskOptions, &taskOptionCount, nullptr,
      runTaskCheck},
-    {"--grila", "--grila [--itemi K1,K2,...] [--clasa N] [--samanta S] FOLDER", examOptions,
+    {"--grila",
+     "--grila [--itemi K1,K2,...] [--clasa N] [--samanta S] [--puncte P] [--oficiu O] [--timp T] "
+     "FOLDER",
+     examOptions,
      &examOptionCount, writeExamLimits, runExamTests},
 };
 

@@ -81,7 +81,8 @@ bool readKinds(const char* value, void* context)
 }
 
 // The options of the command, in the order of the table below.
-enum ExamOption { optTests, optKinds, optCount, optSeed, optionCount };
+enum ExamOption { optTests, optKinds, optCount, optSeed, optPoints, optOfficial, optMinutes,
+                  optionCount };
 
 } // namespace
 
@@ -90,6 +91,9 @@ const OptionRow examOptions[optionCount] = {
     {"--itemi", wordValue, 0, 0, readKinds},
     {"--clasa", numberValue, 1, largestClass, nullptr},
     {"--samanta", numberValue, 0, largestSeed, nullptr},
+    {"--puncte", numberValue, 1, 100, nullptr},
+    {"--oficiu", numberValue, 0, 100, nullptr},
+    {"--timp", numberValue, 1, 600, nullptr},
 };
 const int examOptionCount = optionCount;
 
@@ -112,6 +116,9 @@ bool readExamLine(int argc, char** argv, ExamRequest& request, bool& seedGiven)
     request.count = words.given[optCount] ? (int)words.number[optCount] : 1;
     seedGiven = words.given[optSeed];
     request.seed = (std::uint32_t)words.number[optSeed];
+    request.points = words.given[optPoints] ? (int)words.number[optPoints] : 4;
+    request.officialPoints = (int)words.number[optOfficial];
+    request.minutes = (int)words.number[optMinutes];
     request.folder = words.operands[0];
     return true;
 }
@@ -280,6 +287,8 @@ void writeExamLimits(std::FILE* out)
         std::fprintf(out, "%s%s", k == 0 ? " " : ", ", itemKindName(k));
     std::fprintf(out, "; parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12]"
                       " (implicit cinci itemi: numarare, grade, un graf, o parcurgere, un arbore "
-                      "sau un graf orientat); N: teste, de la 1 la %d\n",
-                 largestClass);
+                      "sau un graf orientat), cel mult %d; N: teste, de la 1 la %d; P: punctele "
+                      "fiecarui item, de la 1 la 100 (implicit 4), O: punctele din oficiu (implicit "
+                      "niciunul), T: timpul de lucru, in minute\n",
+                 mostTestItems, largestClass);
 }

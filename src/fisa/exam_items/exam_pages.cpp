@@ -9,6 +9,7 @@
 #include "fisa/output/page_head.h"
 #include "fisa/output/svg_typed.h"
 #include "fisa/output/pages.h"
+#include "text/numerals.h"
 
 namespace {
 
@@ -61,12 +62,15 @@ int itemHeight(const ExamItem& item)
     return height;
 }
 
-void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamItem& item, int number)
+void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamItem& item,
+                      int number, int points)
 {
     startBlock(file, options, itemHeight(item));
-    char label[16];
+    char label[16], worth[16];
     std::snprintf(label, sizeof label, "%d.", number);
-    writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s</p>\n", label, item.text);
+    std::snprintf(worth, sizeof worth, "(%dp.)", points);
+    writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s <b>%s</b></p>\n", label, item.text,
+              worth);
     if (showsUndirectedGraph(item) && item.form == 0)
         writeItemGraph(file, item);
     else if (showsUndirectedGraph(item) && item.form == 1)
@@ -81,6 +85,25 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
     endBlock(file);
 }
 
+// The instruction as the papers give it, each item's points, the points given "din oficiu"
+// and the working time, where the teacher gave them.
+void instructionText(const ExamRequest& request, int items, char* text, int size)
+{
+    int used = std::snprintf(text, (size_t)size, "Pentru fiecare dintre itemii de la 1 la %d, "
+                             "încercuiți litera corespunzătoare răspunsului corect; fiecare item "
+                             "are exact un răspuns corect și fiecare răspuns corect se notează cu "
+                             "%s. ", items, counted(request.points, pointNoun));
+    if (request.officialPoints > 0 && used < size)
+        used += std::snprintf(text + used, (size_t)(size - used), "Se acordă %s din oficiu. ",
+                              counted(request.officialPoints, pointNoun));
+    if (request.minutes > 0 && used < size)
+        used += std::snprintf(text + used, (size_t)(size - used), "Timpul de lucru: %s. ",
+                              counted(request.minutes, minuteNoun));
+    if (used < size)
+        std::snprintf(text + used, (size_t)(size - used), "Grafurile nu au bucle și nici muchii "
+                      "repetate; nodurile sunt numerotate de la 1 la n.");
+}
+
 void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
 {
     char heading[32];
@@ -88,16 +111,15 @@ void writeStudentTest(std::FILE* file, const ExamPage& page, int t)
     SheetOptions options = {false, "", heading};
     PageLayout layout;
     beginSheet(file, options, layout, false);
-    const char rule[] = "Pentru fiecare item, încercuiți litera singurului răspuns corect. Fiecare "
-                        "item are exact un răspuns corect. Grafurile nu au bucle și nici muchii "
-                        "repetate; nodurile sunt numerotate de la 1 la n.";
+    char rule[600];
+    instructionText(*page.request, page.tests->itemCount, rule, sizeof rule);
     startBlock(file, options, 90 + 80 + paragraphHeight(rule, 0));
     writeHtml(file, "<h1>%s</h1>\n", heading);
     writeNameLines(file);
     writeHtml(file, "<p>%s</p>\n", rule);
     endBlock(file);
     for (int i = 0; i < page.tests->itemCount; i++)
-        writeStudentItem(file, options, page.tests->items[t][i], i + 1);
+        writeStudentItem(file, options, page.tests->items[t][i], i + 1, page.request->points);
     endSheet(file, options);
 }
 

@@ -10,7 +10,7 @@
 #include "lessons/exam_items/exam_items.h"
 #include "lessons/seeded_draws.h"
 
-const int mostTestItems = 10;
+const int mostTestItems = 20;
 
 // What the command line asks for: the kinds at each position (with any fixed parameters),
 // how many tests, the seed and the folder.
@@ -21,6 +21,9 @@ struct ExamRequest {
     FixedParameters fixed[mostTestItems];
     int count;
     std::uint32_t seed;
+    int points;                        // of each item (--puncte; 4, as the exam's first subject)
+    int officialPoints;                // given "din oficiu" (--oficiu), 0 for none
+    int minutes;                       // the working time (--timp), 0 when not given
     const char* folder;
     const char* kindList;              // as given to --itemi, or nullptr
 };
