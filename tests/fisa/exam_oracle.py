@@ -705,14 +705,17 @@ def tree_facts(p):
     if "nod" in p:
         node = counted_param(p, "nod", 1, n)
         father = fathers[node - 1]
+        grandfather = fathers[father - 1] if father else 0
         facts.update(node=node, sons=children[node], ancestors=depth[node],
                      brothers=children[father] - 1 if father else 0,
+                     uncles=children[grandfather] - 1 if grandfather else 0,
+                     below=sum(1 for v in depth if depth[v] > depth[node]),
                      same_level=per_level[depth[node]] - 1,
                      descendants=len(nx.descendants(tree, node)))
     if "x" in p or "y" in p:
         x, y = counted_param(p, "x", 1, n), counted_param(p, "y", 1, n)
         need(x != y, "a chain between a vertex and itself")
-        facts.update(chain=distance[x][y], via_root=depth[x] + depth[y],
+        facts.update(x=x, y=y, chain=distance[x][y], via_root=depth[x] + depth[y],
                      level_gap=abs(depth[x] - depth[y]))
     return facts
 
@@ -798,7 +801,8 @@ def directed_facts(p):
              "even_total": sum(1 for v in g if (g.in_degree(v) + g.out_degree(v)) % 2 == 0)}
     if "nod" in p:
         node = counted_param(p, "nod", 1, n)
-        facts.update(node=node, into=g.in_degree(node), out=g.out_degree(node))
+        facts.update(node=node, into=g.in_degree(node), out=g.out_degree(node),
+                     neighbours=len(set(g.successors(node)) | set(g.predecessors(node))))
     return facts
 
 
@@ -1023,20 +1027,28 @@ ERRORS = {
         "cu_bucle": lambda c: pairs(c["n"] + 1),
     },
     "grad_varf": {
+        "gradul_maxim": lambda c: max(c["degree"].values()),
+        "nevecinii": lambda c: c["n"] - 1 - c["degree"][c["node"]],
         "alt_nod": lambda c: c["degree"][next_vertex(c["node"], c["n"])],
         "muchii_de_doua_ori": lambda c: 2 * c["right"],
         "numarat_si_nodul": lambda c: c["right"] + 1,
     },
     "varfuri_terminale": {
+        "grad_impar": lambda c: c["odd"],
         "izolatele": lambda c: c["isolated"],
         "si_izolatele": lambda c: c["isolated"] + c["leaves"],
         "si_gradul_2": lambda c: c["leaves"] + c["degree_two"],
     },
     "numar_componente": {
+        "izolate_si_restul": lambda c: c["isolated"] + 1,
+        "izolate_de_doua_ori": lambda c: c["components"] + c["isolated"],
+        "muchiile_de_adaugat": lambda c: c["components"] - 1,
         "fara_nodurile_izolate": lambda c: c["components"] - c["isolated"],
         "noduri_minus_muchii": lambda c: c["n"] - c["m"],
     },
     "muchii_pentru_conex": {
+        "muchii_pana_la_arbore": lambda c: c["n"] - 1 - c["m"],
+        "toate_perechile": lambda c: c["components"] * (c["components"] - 1) // 2,
         "numarul_componentelor": lambda c: c["components"],
         "fara_nodurile_izolate": lambda c: c["components"] - c["isolated"] - 1,
         "doar_nodurile_izolate": lambda c: c["isolated"],
@@ -1052,6 +1064,7 @@ ERRORS = {
         "df_cu_stiva": lambda c: c["df_stack"],
     },
     "frunze": {
+        "ultimul_nivel": lambda c: c["per_level"][c["height"]],
         "nodurile_cu_fii": lambda c: c["inner"],
         "si_radacina": lambda c: c["leaves"] + 1,
         "fara_radacina": lambda c: c["inner"] - 1,
@@ -1062,6 +1075,8 @@ ERRORS = {
         "fara_ultimul_nivel": lambda c: c["height"] - 1,
     },
     "radacina": {
+        "ultima_valoare": lambda c: c["fathers"][-1],
+        "ultimul_nod": lambda c: c["n"],
         "cel_mai_des_tata": lambda c: c["most_frequent_father"],
         "primul_nod": lambda c: 1,
         "tatal_lui_1": lambda c: c["fathers"][0],
@@ -1082,14 +1097,20 @@ ERRORS = {
         "nivelul_urmator": lambda c: c["per_level"][c["level"] + 1],
     },
     "grad_interior": {
+        "alt_nod": lambda c: c["graph"].in_degree(next_vertex(c["node"], c["n"])),
+        "vecinii": lambda c: c["neighbours"],
         "gradul_exterior": lambda c: c["out"],
         "gradul_total": lambda c: c["into"] + c["out"],
     },
     "grad_exterior": {
+        "alt_nod": lambda c: c["graph"].out_degree(next_vertex(c["node"], c["n"])),
+        "vecinii": lambda c: c["neighbours"],
         "gradul_interior": lambda c: c["into"],
         "gradul_total": lambda c: c["into"] + c["out"],
     },
     "componente_tare_conexe": {
+        "nodurile_pe_circuite": lambda c: sum(len(x) for x in nx.strongly_connected_components(
+            c["graph"]) if len(x) > 1),
         "fara_sensul_arcelor": lambda c: c["weak"],
         "fiecare_nod": lambda c: c["n"],
         "doar_componentele_cu_circuit": lambda c: c["with_circuit"],
@@ -1100,20 +1121,27 @@ ERRORS = {
         "cu_diagonala": lambda c: c["ones"] + c["n"],
     },
     "lant_minim": {
+        "diferenta_numerelor": lambda c: abs(c["x"] - c["y"]),
+        "cel_mai_departat": lambda c: max(nx.single_source_shortest_path_length(
+            c["graph"], c["x"]).values()),
         "noduri_in_loc_de_muchii": lambda c: c["chain"] + 1,
         "prin_toate_nodurile": lambda c: c["n"] - 1,
         "lantul_din_df": lambda c: c["df_chain"],
     },
     "numar_triunghiuri": {
+        "lanturi_de_lungime_2": lambda c: sum(d * (d - 1) // 2 for d in c["degree"].values()),
         "din_fiecare_nod": lambda c: 3 * c["right"],
         "ordonate": lambda c: 6 * c["right"],
     },
     "muchii_pentru_eulerian": {
+        "ca_la_lant_eulerian": lambda c: c["odd"] // 2 - 1,
         "cate_noduri_impare": lambda c: c["odd"],
         "perechi_de_noduri_impare": lambda c: c["odd"] // 2,
         "deja_eulerian": lambda c: 0,
     },
     "muchii_de_eliminat_componente": {
+        "muchii_peste_arbore": lambda c: c["m"] - c["n"] + 1,
+        "o_muchie_de_fiecare_componenta": lambda c: c["k"],
         "o_muchie_de_componenta": lambda c: c["k"] - 1,
         "ramane_o_padure": lambda c: c["m"] - (c["n"] - c["k"]),
         # k - 1 vertices cut off, each taken to cost the least degree of the graph
@@ -1124,16 +1152,19 @@ ERRORS = {
         for topic in {topic for _, topic, _ in STATEMENTS}
     },
     "frati": {
+        "fratii_tatalui": lambda c: c["uncles"],
         "numarat_si_el": lambda c: c["brothers"] + 1,
         "fiii_in_loc_de_frati": lambda c: c["sons"],
         "toate_nodurile_nivelului": lambda c: c["same_level"],
     },
     "descendenti": {
+        "nivelurile_de_sub": lambda c: c["below"],
         "numarat_si_el": lambda c: c["descendants"] + 1,
         "ascendentii": lambda c: c["ancestors"],
         "doar_fiii": lambda c: c["sons"],
     },
     "lant_in_arbore": {
+        "diferenta_numerelor": lambda c: abs(c["x"] - c["y"]),
         "noduri_in_loc_de_muchii": lambda c: c["chain"] + 1,
         "prin_radacina": lambda c: c["via_root"],
         "diferenta_nivelurilor": lambda c: c["level_gap"],
@@ -1151,6 +1182,8 @@ ERRORS = {
                       and len(climb(o) or ()) == 2),
     },
     "drum_maxim": {
+        "cel_mai_lung_circuit": lambda c: max((len(x) for x in nx.simple_cycles(c["graph"])),
+                                              default=0),
         "noduri_in_loc_de_arce": lambda c: c["right"] + 1,
         "prin_toate_nodurile": lambda c: c["n"] - 1,
         "fara_sensul_arcelor": lambda c: longest_elementary(c["graph"].to_undirected()),

@@ -102,7 +102,9 @@ void makeDegreeItem(Making& m, bool inward)
     }
     // A vertex fixed by the teacher is one every graph of the form has.
     int k = (int)numberParameter(m, "nod", 1, d.n, 1, d.byRule ? 8 : 5);
-    int right = inward ? d.in[k] : d.out[k];
+    int right = inward ? d.in[k] : d.out[k], other = k % d.n + 1, neighbours = 0;
+    for (int v = 1; v <= d.n; v++)
+        neighbours += d.arcs.arc[k][v] || d.arcs.arc[v][k];
     setText(it.text, "%sCare este gradul %s al nodului %d?", d.question,
             inward ? "interior" : "exterior", k);
     setText(it.explanation, "arcele care %s nodul %d: %d", inward ? "intră în" : "ies din", k,
@@ -110,8 +112,11 @@ void makeDegreeItem(Making& m, bool inward)
     const Candidate wrong[] = {
         {inward ? d.out[k] : d.in[k], inward ? "gradul_exterior" : "gradul_interior",
          inward ? "gradul exterior în locul celui interior" : "gradul interior în locul celui exterior"},
-        {d.in[k] + d.out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"}};
-    placeOptions(it, {right, "", ""}, wrong, 2, false, 0, d.n - 1);
+        {d.in[k] + d.out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"},
+        {inward ? d.in[other] : d.out[other], "alt_nod", "gradul altui nod, al următorului în "
+                                                         "numerotare"},
+        {neighbours, "vecinii", "vecinii nodului, fără sensul arcelor"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false, 0, d.n - 1);
 }
 
 } // namespace
@@ -132,8 +137,9 @@ void makeStrongComponents(Making& m)
     takeDigraph(m, false, digraph);
     const ItemDigraph& d = digraph;
     int componentOf[vertexSlots];
-    int strong = strongComponents(d.arcs, d.reach, componentOf), nontrivial = 0;
+    int strong = strongComponents(d.arcs, d.reach, componentOf), nontrivial = 0, onCircuits = 0;
     for (int k = 1; k <= d.n; k++) {
+        onCircuits += d.reach[k][k];
         bool first = true; // the smallest vertex of its component
         for (int j = 1; j < k; j++)
             first = first && componentOf[j] != componentOf[k];
@@ -148,8 +154,9 @@ void makeStrongComponents(Making& m)
         {componentCount(loose), "fara_sensul_arcelor", "componentele conexe, fără sensul arcelor"},
         {d.n, "fiecare_nod", "fiecare nod socotit o componentă"},
         {nontrivial, "doar_componentele_cu_circuit", "numărate doar componentele cu mai "
-                                                     "multe noduri"}};
-    placeOptions(it, {strong, "", ""}, wrong, 3, false, 1, d.n);
+                                                     "multe noduri"},
+        {onCircuits, "nodurile_pe_circuite", "nodurile aflate pe circuite"}};
+    placeOptions(it, {strong, "", ""}, wrong, 4, false, 1, d.n);
 }
 
 void makeLongestPath(Making& m)
@@ -157,7 +164,9 @@ void makeLongestPath(Making& m)
     ExamItem& it = m.item;
     takeDigraph(m, true, digraph);
     const ItemDigraph& d = digraph;
-    int longest = longestPath(d.arcs);
+    int longest = longestPath(d.arcs), componentOf[vertexSlots];
+    int components = strongComponents(d.arcs, d.reach, componentOf);
+    int circuit = longestCircuit(d.arcs, componentOf, components);
     // Without the arcs' direction a graph of the rule holds far too many paths to try; its
     // chains of powers of 3 are the error there instead.
     static Adjacency loose;
@@ -173,8 +182,9 @@ void makeLongestPath(Making& m)
         {longest + 1, "noduri_in_loc_de_arce", "numărate nodurile drumului, nu arcele"},
         d.byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}
                  : Candidate{undirected, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
-        {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"}};
-    placeOptions(it, {longest, "", ""}, wrong, 3, false, 1, d.n - 1);
+        {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"},
+        {circuit, "cel_mai_lung_circuit", "cel mai lung circuit în locul drumului"}};
+    placeOptions(it, {longest, "", ""}, wrong, 4, false, 1, d.n - 1);
 }
 
 void makeMatrixOnes(Making& m)

@@ -141,7 +141,7 @@ int drawnSize(Making& m)
 struct DrawnGraph {
     int n;
     int degree[mostItemVertices + 1];
-    int isolated, terminal, secondDegree, components;
+    int isolated, terminal, secondDegree, odd, largestDegree, components;
     char question[itemTextSize];
 };
 
@@ -156,11 +156,26 @@ void drawGraphToRead(Making& m, DrawnGraph& d)
     static Adjacency g;
     itemAdjacency(it, false, g);
     d.components = componentCount(g);
-    d.isolated = d.terminal = d.secondDegree = 0;
+    d.isolated = d.terminal = d.secondDegree = d.odd = d.largestDegree = 0;
     for (int k = 1; k <= d.n; k++) {
         d.isolated += d.degree[k] == 0;
         d.terminal += d.degree[k] == 1;
         d.secondDegree += d.degree[k] == 2;
+        d.odd += d.degree[k] % 2;
+        d.largestDegree = d.degree[k] > d.largestDegree ? d.degree[k] : d.largestDegree;
+    }
+}
+
+// A graph to read with an isolated vertex and a component of three vertices or more: the
+// questions about components then test what the exam tests, that an isolated vertex is a
+// component of its own.
+void drawGraphWithIsolated(Making& m, DrawnGraph& d)
+{
+    for (int tries = 0; tries < 1000; tries++) {
+        m.item.parameterCount = 0; // the form is taken again with the graph
+        drawGraphToRead(m, d);
+        if (d.isolated > 0 && d.isolated + 2 * (d.components - d.isolated) < d.n)
+            return;
     }
 }
 
@@ -179,8 +194,10 @@ void makeVertexDegree(Making& m)
     const Candidate wrong[] = {
         {d.degree[other], "alt_nod", "gradul altui nod, al următorului în numerotare"},
         {2 * d.degree[k], "muchii_de_doua_ori", "fiecare muchie a nodului numărată de două ori"},
-        {d.degree[k] + 1, "numarat_si_nodul", "numărat și nodul însuși"}};
-    placeOptions(it, {d.degree[k], "", ""}, wrong, 3, false, 0, d.n - 1);
+        {d.degree[k] + 1, "numarat_si_nodul", "numărat și nodul însuși"},
+        {d.largestDegree, "gradul_maxim", "cel mai mare grad al grafului"},
+        {d.n - 1 - d.degree[k], "nevecinii", "nodurile care nu îi sunt vecine"}};
+    placeOptions(it, {d.degree[k], "", ""}, wrong, 5, false, 0, d.n - 1);
 }
 
 void makeTerminalVertices(Making& m)
@@ -193,15 +210,16 @@ void makeTerminalVertices(Making& m)
     const Candidate wrong[] = {
         {d.terminal + d.isolated, "si_izolatele", "numărate și nodurile izolate (de grad 0)"},
         {d.isolated, "izolatele", "nodurile izolate în locul celor terminale"},
-        {d.terminal + d.secondDegree, "si_gradul_2", "numărate și nodurile de grad 2"}};
-    placeOptions(it, {d.terminal, "", ""}, wrong, 3, false, 0, d.n);
+        {d.terminal + d.secondDegree, "si_gradul_2", "numărate și nodurile de grad 2"},
+        {d.odd, "grad_impar", "toate nodurile de grad impar"}};
+    placeOptions(it, {d.terminal, "", ""}, wrong, 4, false, 0, d.n);
 }
 
 void makeComponentCount(Making& m)
 {
     ExamItem& it = m.item;
     static DrawnGraph d;
-    drawGraphToRead(m, d);
+    drawGraphWithIsolated(m, d);
     setText(it.text, "%sCâte componente conexe are graful?", d.question);
     // The reminder about isolated vertices only where the graph has one.
     setText(it.explanation, "graful are %s%s", counted(d.components, componentNoun),
@@ -212,15 +230,21 @@ void makeComponentCount(Making& m)
         {d.components - d.isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                              "componente"},
         {d.components + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
-        {d.n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"}};
-    placeOptions(it, {d.components, "", ""}, wrong, 3, false, 1, d.n);
+        {d.n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"},
+        {d.isolated + 1, "izolate_si_restul", "nodurile izolate, iar restul socotit o singură "
+                                              "componentă"},
+        {d.components + d.isolated, "izolate_de_doua_ori", "nodurile izolate numărate de două "
+                                                           "ori"},
+        {d.components - 1, "muchiile_de_adaugat", "muchiile care ar lega componentele, în locul "
+                                                  "componentelor"}};
+    placeOptions(it, {d.components, "", ""}, wrong, 6, false, 1, d.n);
 }
 
 void makeEdgesToConnect(Making& m)
 {
     ExamItem& it = m.item;
     static DrawnGraph d;
-    drawGraphToRead(m, d);
+    drawGraphWithIsolated(m, d);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca "
                      "graful să devină conex?", d.question);
     setText(it.explanation, "componentele conexe ale grafului, c = %d, se leagă în lanț prin "
@@ -229,8 +253,12 @@ void makeEdgesToConnect(Making& m)
         {d.components, "numarul_componentelor", "numărul componentelor în locul muchiilor"},
         {d.isolated, "doar_nodurile_izolate", "legate numai nodurile izolate"},
         {d.components - d.isolated - 1, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
-                                                                 "componente"}};
-    placeOptions(it, {d.components - 1, "", ""}, wrong, 3, false, 0, d.n - 1);
+                                                                 "componente"},
+        {d.n - 1 - it.arcCount, "muchii_pana_la_arbore", "muchiile care lipsesc până la n - 1, "
+                                                         "câte are un arbore"},
+        {d.components * (d.components - 1) / 2, "toate_perechile", "câte o muchie între oricare "
+                                                                   "două componente"}};
+    placeOptions(it, {d.components - 1, "", ""}, wrong, 5, false, 0, d.n - 1);
 }
 
 void makeTriangleCount(Making& m)
@@ -249,11 +277,17 @@ void makeTriangleCount(Making& m)
     setText(it.text, "%sCâte cicluri elementare de lungime 3 are graful? Două cicluri cu "
                      "aceleași muchii sunt același ciclu.", question);
     setText(it.explanation, "tripletele de noduri legate două câte două: %d", triangles);
+    int degree[mostItemVertices + 1], cherries = 0;
+    degreesOf(it, degree);
+    for (int v = 1; v <= n; v++)
+        cherries += degree[v] * (degree[v] - 1) / 2;
     const Candidate wrong[] = {
         {3 * triangles, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
         {6 * triangles, "ordonate", "fiecare ciclu numărat din fiecare nod, în ambele sensuri"},
+        {cherries, "lanturi_de_lungime_2", "perechile de muchii cu un capăt comun, închise sau "
+                                           "nu"},
         {triangles + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"}};
-    placeOptions(it, {triangles, "", ""}, wrong, 3, false);
+    placeOptions(it, {triangles, "", ""}, wrong, 4, false);
 }
 
 namespace {
@@ -315,8 +349,8 @@ void makeShortestChain(Making& m)
     static Adjacency g;
     itemAdjacency(it, false, g);
     int order[mostItemVertices], distance[vertexSlots];
-    breadthFirst(g, x, order, nullptr, distance);
-    int right = distance[y];
+    int reached = breadthFirst(g, x, order, nullptr, distance);
+    int right = distance[y], farthest = distance[order[reached - 1]];
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
@@ -326,8 +360,11 @@ void makeShortestChain(Making& m)
     const Candidate wrong[] = {
         {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {depthFirstChain(it, x, y), "lantul_din_df", "lanțul găsit de parcurgerea în adâncime"},
-        {n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, n - 1);
+        {n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"},
+        {x > y ? x - y : y - x, "diferenta_numerelor", "diferența numerelor celor două noduri"},
+        {farthest, "cel_mai_departat", "cel mai lung dintre lanțurile cele mai scurte care pornesc "
+                                       "din primul nod"}};
+    placeOptions(it, {right, "", ""}, wrong, 5, false, 1, n - 1);
 }
 
 namespace {
@@ -417,8 +454,10 @@ void makeEdgesToEulerian(Making& m)
         {odd / 2, "perechi_de_noduri_impare", "nodurile de grad impar unite două câte două, "
                                               "fără a observa că unele sunt deja vecine"},
         {odd, "cate_noduri_impare", "numărul nodurilor de grad impar"},
-        {0, "deja_eulerian", "graful socotit eulerian pentru că este conex"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false);
+        {0, "deja_eulerian", "graful socotit eulerian pentru că este conex"},
+        {odd / 2 - 1, "ca_la_lant_eulerian", "unite nodurile de grad impar în afară de două, ca "
+                                             "pentru un lanț eulerian"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false);
 }
 
 namespace {
@@ -474,8 +513,10 @@ void makeEdgesToComponents(Making& m)
         {it.arcCount - (n - k), "ramane_o_padure", "eliminate toate muchiile care nu sunt ale "
                                                    "unei păduri cu k componente: m - (n - k)"},
         {(k - 1) * smallest, "noduri_izolate", "izolate k - 1 noduri, fiecare socotit cu gradul "
-                                               "minim al grafului"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, it.arcCount);
+                                               "minim al grafului"},
+        {it.arcCount - n + 1, "muchii_peste_arbore", "muchiile peste cele ale unui arbore: m - n + 1"},
+        {k, "o_muchie_de_fiecare_componenta", "câte o muchie pentru fiecare componentă"}};
+    placeOptions(it, {right, "", ""}, wrong, 5, false, 1, it.arcCount);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "lessons/exam_items/item_making.h"
 
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,7 @@ int fixedIndex(Making& m, const char* name)
 
 ItemParameter& addParameter(ExamItem& item, const char* name)
 {
+    assert(item.parameterCount < mostItemParameters && "an item with too many parameters");
     ItemParameter& p = item.parameters[item.parameterCount++];
     std::memset(&p, 0, sizeof p);
     std::snprintf(p.name, sizeof p.name, "%s", name);

@@ -112,14 +112,17 @@ void makeLeaves(Making& m)
     ExamItem& it = m.item;
     if (!takeTree(m, false, tree))
         return;
-    int leaves = tree.shape.leafCount, n = tree.n;
+    int leaves = tree.shape.leafCount, n = tree.n, deepest = 0;
+    for (int v = 1; v <= n; v++)
+        deepest += tree.shape.level[v] == tree.shape.height;
     setText(it.text, "%sCâte frunze are arborele?", tree.question);
     setText(it.explanation, "nodurile care nu apar în vectorul de tați: %d", leaves);
     const Candidate wrong[] = {
         {tree.fathersListed, "nodurile_cu_fii", "nodurile care apar în vector (cele cu fii)"},
         {leaves + 1, "si_radacina", "numărată și rădăcina"},
-        {n - leaves - 1, "fara_radacina", "nodurile interioare, fără rădăcină"}};
-    placeOptions(it, {leaves, "", ""}, wrong, 3, false, 1, n - 1);
+        {n - leaves - 1, "fara_radacina", "nodurile interioare, fără rădăcină"},
+        {deepest, "ultimul_nivel", "doar nodurile de pe ultimul nivel"}};
+    placeOptions(it, {leaves, "", ""}, wrong, 4, false, 1, n - 1);
 }
 
 void makeHeight(Making& m)
@@ -155,8 +158,10 @@ void makeRoot(Making& m)
     const Candidate wrong[] = {
         {often, "cel_mai_des_tata", "nodul care apare cel mai des în vector"},
         {it.father[1], "tatal_lui_1", "prima valoare a vectorului"},
-        {1, "primul_nod", "nodul 1"}};
-    placeOptions(it, {s.root, "", ""}, wrong, 3, false, 1, tree.n);
+        {1, "primul_nod", "nodul 1"},
+        {it.father[tree.n], "ultima_valoare", "ultima valoare a vectorului"},
+        {tree.n, "ultimul_nod", "ultimul nod"}};
+    placeOptions(it, {s.root, "", ""}, wrong, 5, false, 1, tree.n);
 }
 
 void makeMostSons(Making& m)
@@ -264,13 +269,16 @@ void makeBrothers(Making& m)
     for (int j = 1; j <= tree.n; j++)
         sameLevel += j != k && s.level[j] == s.level[k];
     int brothers = it.father[k] != 0 ? s.sonCount[it.father[k]] - 1 : 0;
+    int grandfather = it.father[k] != 0 ? it.father[it.father[k]] : 0;
+    int uncles = grandfather != 0 ? s.sonCount[grandfather] - 1 : 0;
     setText(it.text, "%sCâți frați are nodul %d?", tree.question, k);
     setText(it.explanation, "ceilalți fii ai tatălui său: %d", brothers);
     const Candidate wrong[] = {
         {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
         {s.sonCount[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
-        {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"}};
-    placeOptions(it, {brothers, "", ""}, wrong, 3, false, 0, tree.n - 2);
+        {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"},
+        {uncles, "fratii_tatalui", "frații tatălui său"}};
+    placeOptions(it, {brothers, "", ""}, wrong, 4, false, 0, tree.n - 2);
 }
 
 namespace {
@@ -342,14 +350,17 @@ void makeDescendants(Making& m)
     if (k == 0)
         return;
     const TreeShape& s = tree.shape;
-    int descendants = descendantsOf(it.father, tree.n, k);
+    int descendants = descendantsOf(it.father, tree.n, k), below = 0;
+    for (int v = 1; v <= tree.n; v++)
+        below += s.level[v] > s.level[k];
     setText(it.text, "%sCâți descendenți are nodul %d?", tree.question, k);
     setText(it.explanation, "nodurile din subarborele lui %d, fără el: %d", k, descendants);
     const Candidate wrong[] = {
         {s.sonCount[k], "doar_fiii", "numai fiii, nu toți descendenții"},
         {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
-        {s.level[k], "ascendentii", "ascendenții în locul descendenților"}};
-    placeOptions(it, {descendants, "", ""}, wrong, 3, false, 0, tree.n - 1);
+        {s.level[k], "ascendentii", "ascendenții în locul descendenților"},
+        {below, "nivelurile_de_sub", "toate nodurile de pe nivelurile de sub el"}};
+    placeOptions(it, {descendants, "", ""}, wrong, 4, false, 0, tree.n - 1);
 }
 
 void makeTreeChain(Making& m)
@@ -393,8 +404,9 @@ void makeTreeChain(Making& m)
     const Candidate wrong[] = {
         {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
         {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
-        {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"}};
-    placeOptions(it, {right, "", ""}, wrong, 3, false, 1, n - 1);
+        {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
+        {x > y ? x - y : y - x, "diferenta_numerelor", "diferența numerelor celor două noduri"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false, 1, n - 1);
 }
 
 void makeLongestTreeChain(Making& m)
