@@ -806,6 +806,15 @@ def directed_facts(p):
     return facts
 
 
+def paths_from(g, start):
+    """Every elementary path of a directed graph from start, as vertex lists."""
+    stack = [[start]]
+    while stack:
+        path = stack.pop()
+        yield path
+        stack.extend(path + [v] for v in g.successors(path[-1]) if v not in path)
+
+
 def longest_elementary(g):
     """Edges (arcs) of the longest path that never returns to a vertex, trying them all."""
     best = 0
@@ -969,6 +978,7 @@ ERRORS = {
         "complet_prea_mic": When(lambda c, o: c["m"] > 0 and o == c["n"] - c["k"] + 2),
     },
     "izolate_maxim": {
+        "un_nod_nou_de_muchie": lambda c: c["n"] - c["m"],
         "muchii_disjuncte": lambda c: c["n"] - 2 * c["m"],
         # with no edge there is no tree to picture
         "muchiile_ca_arbore": When(lambda c, o: c["m"] > 0 and o == c["n"] - (c["m"] + 1)),
@@ -1007,6 +1017,7 @@ ERRORS = {
                                      and max(o) < c["n"] and not graphical(o)),
     },
     "muchii_din_grade": {
+        "ca_un_arbore": lambda c: len(c["grades"]) - 1,
         "suma_gradelor": lambda c: sum(c["grades"]),
         "numarul_nodurilor": lambda c: len(c["grades"]),
         "gradul_maxim": lambda c: max(c["grades"]),
@@ -1070,6 +1081,7 @@ ERRORS = {
         "fara_radacina": lambda c: c["inner"] - 1,
     },
     "inaltime": {
+        "frunzele": lambda c: c["leaves"],
         "noduri_in_loc_de_muchii": lambda c: c["height"] + 1,
         "cei_mai_multi_fii": lambda c: c["most_children"],
         "fara_ultimul_nivel": lambda c: c["height"] - 1,
@@ -1082,6 +1094,7 @@ ERRORS = {
         "tatal_lui_1": lambda c: c["fathers"][0],
     },
     "varf_cei_mai_multi_fii": {
+        "tatal_lui": lambda c: c["fathers"][c["right"] - 1] or c["right"],
         "radacina": lambda c: c["root"],
         "numarul_fiilor": lambda c: c["most_children"],
         "alt_nod": lambda c: {v for v in (c["right"] - 1, c["right"] + 1,
@@ -1089,6 +1102,9 @@ ERRORS = {
                                           (c["right"] - 2) % c["n"] + 1) if 1 <= v <= c["n"]},
     },
     "noduri_pe_nivel": {
+        "toate_pana_la_nivel": lambda c: sum(k for level, k in c["per_level"].items()
+                                             if level <= c["level"]),
+        "sub_nivel": lambda c: sum(k for level, k in c["per_level"].items() if level > c["level"]),
         # the root's level has no level above it to be mistaken for
         "nivelurile_de_la_1": When(lambda c, o: c["level"] > 0
                                    and o == c["per_level"][c["level"] - 1]),
@@ -1097,12 +1113,14 @@ ERRORS = {
         "nivelul_urmator": lambda c: c["per_level"][c["level"] + 1],
     },
     "grad_interior": {
+        "gradul_maxim": lambda c: max(d for _, d in c["graph"].in_degree()),
         "alt_nod": lambda c: c["graph"].in_degree(next_vertex(c["node"], c["n"])),
         "vecinii": lambda c: c["neighbours"],
         "gradul_exterior": lambda c: c["out"],
         "gradul_total": lambda c: c["into"] + c["out"],
     },
     "grad_exterior": {
+        "gradul_maxim": lambda c: max(d for _, d in c["graph"].out_degree()),
         "alt_nod": lambda c: c["graph"].out_degree(next_vertex(c["node"], c["n"])),
         "vecinii": lambda c: c["neighbours"],
         "gradul_interior": lambda c: c["into"],
@@ -1152,24 +1170,28 @@ ERRORS = {
         for topic in {topic for _, topic, _ in STATEMENTS}
     },
     "frati": {
+        "ascendentii": lambda c: c["ancestors"],
         "fratii_tatalui": lambda c: c["uncles"],
         "numarat_si_el": lambda c: c["brothers"] + 1,
         "fiii_in_loc_de_frati": lambda c: c["sons"],
         "toate_nodurile_nivelului": lambda c: c["same_level"],
     },
     "descendenti": {
+        "in_afara_subarborelui": lambda c: c["n"] - 1 - c["descendants"],
         "nivelurile_de_sub": lambda c: c["below"],
         "numarat_si_el": lambda c: c["descendants"] + 1,
         "ascendentii": lambda c: c["ancestors"],
         "doar_fiii": lambda c: c["sons"],
     },
     "lant_in_arbore": {
+        "inaltimea": lambda c: c["height"],
         "diferenta_numerelor": lambda c: abs(c["x"] - c["y"]),
         "noduri_in_loc_de_muchii": lambda c: c["chain"] + 1,
         "prin_radacina": lambda c: c["via_root"],
         "diferenta_nivelurilor": lambda c: c["level_gap"],
     },
     "lant_maxim": {
+        "prin_toate_nodurile": lambda c: c["n"] - 1,
         "noduri_in_loc_de_muchii": lambda c: c["longest_chain"] + 1,
         "doar_din_radacina": lambda c: c["height"],
         "de_doua_ori_inaltimea": lambda c: 2 * c["height"],
@@ -1182,6 +1204,7 @@ ERRORS = {
                       and len(climb(o) or ()) == 2),
     },
     "drum_maxim": {
+        "din_nodul_1": lambda c: max(len(path) - 1 for path in paths_from(c["graph"], 1)),
         "cel_mai_lung_circuit": lambda c: max((len(x) for x in nx.simple_cycles(c["graph"])),
                                               default=0),
         "noduri_in_loc_de_arce": lambda c: c["right"] + 1,
@@ -1668,11 +1691,27 @@ def check_fixed(runner):
                     seed=start + 1, kinds=[k for k, _ in chunk], fixed=[p for _, p in chunk])
 
 
+def slip_share(barem):
+    """Wrong options over a class that are counting slips, and all wrong options."""
+    errors = [name for variant in barem["variante"] for item in variant["itemi"]
+              for name in item["erori"].values()]
+    return sum(1 for name in errors if name in COUNTING_SLIPS), len(errors)
+
+
 def check_every_kind(runner):
+    slips = wrong = 0
     for number, kind in enumerate(ALL_KINDS):
         tests = 30  # every kind has a different item for every student of a class of 30
         for seed in (number + 11, number * 7919 + 5):
-            check_class(runner, ["--itemi", kind], tests, seed=seed, kinds=[kind])
+            _, barem, _, _ = check_class(runner, ["--itemi", kind], tests, seed=seed,
+                                         kinds=[kind])
+            counted = slip_share(barem)
+            slips, wrong = slips + counted[0], wrong + counted[1]
+    # A counting slip only where no named error is left: at most 1 wrong option in 10.
+    print(f"exam_oracle: counting slips {slips} of {wrong} wrong options "
+          f"({100 * slips / wrong:.1f} %) over classes of 30 of every kind")
+    if slips * 10 > wrong:
+        fail(f"counting slips are {slips} of {wrong} wrong options, more than 1 in 10")
         check_class(runner, ["--itemi", kind], 1, seed=number + 1000, kinds=[kind])
     for kind in ("grad_interior", "grad_exterior", "valori_matrice", "drum_maxim"):
         check_class(runner, ["--itemi", f"{kind}[divizori=1]"], 10, seed=31, kinds=[kind])

@@ -128,8 +128,9 @@ void writeMostIsolated(ExamItem& it, long long n, long long e, long long k, bool
         {e > 0 ? n - e - 1 : -1, "muchiile_ca_arbore",
          "muchiile puse într-un arbore: n - (m + 1)"},
         {n - fewestVerticesFor(e, directed ? 1 : 2), directed ? "arce_ca_muchii" : "muchii_ca_arce",
-         directed ? "arcele numărate ca muchii: k(k-1)/2 >= m" : "muchiile numărate ca arce: k(k-1) >= m"}};
-    placeOptions(it, {n - k, "", ""}, wrong, 3, false);
+         directed ? "arcele numărate ca muchii: k(k-1)/2 >= m" : "muchiile numărate ca arce: k(k-1) >= m"},
+        {n - e, "un_nod_nou_de_muchie", "fiecare muchie cu un singur nod nou: n - m"}};
+    placeOptions(it, {n - k, "", ""}, wrong, 4, false);
 }
 
 // The most components (or isolated vertices) a graph of n vertices and m edges can have. With

@@ -70,6 +70,22 @@ void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
 
 ItemDigraph digraph; // its matrices are large, so not on the stack
 
+// The arcs of the longest elementary path that starts at vertex from: every path tried, which
+// the items' graphs allow (up to 7 vertices with their arcs, or the divisor rule's, without
+// circuits).
+int longestFrom(const Adjacency& g, int from, unsigned visited = 0)
+{
+    visited |= 1u << from;
+    int longest = 0;
+    for (int v = 1; v <= g.vertexCount; v++) {
+        if (g.arc[from][v] && !(visited & (1u << v))) {
+            int length = 1 + longestFrom(g, v, visited);
+            longest = length > longest ? length : longest;
+        }
+    }
+    return longest;
+}
+
 // How many vertices have equal in and out degree (egale=1).
 void writeEqualDegrees(ExamItem& it, const ItemDigraph& d)
 {
@@ -103,8 +119,12 @@ void makeDegreeItem(Making& m, bool inward)
     // A vertex fixed by the teacher is one every graph of the form has.
     int k = (int)numberParameter(m, "nod", 1, d.n, 1, d.byRule ? 8 : 5);
     int right = inward ? d.in[k] : d.out[k], other = k % d.n + 1, neighbours = 0;
-    for (int v = 1; v <= d.n; v++)
+    int largest = 0;
+    for (int v = 1; v <= d.n; v++) {
         neighbours += d.arcs.arc[k][v] || d.arcs.arc[v][k];
+        int degree = inward ? d.in[v] : d.out[v];
+        largest = degree > largest ? degree : largest;
+    }
     setText(it.text, "%sCare este gradul %s al nodului %d?", d.question,
             inward ? "interior" : "exterior", k);
     setText(it.explanation, "arcele care %s nodul %d: %d", inward ? "intră în" : "ies din", k,
@@ -115,8 +135,9 @@ void makeDegreeItem(Making& m, bool inward)
         {d.in[k] + d.out[k], "gradul_total", "toate arcele nodului, ca la un graf neorientat"},
         {inward ? d.in[other] : d.out[other], "alt_nod", "gradul altui nod, al următorului în "
                                                          "numerotare"},
-        {neighbours, "vecinii", "vecinii nodului, fără sensul arcelor"}};
-    placeOptions(it, {right, "", ""}, wrong, 4, false, 0, d.n - 1);
+        {neighbours, "vecinii", "vecinii nodului, fără sensul arcelor"},
+        {largest, "gradul_maxim", "cel mai mare grad al grafului, de același fel"}};
+    placeOptions(it, {right, "", ""}, wrong, 5, false, 0, d.n - 1);
 }
 
 } // namespace
@@ -183,8 +204,9 @@ void makeLongestPath(Making& m)
         d.byRule ? Candidate{threes, "puteri_ale_lui_3", "drumul puterilor lui 3 (1, 3, 9, ...)"}
                  : Candidate{undirected, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
         {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"},
-        {circuit, "cel_mai_lung_circuit", "cel mai lung circuit în locul drumului"}};
-    placeOptions(it, {longest, "", ""}, wrong, 4, false, 1, d.n - 1);
+        {circuit, "cel_mai_lung_circuit", "cel mai lung circuit în locul drumului"},
+        {longestFrom(d.arcs, 1), "din_nodul_1", "doar drumurile care pornesc din nodul 1"}};
+    placeOptions(it, {longest, "", ""}, wrong, 5, false, 1, d.n - 1);
 }
 
 void makeMatrixOnes(Making& m)

@@ -125,8 +125,9 @@ void makeEdgesFromDegrees(Making& m)
     const Candidate wrong[] = {
         {sum, "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
         {n, "numarul_nodurilor", "numărul nodurilor"},
-        {largest, "gradul_maxim", "cel mai mare grad"}};
-    placeOptions(it, {sum / 2, "", ""}, wrong, 3, false, 0, n * (n - 1) / 2);
+        {largest, "gradul_maxim", "cel mai mare grad"},
+        {n - 1, "ca_un_arbore", "muchiile unui arbore cu n noduri: n - 1"}};
+    placeOptions(it, {sum / 2, "", ""}, wrong, 4, false, 0, n * (n - 1) / 2);
 }
 
 namespace {
@@ -229,7 +230,6 @@ void makeComponentCount(Making& m)
     const Candidate wrong[] = {
         {d.components - d.isolated, "fara_nodurile_izolate", "nodurile izolate nenumărate ca "
                                                              "componente"},
-        {d.components + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"},
         {d.n - it.arcCount, "noduri_minus_muchii", "n - m, ca la o pădure"},
         {d.isolated + 1, "izolate_si_restul", "nodurile izolate, iar restul socotit o singură "
                                               "componentă"},
@@ -237,7 +237,7 @@ void makeComponentCount(Making& m)
                                                            "ori"},
         {d.components - 1, "muchiile_de_adaugat", "muchiile care ar lega componentele, în locul "
                                                   "componentelor"}};
-    placeOptions(it, {d.components, "", ""}, wrong, 6, false, 1, d.n);
+    placeOptions(it, {d.components, "", ""}, wrong, 5, false, 1, d.n);
 }
 
 void makeEdgesToConnect(Making& m)
@@ -285,9 +285,8 @@ void makeTriangleCount(Making& m)
         {3 * triangles, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
         {6 * triangles, "ordonate", "fiecare ciclu numărat din fiecare nod, în ambele sensuri"},
         {cherries, "lanturi_de_lungime_2", "perechile de muchii cu un capăt comun, închise sau "
-                                           "nu"},
-        {triangles + 1, "unu_in_plus", "o greșeală de numărare: unul în plus"}};
-    placeOptions(it, {triangles, "", ""}, wrong, 4, false);
+                                           "nu"}};
+    placeOptions(it, {triangles, "", ""}, wrong, 3, false);
 }
 
 namespace {

@@ -140,8 +140,9 @@ void makeHeight(Making& m)
     const Candidate wrong[] = {
         {s.height + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
         {most, "cei_mai_multi_fii", "cel mai mare număr de fii ai unui nod"},
-        {s.height - 1, "fara_ultimul_nivel", "uitat ultimul nivel"}};
-    placeOptions(it, {s.height, "", ""}, wrong, 3, false, 1, tree.n - 1);
+        {s.height - 1, "fara_ultimul_nivel", "uitat ultimul nivel"},
+        {s.leafCount, "frunzele", "numărul frunzelor"}};
+    placeOptions(it, {s.height, "", ""}, wrong, 4, false, 1, tree.n - 1);
 }
 
 void makeRoot(Making& m)
@@ -193,8 +194,10 @@ void makeMostSons(Making& m)
     const Candidate wrong[] = {
         {s.root, "radacina", "rădăcina"},
         {s.sonCount[best], "numarul_fiilor", "numărul fiilor în locul nodului"},
-        {best % tree.n + 1, "alt_nod", "un nod vecin în numerotare"}};
-    placeOptions(it, {best, "", ""}, wrong, 3, false, 1, tree.n);
+        {best % tree.n + 1, "alt_nod", "un nod vecin în numerotare"},
+        {it.father[best] != 0 ? it.father[best] : best, "tatal_lui", "tatăl nodului cu cei mai "
+                                                                     "mulți fii"}};
+    placeOptions(it, {best, "", ""}, wrong, 4, false, 1, tree.n);
 }
 
 void makeLevelCount(Making& m)
@@ -212,8 +215,12 @@ void makeLevelCount(Making& m)
     const TreeShape& s = tree.shape;
     int wanted = (int)numberParameter(m, "nivel", 1, s.height, 0, given ? tree.n : 4);
     int on[mostItemVertices + 2] = {};
-    for (int k = 1; k <= tree.n; k++)
+    int upTo = 0, deeper = 0;
+    for (int k = 1; k <= tree.n; k++) {
         on[s.level[k]]++;
+        upTo += s.level[k] <= wanted;
+        deeper += s.level[k] > wanted;
+    }
     setText(it.text, "%sCâte noduri se află pe nivelul %d? Rădăcina se află pe nivelul 0.",
             tree.question, wanted);
     setText(it.explanation, "nodurile aflate la %s de rădăcină: %d", counted(wanted, edgeNoun),
@@ -223,8 +230,10 @@ void makeLevelCount(Making& m)
          "nivelurile numărate de la 1: nivelul de deasupra"},
         {on[wanted + 1], "nivelul_urmator", "nivelul următor"},
         {on[wanted] + (wanted > 0 ? on[wanted - 1] : 0), "pana_la_nivel",
-         "numărate și nodurile nivelului de deasupra"}};
-    placeOptions(it, {on[wanted], "", ""}, wrong, 3, false, 0, tree.n - 1);
+         "numărate și nodurile nivelului de deasupra"},
+        {upTo, "toate_pana_la_nivel", "toate nodurile de la rădăcină până la nivel"},
+        {deeper, "sub_nivel", "nodurile de sub nivel"}};
+    placeOptions(it, {on[wanted], "", ""}, wrong, 5, false, 0, tree.n - 1);
 }
 
 namespace {
@@ -277,8 +286,9 @@ void makeBrothers(Making& m)
         {brothers + 1, "numarat_si_el", "numărat și nodul însuși"},
         {s.sonCount[k], "fiii_in_loc_de_frati", "fiii nodului în locul fraților"},
         {sameLevel, "toate_nodurile_nivelului", "toate celelalte noduri de pe același nivel"},
-        {uncles, "fratii_tatalui", "frații tatălui său"}};
-    placeOptions(it, {brothers, "", ""}, wrong, 4, false, 0, tree.n - 2);
+        {uncles, "fratii_tatalui", "frații tatălui său"},
+        {s.level[k], "ascendentii", "ascendenții nodului"}};
+    placeOptions(it, {brothers, "", ""}, wrong, 5, false, 0, tree.n - 2);
 }
 
 namespace {
@@ -359,8 +369,10 @@ void makeDescendants(Making& m)
         {s.sonCount[k], "doar_fiii", "numai fiii, nu toți descendenții"},
         {descendants + 1, "numarat_si_el", "numărat și nodul însuși"},
         {s.level[k], "ascendentii", "ascendenții în locul descendenților"},
-        {below, "nivelurile_de_sub", "toate nodurile de pe nivelurile de sub el"}};
-    placeOptions(it, {descendants, "", ""}, wrong, 4, false, 0, tree.n - 1);
+        {below, "nivelurile_de_sub", "toate nodurile de pe nivelurile de sub el"},
+        {tree.n - 1 - descendants, "in_afara_subarborelui", "nodurile din afara subarborelui, "
+                                                            "fără el"}};
+    placeOptions(it, {descendants, "", ""}, wrong, 5, false, 0, tree.n - 1);
 }
 
 void makeTreeChain(Making& m)
@@ -405,8 +417,9 @@ void makeTreeChain(Making& m)
         {level[x] + level[y], "prin_radacina", "lanțul dus prin rădăcină"},
         {difference, "diferenta_nivelurilor", "diferența nivelurilor celor două noduri"},
         {right + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
-        {x > y ? x - y : y - x, "diferenta_numerelor", "diferența numerelor celor două noduri"}};
-    placeOptions(it, {right, "", ""}, wrong, 4, false, 1, n - 1);
+        {x > y ? x - y : y - x, "diferenta_numerelor", "diferența numerelor celor două noduri"},
+        {tree.shape.height, "inaltimea", "înălțimea arborelui"}};
+    placeOptions(it, {right, "", ""}, wrong, 5, false, 1, n - 1);
 }
 
 void makeLongestTreeChain(Making& m)
@@ -430,8 +443,9 @@ void makeLongestTreeChain(Making& m)
     const Candidate wrong[] = {
         {height, "doar_din_radacina", "numai lanțurile care pornesc din rădăcină: înălțimea"},
         {longest + 1, "noduri_in_loc_de_muchii", "numărate nodurile lanțului, nu muchiile"},
-        {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"}};
-    placeOptions(it, {longest, "", ""}, wrong, 3, false, 1, tree.n - 1);
+        {2 * height, "de_doua_ori_inaltimea", "de două ori înălțimea"},
+        {tree.n - 1, "prin_toate_nodurile", "un lanț prin toate nodurile"}};
+    placeOptions(it, {longest, "", ""}, wrong, 4, false, 1, tree.n - 1);
 }
 
 // Which of four vectors is the father vector of a tree: the right one drawn, the wrong ones
