@@ -74,6 +74,16 @@ TEST(ExamItems, AFixedParameterIsTakenOrRefusedByItsRangeAloneAndNoAnswerIsImpos
         {"muchii_de_eliminat_componente[k=6]", true},
         {"muchii_de_eliminat_componente[k=7]", false},
         {"lant_minim[x=6]", true}, {"lant_minim[y=1]", true}, {"lant_minim[x=7]", false},
+        // graphs given as the papers give them, up to 99 vertices where the answer allows
+        {"numar_componente[n=60;graf=1-60.60-20.2-30.4-30]", true},
+        {"grad_varf[graf=1-2.2-3;n=3;nod=3]", true}, {"grad_varf[graf=1-2.2-3;n=3;nod=4]", false},
+        {"numar_componente[graf=1-1;n=3]", false}, {"numar_componente[graf=1-2.2-1;n=3]", false},
+        {"numar_componente[graf=1-5;n=4]", false}, {"numar_componente[graf=1-2.x;n=4]", false},
+        {"grad_interior[arce=1-2.2-1.3-1;n=3;nod=1]", true},
+        {"lant_in_arbore[jumatate=1;n=50;x=37;y=22]", true},
+        {"lant_in_arbore[jumatate=1;n=50;x=51]", false},
+        {"muchii_pentru_eulerian[graf=1-2.2-3;n=13]", false},
+        {"drum_maxim[divizori=1;n=21]", false}, {"valori_matrice[divizori=1;n=60]", true},
         // numbers read whole
         {"frati[nod=4294967298]", false}, {"frati[nod=3abc]", false}, {"frati[nod=+3]", false},
         {"frati[nod= 3]", false}, {"muchii_graf_complet[n=1e3]", false},

@@ -1651,6 +1651,22 @@ def fixed_instances():
     cases += [("grad_varf", {"nod": 6}), ("grad_interior", {"nod": 5}),
               ("grad_exterior", {"nod": 5}), ("grad_interior", {"divizori": 1, "nod": 8})]
     cases += [("muchii_de_eliminat_componente", {"k": k}) for k in range(2, 7)]
+    # items of past papers rebuilt from their graphs, given as the papers give them
+    cases += [
+        ("numar_componente", {"graf": [[1, 60], [2, 30], [4, 30], [20, 60]], "n": 60}),
+        ("grad_varf", {"nod": 60, "graf": [[1, 60], [2, 30], [4, 30], [20, 60]], "n": 60}),
+        ("muchii_pentru_conex", {"graf": [[1, 2], [3, 4]], "n": 7}),
+        ("lant_minim", {"x": 1, "y": 8, "graf": [[1, 2], [1, 4], [2, 3], [3, 8], [4, 5], [5, 8],
+                                                  [6, 7]], "n": 8}),
+        ("numar_triunghiuri", {"graf": [[1, 2], [1, 3], [1, 4], [2, 3], [3, 4]], "n": 4}),
+        ("lant_in_arbore", {"jumatate": 1, "n": 50, "x": 37, "y": 22}),
+        ("noduri_pe_nivel", {"tati": [0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8], "nivel": 3}),
+        ("grad_exterior", {"nod": 4, "arce": [[1, 2], [2, 3], [3, 1], [4, 1], [4, 2]], "n": 4}),
+        ("componente_tare_conexe", {"arce": [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5], [5, 6],
+                                             [6, 4]], "n": 6}),
+        ("valori_matrice", {"divizori": 1, "n": 30}),
+        ("drum_maxim", {"arce": [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5]], "n": 5}),
+    ]
     # some parameters fixed, the others drawn within what they allow
     cases += [("muchii_padure", {"n": 3}), ("muchii_padure", {"c": 40}),
               ("muchii_maxim_componente", {"n": 2}), ("muchii_maxim_componente", {"c": 9}),
@@ -1679,6 +1695,8 @@ def fixed_instances():
 
 def item_argument(kind, params):
     def show(value):
+        if isinstance(value, list) and value and isinstance(value[0], list):
+            return ".".join(f"{u}-{v}" for u, v in value)  # edges or arcs, u-v
         return ".".join(map(str, value)) if isinstance(value, list) else str(value)
     return f"{kind}[{';'.join(f'{k}={show(v)}' for k, v in params.items())}]"
 

@@ -19,26 +19,25 @@ struct ItemDigraph {
     char question[itemTextSize];
 };
 
-// The exam often gives such a graph by a rule instead of its arcs, an arc from i to j when i
-// is a proper divisor of j: asked for with divizori=1 where the kind allows it, so that every
-// test of a class has the same form. The arcs listed in increasing order, as the exam lists
-// them.
-void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
+// A random directed graph of 5 to 7 vertices, or the graph of the rule (its n drawn from 8 to
+// 20, or fixed by the teacher up to 60), into the item, its arcs listed in increasing order,
+// as the exam lists them.
+void drawDigraph(Making& m, bool byRule)
 {
     ExamItem& it = m.item;
-    d.byRule = ruleAllowed && numberParameter(m, "divizori", 0, 0, 0, 1) == 1;
-    int n = d.byRule ? 8 + drawBelow(m.random, 13) : 5 + drawBelow(m.random, 3);
+    int fixedSize = byRule ? (int)fixedOr(m, "n", 2, 60, 0) : 0;
+    int n = byRule ? 8 + drawBelow(m.random, 13) : 5 + drawBelow(m.random, 3);
     int arcs = n + 2 + drawBelow(m.random, 4);
+    n = fixedSize != 0 ? fixedSize : n;
     it.withGraph = true;
     it.graphKind = graphDirected;
     it.vertexCount = n;
-    d.n = n;
     int pairs[mostItemVertices * mostItemVertices], count = 0;
     for (int u = 1; u <= n; u++)
         for (int v = 1; v <= n; v++)
-            if (u != v && (!d.byRule || v % u == 0))
+            if (u != v && (!byRule || v % u == 0))
                 pairs[count++] = u * 100 + v;
-    if (d.byRule)
+    if (byRule)
         arcs = count;
     else
         shuffleInts(m.random, pairs, count);
@@ -46,10 +45,24 @@ void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
         for (int j = i; j > 0 && pairs[j] < pairs[j - 1]; j--)
             std::swap(pairs[j], pairs[j - 1]);
     it.arcCount = arcs;
+    for (int i = 0; i < arcs; i++)
+        it.arcs[i] = {pairs[i] / 100, pairs[i] % 100, 0};
+}
+
+// The graph of a directed item: given by the teacher (arce, with n), by the rule (an arc from
+// i to j when i is a proper divisor of j, asked for with divizori=1 where the kind allows it,
+// so that every test of a class has the same form), or drawn; read and described.
+void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
+{
+    ExamItem& it = m.item;
+    d.byRule = ruleAllowed && numberParameter(m, "divizori", 0, 0, 0, 1) == 1;
+    if (d.byRule || !fixedGraph(m, true))
+        drawDigraph(m, d.byRule);
+    int n = it.vertexCount;
+    d.n = n;
     for (int k = 0; k <= mostItemVertices; k++)
         d.in[k] = d.out[k] = 0;
-    for (int i = 0; i < arcs; i++) {
-        it.arcs[i] = {pairs[i] / 100, pairs[i] % 100, 0};
+    for (int i = 0; i < it.arcCount; i++) {
         d.out[it.arcs[i].u]++;
         d.in[it.arcs[i].v]++;
     }
@@ -71,18 +84,18 @@ void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
 ItemDigraph digraph; // its matrices are large, so not on the stack
 
 // The arcs of the longest elementary path that starts at vertex from: every path tried, which
-// the items' graphs allow (up to 7 vertices with their arcs, or the divisor rule's, without
-// circuits).
-int longestFrom(const Adjacency& g, int from, unsigned visited = 0)
+// the items' graphs allow (at most 20 vertices for this question).
+int longestFrom(const Adjacency& g, int from, bool* visited)
 {
-    visited |= 1u << from;
+    visited[from] = true;
     int longest = 0;
     for (int v = 1; v <= g.vertexCount; v++) {
-        if (g.arc[from][v] && !(visited & (1u << v))) {
+        if (g.arc[from][v] && !visited[v]) {
             int length = 1 + longestFrom(g, v, visited);
             longest = length > longest ? length : longest;
         }
     }
+    visited[from] = false;
     return longest;
 }
 
@@ -117,7 +130,10 @@ void makeDegreeItem(Making& m, bool inward)
         return;
     }
     // A vertex fixed by the teacher is one every graph of the form has.
-    int k = (int)numberParameter(m, "nod", 1, d.n, 1, d.byRule ? 8 : 5);
+    int k = (int)numberParameter(m, "nod", 1, d.n, 1,
+                                 givenParameter(m, "arce") || givenParameter(m, "n") ? d.n
+                                 : d.byRule                                        ? 8
+                                                                                   : 5);
     int right = inward ? d.in[k] : d.out[k], other = k % d.n + 1, neighbours = 0;
     int largest = 0;
     for (int v = 1; v <= d.n; v++) {
@@ -185,6 +201,13 @@ void makeLongestPath(Making& m)
     ExamItem& it = m.item;
     takeDigraph(m, true, digraph);
     const ItemDigraph& d = digraph;
+    // Paths are searched over sets of vertices: a graph of at most 20.
+    if (d.n > 20) {
+        failMaking(m, "arce: un graf de cel mult 20 de varfuri pentru acest item");
+        return;
+    }
+    bool visited[vertexSlots] = {};
+    int fromOne = longestFrom(d.arcs, 1, visited);
     int longest = longestPath(d.arcs), componentOf[vertexSlots];
     int components = strongComponents(d.arcs, d.reach, componentOf);
     int circuit = longestCircuit(d.arcs, componentOf, components);
@@ -205,7 +228,7 @@ void makeLongestPath(Making& m)
                  : Candidate{undirected, "fara_sensul_arcelor", "arcele parcurse și în sens invers, ca muchii"},
         {d.n - 1, "prin_toate_nodurile", "un drum prin toate nodurile"},
         {circuit, "cel_mai_lung_circuit", "cel mai lung circuit în locul drumului"},
-        {longestFrom(d.arcs, 1), "din_nodul_1", "doar drumurile care pornesc din nodul 1"}};
+        {fromOne, "din_nodul_1", "doar drumurile care pornesc din nodul 1"}};
     placeOptions(it, {longest, "", ""}, wrong, 5, false, 1, d.n - 1);
 }
 

@@ -33,12 +33,15 @@ bool findItemKind(const char* name, int length, ItemKind& kind);
 
 const int itemOptions = 4;
 const int mostItemParameters = 4;
-const int itemTextSize = 600;
+const int itemTextSize = 2048; // a question that lists 256 arcs of a graph given
 // Room for an option as printed and its exact decimal value: 2^992, the largest power a count
 // of graphs offers (n = 32), has 299 digits.
 const int itemOptionSize = 320;
-const int mostItemVertices = 20;
-const int mostItemArcs = 64;
+// The largest graph an item draws, and the largest a teacher may give it (a tree of 50
+// vertices by a rule, a graph of 60 vertices and four edges, as past papers give them).
+const int mostDrawnVertices = 20;
+const int mostItemVertices = 99;
+const int mostItemArcs = 256;
 
 // A parameter as the JSON gives it: a number, or a list ("grade", "tati").
 struct ItemParameter {

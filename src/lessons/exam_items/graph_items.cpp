@@ -150,8 +150,11 @@ struct DrawnGraph {
 void drawGraphToRead(Making& m, DrawnGraph& d)
 {
     ExamItem& it = m.item;
-    d.n = drawnSize(m);
-    drawUndirected(m, d.n, d.n - 2 + drawBelow(m.random, 4));
+    if (!fixedGraph(m, false)) {
+        int n = drawnSize(m);
+        drawUndirected(m, n, n - 2 + drawBelow(m.random, 4));
+    }
+    d.n = it.vertexCount;
     degreesOf(it, d.degree);
     describeGraph(m, d.question, sizeof d.question);
     static Adjacency g;
@@ -175,7 +178,8 @@ void drawGraphWithIsolated(Making& m, DrawnGraph& d)
     for (int tries = 0; tries < 1000; tries++) {
         m.item.parameterCount = 0; // the form is taken again with the graph
         drawGraphToRead(m, d);
-        if (d.isolated > 0 && d.isolated + 2 * (d.components - d.isolated) < d.n)
+        if (givenParameter(m, "graf") ||
+            (d.isolated > 0 && d.isolated + 2 * (d.components - d.isolated) < d.n))
             return;
     }
 }
@@ -187,8 +191,13 @@ void makeVertexDegree(Making& m)
     ExamItem& it = m.item;
     static DrawnGraph d;
     drawGraphToRead(m, d);
-    // A vertex fixed by the teacher is one every graph of the kind has: 1 to 6.
-    int k = (int)numberParameter(m, "nod", 1, d.n, 1, 6);
+    // A vertex fixed by the teacher is one every graph of the kind has, 1 to 6, or one of the
+    // graph given.
+    int k = (int)numberParameter(m, "nod", 1, d.n, 1, vertexLimit(m, false, 6));
+    if (k > d.n)
+        failMaking(m, "nod=%d: graful are %d varfuri", k, d.n);
+    if (!m.ok)
+        return;
     int other = k % d.n + 1;
     setText(it.text, "%sCare este gradul nodului %d?", d.question, k);
     setText(it.explanation, "gradul nodului %d este numărul vecinilor lui: %d", k, d.degree[k]);
@@ -264,13 +273,17 @@ void makeEdgesToConnect(Making& m)
 void makeTriangleCount(Making& m)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
     static Adjacency g;
     int triangles = 0;
     for (int tries = 0; tries < 1000 && triangles == 0; tries++) {
-        drawUndirected(m, n, n + 1 + drawBelow(m.random, 4));
+        if (!given)
+            drawUndirected(m, n, n + 1 + drawBelow(m.random, 4));
         itemAdjacency(it, false, g);
         triangles = countTriangles(g);
+        if (given)
+            break;
     }
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
@@ -311,13 +324,14 @@ int depthFirstChain(const ExamItem& it, int x, int y)
     return length;
 }
 
-// The two ends of the chain asked about, different: each fixed by the teacher (a vertex every
-// graph of the kind has, 1 to 6) or drawn among the vertices other than the other end.
-bool chainEnds(Making& m, int n, int& x, int& y)
+// The two ends of the chain asked about, different: each fixed by the teacher (1 to highest:
+// a vertex every graph of the kind has, or one of the graph given) or drawn among the vertices
+// other than the other end.
+bool chainEnds(Making& m, int n, int highest, int& x, int& y)
 {
     bool xFixed = fixedIndex(m, "x") >= 0, yFixed = fixedIndex(m, "y") >= 0;
-    x = xFixed ? fixedVertex(m, "x", 6) : 0;
-    y = yFixed ? fixedVertex(m, "y", 6) : 0;
+    x = xFixed ? fixedVertex(m, "x", highest < n ? highest : n) : 0;
+    y = yFixed ? fixedVertex(m, "y", highest < n ? highest : n) : 0;
     if (!m.ok)
         return false;
     if (!xFixed) {
@@ -338,10 +352,12 @@ bool chainEnds(Making& m, int n, int& x, int& y)
 void makeShortestChain(Making& m)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
-    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
+    if (!given)
+        drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
     int x, y;
-    if (!chainEnds(m, n, x, y))
+    if (!chainEnds(m, n, vertexLimit(m, false, 6), x, y))
         return;
     addParameter(it, "x").value = x;
     addParameter(it, "y").value = y;
@@ -350,6 +366,10 @@ void makeShortestChain(Making& m)
     int order[mostItemVertices], distance[vertexSlots];
     int reached = breadthFirst(g, x, order, nullptr, distance);
     int right = distance[y], farthest = distance[order[reached - 1]];
+    if (right < 0) {
+        failMaking(m, "x si y: graful dat nu are un lant intre %d si %d", x, y);
+        return;
+    }
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCâte muchii are cel mai scurt lanț dintre nodurile %d și %d?", question,
@@ -428,14 +448,22 @@ int edgesToEulerian(const ExamItem& it)
 void makeEdgesToEulerian(Making& m)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
+    // A graph given is searched as the drawn ones, by every set of up to four new edges.
+    if (given && n > 12)
+        failMaking(m, "graf: un graf de cel mult 12 varfuri pentru acest item");
+    if (!m.ok)
+        return;
     int right = -1, odd = 0;
-    for (int tries = 0; tries < 1000 && right < 1; tries++) {
-        drawConnected(m, n, n + drawBelow(m.random, 4));
+    for (int tries = 0; tries < 1000 && (given ? tries == 0 : right < 1); tries++) {
+        if (!given)
+            drawConnected(m, n, n + drawBelow(m.random, 4));
         right = edgesToEulerian(it);
     }
-    if (right < 1) {
-        failMaking(m, "graful nu a putut fi ales");
+    if (right < 0) {
+        failMaking(m, given ? "graf: graful dat nu devine eulerian cu cel mult patru muchii noi"
+                            : "graful nu a putut fi ales");
         return;
     }
     int degree[mostItemVertices + 1];
@@ -492,10 +520,18 @@ int edgesToComponents(const ExamItem& it, int k)
 void makeEdgesToComponents(Making& m)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
-    drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
-    // A k the teacher fixes is one every graph of the kind can be split into: 2 to 6.
-    int k = (int)numberParameter(m, "k", 2, 4, 2, 6);
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
+    if (!given)
+        drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+    // Every set of edges is tried by size: a graph given has at most 20.
+    if (given && it.arcCount > 20)
+        failMaking(m, "graf: cel mult 20 de muchii pentru acest item");
+    // A k the teacher fixes is one every graph of the kind can be split into, 2 to 6, or up
+    // to the vertices of the graph given.
+    int k = (int)numberParameter(m, "k", 2, 4, 2, given ? (n > 2 ? n : 2) : 6);
+    if (!m.ok)
+        return;
     int right = edgesToComponents(it, k);
     int degree[mostItemVertices + 1], smallest = n;
     degreesOf(it, degree);
@@ -544,7 +580,8 @@ void addStatement(Statements& s, bool value, const char* name, const char* reaso
 int drawStatements(Making& m, int n, Statements& s)
 {
     ExamItem& it = m.item;
-    drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
+    if (!givenParameter(m, "graf"))
+        drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
     int degree[mostItemVertices + 1];
     degreesOf(it, degree);
     static Adjacency g;
@@ -594,7 +631,13 @@ int drawStatements(Making& m, int n, Statements& s)
 void makeTrueStatement(Making& m)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
+    // Hamilton cycles are searched over sets of vertices: a graph given has at most 20.
+    if (given && n > 20)
+        failMaking(m, "graf: un graf de cel mult 20 de varfuri pentru acest item");
+    if (!m.ok)
+        return;
     static Statements s;
     s.count = 0;
     int trueOnes = 0;
@@ -638,8 +681,10 @@ bool drawTraversalGraph(Making& m, int n, bool bfs, int fixedStart, int& start,
 {
     const OrderWay ways[] = {bfs ? breadthUp : depthUp, bfs ? depthUp : breadthUp,
                              bfs ? breadthDown : depthDown, bfs ? levelsSorted : stackDepth};
+    bool given = givenParameter(m, "graf");
     for (int tries = 0; tries < 10000; tries++) {
-        drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+        if (!given)
+            drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
         start = 1 + drawBelow(m.random, n);
         if (fixedStart > 0)
             start = fixedStart;
@@ -663,15 +708,20 @@ bool drawTraversalGraph(Making& m, int n, bool bfs, int fixedStart, int& start,
 void makeTraversalOrder(Making& m, bool bfs)
 {
     ExamItem& it = m.item;
-    int n = drawnSize(m);
-    // A start the teacher fixes is one every graph of the kind has: 1 to 6.
-    int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start", 6) : 0;
+    bool given = fixedGraph(m, false);
+    int n = given ? it.vertexCount : drawnSize(m);
+    // A start the teacher fixes is one every graph of the kind has, 1 to 6, or one of the graph
+    // given.
+    int highest = given ? n : 6;
+    int fixedStart = fixedIndex(m, "start") >= 0 ? fixedVertex(m, "start", highest) : 0;
     if (!m.ok)
         return;
     char texts[4][itemOptionSize];
     int start = 0;
     if (!drawTraversalGraph(m, n, bfs, fixedStart, start, texts)) {
-        failMaking(m, "graful parcurgerii nu a putut fi ales");
+        failMaking(m, given ? "graf: pe graful dat parcurgerile gresite nu difera toate de cea "
+                              "corecta"
+                            : "graful parcurgerii nu a putut fi ales");
         return;
     }
     addParameter(it, "start").value = start;

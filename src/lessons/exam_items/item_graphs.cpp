@@ -1,12 +1,71 @@
 // The graphs of exam items: drawing random ones, reading them (degrees, adjacency, the right
 // traversals and the mistaken ones) and describing them as the exam does.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "lessons/exam_items/item_making.h"
-#include "text/numerals.h"
 #include "lessons/seeded_draws.h"
+#include "text/numerals.h"
+#include "text/whole_number.h"
+
+bool fixedGraph(Making& m, bool directed)
+{
+    const char* name = directed ? "arce" : "graf";
+    int i = fixedIndex(m, name);
+    if (i < 0)
+        return false;
+    ExamItem& it = m.item;
+    long long n = fixedOr(m, "n", 1, mostItemVertices, 0);
+    unsigned char seen[mostItemVertices + 1][mostItemVertices + 1] = {};
+    int largest = 0;
+    it.arcCount = 0;
+    for (const char* at = m.fixed.values[i]; m.ok;) {
+        const char* end = at;
+        while (*end != '.' && *end != '\0')
+            end++;
+        char pair[16] = "", first[8] = "", second[8] = "";
+        long long u = 0, v = 0;
+        const char* dash = (const char*)std::memchr(at, '-', (size_t)(end - at));
+        bool read = dash != nullptr && end - at < (long)sizeof pair && it.arcCount < mostItemArcs;
+        if (read) {
+            std::snprintf(first, sizeof first, "%.*s", (int)(dash - at), at);
+            std::snprintf(second, sizeof second, "%.*s", (int)(end - dash - 1), dash + 1);
+            read = parseBoundedNumber(first, 1, n != 0 ? n : mostItemVertices, u) &&
+                   parseBoundedNumber(second, 1, n != 0 ? n : mostItemVertices, v) && u != v &&
+                   !seen[u][v] && (directed || !seen[v][u]);
+        }
+        if (!read) {
+            failMaking(m, "%s: se scriu cel mult %d %s u-v despartite prin puncte, u si v "
+                          "doua varfuri diferite de la 1 la %lld, fiecare o data", name,
+                       mostItemArcs, directed ? "arce" : "muchii",
+                       n != 0 ? n : (long long)mostItemVertices);
+            return false;
+        }
+        seen[u][v] = 1;
+        int a = (int)u, b = (int)v;
+        if (!directed && a > b)
+            std::swap(a, b);
+        it.arcs[it.arcCount++] = {a, b, 0};
+        largest = (int)(u > v ? u : v) > largest ? (int)(u > v ? u : v) : largest;
+        if (*end == '\0')
+            break;
+        at = end + 1;
+    }
+    std::sort(it.arcs, it.arcs + it.arcCount, [](const Edge& x, const Edge& y) {
+        return x.u != y.u ? x.u < y.u : x.v < y.v;
+    });
+    it.withGraph = true;
+    it.graphKind = directed ? graphDirected : graphUndirected;
+    it.vertexCount = n != 0 ? (int)n : largest;
+    return true;
+}
+
+int vertexLimit(const Making& m, bool directed, int drawnLimit)
+{
+    return givenParameter(m, directed ? "arce" : "graf") ? mostItemVertices : drawnLimit;
+}
 
 // A random graph of n vertices and m edges into the item.
 void drawUndirected(Making& m, int n, int edges)

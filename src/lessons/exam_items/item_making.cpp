@@ -31,6 +31,15 @@ int fixedIndex(Making& m, const char* name)
     return -1;
 }
 
+bool givenParameter(const Making& m, const char* name)
+{
+    for (int i = 0; i < m.fixed.count; i++) {
+        if (std::strcmp(m.fixed.names[i], name) == 0)
+            return true;
+    }
+    return false;
+}
+
 ItemParameter& addParameter(ExamItem& item, const char* name)
 {
     assert(item.parameterCount < mostItemParameters && "an item with too many parameters");

@@ -35,6 +35,8 @@ void failMaking(Making& m, const char* format, ...) __attribute__((format(printf
 
 // The fixed parameter of the name, marked as taken, or -1.
 int fixedIndex(Making& m, const char* name);
+// Whether the teacher fixed the parameter, without taking it.
+bool givenParameter(const Making& m, const char* name);
 
 ItemParameter& addParameter(ExamItem& item, const char* name);
 
@@ -92,6 +94,15 @@ void listText(char* text, int size, const int* values, int count, const char* op
 // Havel and Hakimi: whether the sequence is the degrees of a graph without loops or repeated
 // edges.
 bool isGraphical(const int* degrees, int n);
+
+// A graph the teacher gives an item, as past papers give theirs: graf=1-60.60-20.2-30 (edges
+// u-v joined by dots) or arce=3-1.4-1 (arcs), with n=60 (or the largest vertex named). True
+// when given, into the item, the edges listed in increasing order as the exam lists them;
+// false when not given, or refused with the reason.
+bool fixedGraph(Making& m, bool directed);
+// The largest vertex a teacher may fix on an item's graph: any of a given graph, else one
+// every drawn graph has (drawnLimit).
+int vertexLimit(const Making& m, bool directed, int drawnLimit);
 
 // Random graphs into the item: n vertices and the given number of edges, any graph or a
 // connected one.

@@ -27,10 +27,10 @@ struct ItemTree {
 };
 
 // The size of a drawn tree: usually low to high vertices, at least atLeast (a vertex the
-// teacher fixed), at most mostItemVertices.
+// teacher fixed), at most mostDrawnVertices.
 int drawnTreeSize(Making& m, long long low, long long high, int atLeast)
 {
-    fitRange(low, high, atLeast, mostItemVertices);
+    fitRange(low, high, atLeast, mostDrawnVertices);
     return (int)low + drawBelow(m.random, (int)(high - low + 1));
 }
 
@@ -43,7 +43,9 @@ bool takeTree(Making& m, bool byRule, ItemTree& t, int atLeast = 0)
     int given[mostItemVertices], n = 0;
     int* father = it.father;
     if (byRule) {
-        n = drawnTreeSize(m, 10, mostItemVertices, atLeast);
+        // n the teacher fixes, up to mostItemVertices (a recent paper asks a tree of 50)
+        int fixedSize = (int)fixedOr(m, "n", 2, mostItemVertices, 0);
+        n = fixedSize != 0 ? fixedSize : drawnTreeSize(m, 10, mostDrawnVertices, atLeast);
         for (int k = 1; k <= n; k++)
             father[k] = k / 2;
     } else if (fixedList(m, "tati", given, n)) {
@@ -98,11 +100,19 @@ void dropTree(ExamItem& it)
     it.parameterCount = 0;
 }
 
-// The vertex the teacher fixed for the question (nod), 1 to mostItemVertices, or 0: a drawn
-// tree is drawn with at least as many vertices.
+// The largest vertex a teacher may fix: any of a tree given (tati, or n with the rule), else
+// one a drawn tree can have.
+int treeVertexLimit(const Making& m)
+{
+    return givenParameter(m, "tati") || givenParameter(m, "n") ? mostItemVertices
+                                                                 : mostDrawnVertices;
+}
+
+// The vertex the teacher fixed for the question (nod), or 0: a drawn tree is drawn with at
+// least as many vertices.
 int fixedNode(Making& m)
 {
-    return fixedIndex(m, "nod") >= 0 ? fixedVertex(m, "nod", mostItemVertices) : 0;
+    return fixedIndex(m, "nod") >= 0 ? fixedVertex(m, "nod", treeVertexLimit(m)) : 0;
 }
 
 } // namespace
@@ -380,10 +390,11 @@ void makeTreeChain(Making& m)
     ExamItem& it = m.item;
     // A chain in the tree of the rule "the father of i is [i/2]", asked with jumatate=1.
     bool byRule = numberParameter(m, "jumatate", 0, 0, 0, 1) == 1;
-    // Ends the teacher fixes, 1 to mostItemVertices: the tree is drawn with as many vertices.
+    // Ends the teacher fixes, 1 to mostItemVertices: a drawn tree is drawn with as many
+    // vertices, up to mostDrawnVertices.
     bool xFixed = fixedIndex(m, "x") >= 0, yFixed = fixedIndex(m, "y") >= 0;
-    int fixedX = xFixed ? fixedVertex(m, "x", mostItemVertices) : 0;
-    int fixedY = yFixed ? fixedVertex(m, "y", mostItemVertices) : 0;
+    int fixedX = xFixed ? fixedVertex(m, "x", treeVertexLimit(m)) : 0;
+    int fixedY = yFixed ? fixedVertex(m, "y", treeVertexLimit(m)) : 0;
     if (!takeTree(m, byRule, tree, fixedX > fixedY ? fixedX : fixedY))
         return;
     int n = tree.n;
@@ -453,7 +464,7 @@ void makeLongestTreeChain(Making& m)
 void makeValidFathers(Making& m)
 {
     ExamItem& it = m.item;
-    int n = (int)numberParameter(m, "n", 6, 9, 4, mostItemVertices);
+    int n = (int)numberParameter(m, "n", 6, 9, 4, mostDrawnVertices);
     if (!m.ok)
         return;
     int right[mostItemVertices + 1] = {}, wrong[3][mostItemVertices + 1];
