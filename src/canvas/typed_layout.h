@@ -14,3 +14,12 @@ struct TypedLayout {
 };
 
 void layOutTypedGraph(const TypedGraph& typed, TypedLayout& layout);
+
+// Whether three edges or more of an undirected or directed graph's picture cross at one point,
+// or an edge passes over a vertex it does not join.
+bool edgesMeetAtOnePoint(const TypedGraph& typed, const TypedLayout& layout);
+
+// The places on the circle exchanged between neighbours until no three edges cross at one
+// point: a regular polygon's long diagonals meet at its centre, which a student counting
+// crossings or triangles reads wrong. The picture stays a drawing of the same graph.
+void separateMeetingEdges(const TypedGraph& typed, TypedLayout& layout);

@@ -3,6 +3,7 @@
 // same in every test, which the answer key says.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -136,4 +137,76 @@ TEST(ExamClass, TheTestPageGivesPointsAndTimeAsTheExamDoes)
         twenty += ",muchii_graf_complet";
     EXPECT_EQ(runFisa({"--grila", "--itemi", twenty, "v"}).exitCode, 0);
     EXPECT_EQ(runFisa({"--grila", "--itemi", twenty + ",frunze", "w"}).exitCode, 2);
+}
+
+namespace {
+
+struct Segment {
+    double ax, ay, bx, by;
+};
+
+double squaredDistance(double px, double py, const Segment& s)
+{
+    double dx = s.bx - s.ax, dy = s.by - s.ay, length = dx * dx + dy * dy;
+    double t = length > 0 ? ((px - s.ax) * dx + (py - s.ay) * dy) / length : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    double qx = s.ax + t * dx - px, qy = s.ay + t * dy - py;
+    return qx * qx + qy * qy;
+}
+
+// Whether three of the segments pass within 2 pixels of one point inside them.
+bool threeMeet(const std::vector<Segment>& edges)
+{
+    for (size_t i = 0; i < edges.size(); i++)
+        for (size_t j = i + 1; j < edges.size(); j++) {
+            const Segment &p = edges[i], &q = edges[j];
+            double d = (p.bx - p.ax) * (q.by - q.ay) - (p.by - p.ay) * (q.bx - q.ax);
+            if (d == 0)
+                continue;
+            double t = ((q.ax - p.ax) * (q.by - q.ay) - (q.ay - p.ay) * (q.bx - q.ax)) / d;
+            double u = ((q.ax - p.ax) * (p.by - p.ay) - (q.ay - p.ay) * (p.bx - p.ax)) / d;
+            if (t < 0.05 || t > 0.95 || u < 0.05 || u > 0.95)
+                continue;
+            double x = p.ax + t * (p.bx - p.ax), y = p.ay + t * (p.by - p.ay);
+            for (size_t k = j + 1; k < edges.size(); k++)
+                if (squaredDistance(x, y, edges[k]) < 4)
+                    return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// The drawn graphs of a class's tests: no three edges cross at one point, as a regular
+// polygon's long diagonals would at its centre, and no edge passes over another vertex.
+TEST(ExamClass, NoThreeEdgesOfADrawingCrossAtOnePoint)
+{
+    TempFolder folder;
+    ToolRun run = runFisa({"--grila", "--itemi", "numar_triunghiuri,grad_varf,parcurgere_df",
+                           "--clasa", "30", "--samanta", "1", "t"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string page = readBytes("t/elevi.html");
+    std::regex path("<path d=\"M(\\d+) (\\d+)L(\\d+) (\\d+)\"/>");
+    std::regex circle("<circle cx=\"(\\d+)\" cy=\"(\\d+)\" r=\"13\"/>");
+    int figures = 0;
+    for (size_t at = 0; (at = page.find("<svg", at)) != std::string::npos; at++) {
+        std::string figure = page.substr(at, page.find("</svg>", at) - at);
+        std::vector<Segment> edges;
+        for (std::sregex_iterator i(figure.begin(), figure.end(), path), e; i != e; ++i)
+            edges.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]),
+                             std::stod((*i)[4])});
+        EXPECT_FALSE(threeMeet(edges)) << "figure " << figures + 1;
+        for (std::sregex_iterator i(figure.begin(), figure.end(), circle), e; i != e; ++i) {
+            double x = std::stod((*i)[1]), y = std::stod((*i)[2]);
+            for (const Segment& s : edges) {
+                bool end = (std::hypot(s.ax - x, s.ay - y) < 20) ||
+                           (std::hypot(s.bx - x, s.by - y) < 20);
+                EXPECT_TRUE(end || squaredDistance(x, y, s) >= 13 * 13)
+                    << "figure " << figures + 1 << ": an edge over the vertex at " << x << ","
+                    << y;
+            }
+        }
+        figures++;
+    }
+    EXPECT_EQ(figures, 90); // three drawn items in each of 30 tests
 }

@@ -27,6 +27,7 @@ void writeItemGraph(std::FILE* file, const ExamItem& item)
     static TypedLayout layout;
     itemGraph(item, typed);
     layOutTypedGraph(typed, layout);
+    separateMeetingEdges(typed, layout);
     writeTypedGraphFigure(file, typed, layout, "Graful");
 }
 
