@@ -833,7 +833,85 @@ def longest_elementary(g):
     return best
 
 
+def solve_bipartite(p):
+    n1, n2 = counted_param(p, "p", 1), counted_param(p, "q", 1)
+    return {"right": nx.complete_bipartite_graph(n1, n2).number_of_edges(), "p": n1, "q": n2}
+
+
+def solve_regular(p):
+    n, k = counted_param(p, "n", 2), counted_param(p, "k", 1)
+    need(k < n and n * k % 2 == 0, f"no graph of {n} vertices all of degree {k}")
+    g = nx.random_regular_graph(k, n, seed=1)
+    need(all(d == k for _, d in g.degree()), "networkx drew no regular graph")
+    return {"right": g.number_of_edges(), "n": n, "k": k}
+
+
+def solve_fewest_vertices(p):
+    m = counted_param(p, "m", 1)
+    n = next(n for n in itertools.count(1) if nx.complete_graph(n).number_of_edges() >= m)
+    return {"right": n, "m": m}
+
+
+def solve_most_of_degree(p):
+    m, k = counted_param(p, "m", 1), counted_param(p, "k", 1)
+    # the largest N whose N vertices of degree k, with vertices of degree 1 for the degree
+    # left over, make a graph of m edges (for k = 1 those are all of degree k already)
+    best = next(N for N in range(2 * m // k, 0, -1)
+                if nx.is_graphical([k] * N + [1] * (2 * m - N * k)))
+    return {"right": best, "m": m, "k": k}
+
+
+def solve_tree_degrees(p):
+    n, k, d = counted_param(p, "n", 2), counted_param(p, "k", 1), counted_param(p, "grad", 3)
+    # L leaves and the rest of degree 2: the sum of degrees of a tree is 2(n - 1), and a tree
+    # with those degrees exists (a caterpillar: every degree at least 1, sum 2(n - 1))
+    fits = [L for L in range(0, n - k + 1)
+            if d * k + L + 2 * (n - k - L) == 2 * (n - 1)]
+    need(len(fits) == 1, f"no single count of leaves for n={n}, k={k}, grad={d}")
+    tree = nx.from_prufer_sequence(
+        [v for v, times in enumerate([d] * k + [2] * (n - k - fits[0]) + [1] * fits[0])
+         for _ in range(times - 1)])
+    need(sorted(dict(tree.degree()).values()) ==
+         sorted([d] * k + [2] * (n - k - fits[0]) + [1] * fits[0]), "no tree has those degrees")
+    return {"right": fits[0], "n": n, "k": k, "grad": d}
+
+
+def solve_rule_matrix(p):
+    n = counted_param(p, "n", 2)
+    g = nx.Graph()
+    g.add_nodes_from(range(1, n + 1))
+    g.add_edges_from((i, j) for i in range(1, n + 1) for j in range(1, n + 1)
+                     if i != j and (j % i == 0 or i % j == 0))
+    ones = sum(1 for i in g for j in g if g.has_edge(i, j))
+    zeros = n * n - ones
+    return {"right": zeros if p.get("zerouri") == 1 else ones, "n": n,
+            "m": g.number_of_edges(), "ones": ones}
+
+
+def out_above_in(f):
+    g = f["graph"]
+    return sum(1 for v in g if g.out_degree(v) > g.in_degree(v))
+
+
+def in_of_most_out(f):
+    g = f["graph"]
+    most = max(d for _, d in g.out_degree())
+    top = [v for v in g if g.out_degree(v) == most]
+    need(len(top) == 1, f"vertices {top} share the largest out-degree")
+    f["top"] = top[0]
+    return g.in_degree(top[0])
+
+
 SOLVERS = {
+    "noduri_maxim_grad": solve_most_of_degree,
+    "grade_arbore": solve_tree_degrees,
+    "valori_matrice_neorientat": solve_rule_matrix,
+    "valori_matrice_neorientat[zerouri=1]": solve_rule_matrix,
+    "muchii_bipartit_complet": solve_bipartite,
+    "graf_regulat": solve_regular,
+    "noduri_minim": solve_fewest_vertices,
+    "exterior_mai_mare": answered(directed_facts, out_above_in),
+    "interior_la_exterior_maxim": answered(directed_facts, in_of_most_out),
     "muchii_graf_complet": solve_complete_edges,
     "numar_grafuri": solve_graph_count,
     "grafuri_partiale": solve_partial_graphs,
@@ -893,7 +971,8 @@ OTHER_QUESTIONS = {
     "grad_exterior": ("egale=1", lambda p: p.get("egale") == 1),
     "descendenti": ("arbori=1", lambda p: p.get("arbori") == 1),
     "muchii_eliminate_complet": ("minim=1", lambda p: p.get("minim") == 1),
-    "noduri_muchii_arbore": ("m", lambda p: "m" in p),  # the vertices of a tree with m edges
+    "noduri_muchii_arbore": ("m", lambda p: "m" in p),
+    "valori_matrice_neorientat": ("zerouri=1", lambda p: p.get("zerouri") == 1),  # the vertices of a tree with m edges
 }
 
 
@@ -952,6 +1031,69 @@ PLAUSIBLE = {
 }
 
 ERRORS = {
+    "noduri_maxim_grad": {
+        "muchii_o_data": lambda c: c["m"] // c["k"],
+        "rotunjit_in_sus": lambda c: -(-2 * c["m"] // c["k"]),
+        "graful_complet": lambda c: c["k"] + 1,
+        "un_nod_pe_muchie": lambda c: c["m"],
+        "suma_gradelor": lambda c: 2 * c["m"],
+    },
+    "grade_arbore": {
+        "fara_cele_doua": lambda c: c["right"] - 2,
+        "toti_vecinii": lambda c: c["grad"] * c["k"],
+        "gradul_doi": lambda c: c["n"] - c["k"] - c["right"],
+        "celelalte_noduri": lambda c: c["n"] - c["k"],
+        "fiii": lambda c: (c["grad"] - 1) * c["k"],
+    },
+    "valori_matrice_neorientat": {
+        "muchia_o_data": lambda c: c["m"],
+        "cu_diagonala": lambda c: c["ones"] + c["n"],
+        "zerourile": lambda c: c["n"] ** 2 - c["ones"],
+        "graful_complet": lambda c: pairs(c["n"]),
+    },
+    "valori_matrice_neorientat[zerouri=1]": {
+        "muchia_o_data": lambda c: c["n"] ** 2 - c["m"],
+        "fara_diagonala": lambda c: c["n"] ** 2 - c["ones"] - c["n"],
+        "unurile": lambda c: c["ones"],
+        "deasupra_diagonalei": lambda c: pairs(c["n"]) - c["m"],
+    },
+    "muchii_bipartit_complet": {
+        "graful_complet": lambda c: (c["p"] + c["q"]) * (c["p"] + c["q"] - 1) // 2,
+        "in_interiorul_multimilor": lambda c: pairs(c["p"]) + pairs(c["q"]),
+        "de_doua_ori": lambda c: 2 * c["p"] * c["q"],
+        "nodurile": lambda c: c["p"] + c["q"],
+    },
+    "graf_regulat": {
+        "suma_gradelor": lambda c: c["n"] * c["k"],
+        "graful_complet": lambda c: pairs(c["n"]),
+        "ca_un_arbore": lambda c: c["n"] - 1,
+        "adunate": lambda c: c["n"] + c["k"],
+    },
+    "noduri_minim": {
+        "un_arbore": lambda c: c["m"] + 1,
+        "muchii_disjuncte": lambda c: 2 * c["m"],
+        "muchii_ca_arce": lambda c: least_vertices_for(c["m"], ordered_pairs),
+        "un_nod_in_plus": lambda c: c["right"] + 1,
+    },
+    "exterior_mai_mare": {
+        "mai_mare_sau_egal": lambda c: sum(1 for v in c["graph"] if c["graph"].out_degree(v)
+                                           >= c["graph"].in_degree(v)),
+        "invers": lambda c: sum(1 for v in c["graph"] if c["graph"].out_degree(v)
+                                < c["graph"].in_degree(v)),
+        "diferite": lambda c: sum(1 for v in c["graph"] if c["graph"].out_degree(v)
+                                  != c["graph"].in_degree(v)),
+        "fara_arce_care_intra": lambda c: sum(1 for v in c["graph"] if c["graph"].in_degree(v)
+                                              == 0 < c["graph"].out_degree(v)),
+        "cu_arce_care_ies": lambda c: sum(1 for v in c["graph"] if c["graph"].out_degree(v) > 0),
+    },
+    "interior_la_exterior_maxim": {
+        "gradul_exterior": lambda c: c["graph"].out_degree(c["top"]),
+        "gradul_interior_maxim": lambda c: max(d for _, d in c["graph"].in_degree()),
+        "nodul": lambda c: c["top"],
+        "gradul_total": lambda c: c["graph"].degree(c["top"]),
+        # the largest out-degree after the top's
+        "al_doilea": lambda c: max(d for v, d in c["graph"].out_degree() if v != c["top"]),
+    },
     "muchii_graf_complet": {
         "perechi_ordonate": lambda c: ordered_pairs(c["n"]),
         "muchiile_unui_nod": lambda c: c["n"] - 1,
@@ -1317,10 +1459,10 @@ def parse_option(kind, letter, item):
     return int(text)
 
 
-KNOWN_PARAMETERS = {"n", "m", "c", "orientat", "graf", "arce", "tati", "nod",
+KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "orientat", "graf", "arce", "tati", "nod",
                     "start", "nivel", "grade", "x", "y", "k", "grad", "z"}
 # a parameter of 0 or 1 choosing how the item asks, and the words the text then holds
-SWITCHES = {"divizori": "divizor", "minim": "numărul minim", "egale": "egal cu gradul",
+SWITCHES = {"zerouri": "egale cu 0", "divizori": "divizor", "minim": "numărul minim", "egale": "egal cu gradul",
             "arbori": "cei mai mulți descendenți", "jumatate": "[i/2]"}
 GRAPH_FORMS = {1: "dat prin matricea de adiacență", 2: "dat prin listele de adiacență"}
 
@@ -1604,6 +1746,10 @@ OTHER_FORMS = [kind for kind in SOLVERS if kind.endswith("=1]")] + [
     "grad_varf[forma=1]", "varfuri_terminale[forma=2]", "parcurgere_bf[forma=1]",
     "parcurgere_df[forma=2]", "afirmatie_adevarata[forma=1]", "lant_minim[forma=2]",
     "muchii_pentru_eulerian[forma=1]", "numar_componente[forma=2]"]
+# 256 edges among the vertices 70 to 98 of 99
+LARGEST_GIVEN = [list(e) for e in itertools.islice(itertools.combinations(range(70, 99), 2), 256)]
+
+
 def fixed_instances():
     """Items with fixed small parameters, answered by enumeration."""
     cases = []
@@ -1665,6 +1811,9 @@ def fixed_instances():
         ("componente_tare_conexe", {"arce": [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5], [5, 6],
                                              [6, 4]], "n": 6}),
         ("valori_matrice", {"divizori": 1, "n": 30}),
+        # the largest graph an item takes, its edges and its lists written whole
+        ("numar_componente", {"graf": LARGEST_GIVEN, "n": 99}),
+        ("varfuri_terminale", {"forma": 2, "graf": LARGEST_GIVEN, "n": 99}),
         ("drum_maxim", {"arce": [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5]], "n": 5}),
     ]
     # some parameters fixed, the others drawn within what they allow
@@ -1678,6 +1827,12 @@ def fixed_instances():
               ("lant_in_arbore", {"y": 3}), ("lant_in_arbore", {"x": 20}),
               ("frati", {"nod": 20}), ("descendenti", {"nod": 12}),
               ("noduri_pe_nivel", {"nivel": 4}), ("lant_minim", {"y": 1})]
+    cases += [("noduri_maxim_grad", {"m": m, "k": k}) for k in (1, 2, 3, 4, 7)
+              for m in range(k * (k + 1) // 2, k * (k + 1) // 2 + 5)]
+    cases += [("grade_arbore", {"n": n, "k": k, "grad": d})
+              for n, k, d in ((10, 3, 3), (4, 1, 3), (12, 2, 5), (100000, 7, 9))]
+    cases += [("valori_matrice_neorientat", {"n": n, "zerouri": z}) for n in (2, 8, 1000)
+              for z in (0, 1)]
     cases += [("vector_tati_valid", {"n": n}) for n in (4, 5, 12, 20)]
     cases += [("noduri_muchii_arbore", {"m": m}) for m in (0, 1, 2, 5, 100000)]
     cases += [("noduri_maxim_paritate", {"m": m, "k": k, "z": z})
@@ -1815,6 +1970,10 @@ BAD_COMMAND_LINES = [
     ["--itemi", "frunze[tati=2.1]"],
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
+    ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "noduri_maxim_grad[m=5;k=3]"],
+    ["--itemi", "grade_arbore[n=6;k=2;grad=4]"],
+    ["--itemi", "interior_la_exterior_maxim[n=3;arce=1-2.2-3]"],
     ["--itemi", ",".join(["grad_varf"] * 21)],
     ["--itemi", "muchii_minim_eulerian[n=7]", "--clasa", "30"],
     ["--clasa", "0"],

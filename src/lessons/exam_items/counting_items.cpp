@@ -470,3 +470,173 @@ void makeRemovedFromComplete(Making& m)
     else
         writeMostRemoved(m.item, n, c);
 }
+
+void makeBipartiteEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    long long p = numberParameter(m, "p", 2, 12, 1, 1000);
+    long long q = numberParameter(m, "q", 2, 12, 1, 1000);
+    setText(it.text, "Un graf neorientat bipartit complet are nodurile împărțite în două mulțimi, "
+                     "una cu %s și cealaltă cu %s. Câte muchii are graful?",
+            counted(p, nodeNoun), counted(q, nodeNoun));
+    setText(it.explanation, "fiecare nod al unei mulțimi este legat de fiecare nod al celeilalte: "
+                            "p·q = %lld·%lld = %lld", p, q, p * q);
+    const Candidate wrong[] = {
+        {(p + q) * (p + q - 1) / 2, "graful_complet", "muchiile grafului complet cu p + q noduri"},
+        {p * (p - 1) / 2 + q * (q - 1) / 2, "in_interiorul_multimilor",
+         "muchiile din interiorul fiecărei mulțimi, nu dintre ele"},
+        {2 * p * q, "de_doua_ori", "fiecare muchie numărată din ambele capete"},
+        {p + q, "nodurile", "numărul nodurilor"}};
+    placeOptions(it, {p * q, "", ""}, wrong, 4, false);
+}
+
+void makeRegularGraphEdges(Making& m)
+{
+    ExamItem& it = m.item;
+    // n vertices of degree k exist when k < n and n·k is even.
+    long long fixedDegree = fixedOr(m, "k", 1, 999, 2);
+    long long nLow = 5, nHigh = 30;
+    fitRange(nLow, nHigh, fixedDegree + 1, 1000);
+    long long n = numberParameter(m, "n", nLow, nHigh, 2, 1000);
+    long long k = numberParameter(m, "k", 2, n - 1 < 2 ? 1 : n - 1, 1, n - 1);
+    if (m.ok && fixedIndex(m, "k") < 0 && n % 2 != 0 && k % 2 != 0)
+        k = k > 1 ? k - 1 : k + 1; // drawn: an even degree where n is odd
+    m.item.parameters[m.item.parameterCount - 1].value = k;
+    if (n * k % 2 != 0)
+        failMaking(m, "n=%lld, k=%lld: suma gradelor, n·k, trebuie sa fie para", n, k);
+    if (!m.ok)
+        return;
+    setText(it.text, "Un graf neorientat are %s, fiecare de grad %lld. Câte muchii are graful?",
+            counted(n, nodeNoun), k);
+    setText(it.explanation, "suma gradelor este de două ori numărul muchiilor: n·k/2 = "
+                            "%lld·%lld/2 = %lld", n, k, n * k / 2);
+    const Candidate wrong[] = {
+        {n * k, "suma_gradelor", "suma gradelor, neîmpărțită la 2"},
+        {n * (n - 1) / 2, "graful_complet", "muchiile grafului complet"},
+        {n - 1, "ca_un_arbore", "muchiile unui arbore cu n noduri"},
+        {n + k, "adunate", "numărul nodurilor adunat cu gradul"}};
+    placeOptions(it, {n * k / 2, "", ""}, wrong, 4, false);
+}
+
+void makeFewestVertices(Making& m)
+{
+    ExamItem& it = m.item;
+    long long e = numberParameter(m, "m", 3, 60, 1, 100000);
+    long long right = fewestVerticesFor(e, 1);
+    setText(it.text, "Care este numărul minim de noduri ale unui graf neorientat cu %s?",
+            counted(e, edgeNoun));
+    setText(it.explanation, "n noduri țin cel mult n(n-1)/2 muchii: cel mai mic n cu n(n-1)/2 >= "
+                            "%lld este %lld", e, right);
+    const Candidate wrong[] = {
+        {e + 1, "un_arbore", "un arbore cu m muchii: m + 1"},
+        {2 * e, "muchii_disjuncte", "fiecare muchie cu două noduri ale ei: 2m"},
+        {fewestVerticesFor(e, 2), "muchii_ca_arce", "muchiile numărate ca arce: n(n-1) >= m"},
+        {right + 1, "un_nod_in_plus", "n(n-1)/2 > m în loc de >= m"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false, 1, 1LL << 62);
+}
+void makeMostVerticesOfDegree(Making& m)
+{
+    ExamItem& it = m.item;
+    // From k(k+1)/2 edges on, [2m/k] vertices of degree k fit: a k-regular graph on them, or
+    // one with a single edge out to another vertex where 2m/k·k is odd.
+    long long fixedDegree = fixedOr(m, "k", 1, 1000, 2);
+    long long eLow = 10, eHigh = 40;
+    fitRange(eLow, eHigh, fixedDegree * (fixedDegree + 1) / 2, 1000000);
+    long long e = numberParameter(m, "m", eLow, eHigh, 1, 1000000);
+    long long kHigh = 2;
+    while ((kHigh + 1) * (kHigh + 2) / 2 <= e && kHigh < 5)
+        kHigh++;
+    long long k = numberParameter(m, "k", 2, kHigh, 1, 1000);
+    if (m.ok && k * (k + 1) / 2 > e)
+        failMaking(m, "m=%lld, k=%lld: un nod de grad k cere cel putin k(k+1)/2 = %lld muchii "
+                      "pentru ca nodurile de grad k sa fie cat permite suma gradelor", e, k,
+                   k * (k + 1) / 2);
+    if (!m.ok)
+        return;
+    long long right = 2 * e / k;
+    setText(it.text, "Un graf neorientat are %s. Care este numărul maxim de noduri de grad %lld "
+                     "pe care le poate avea?", counted(e, edgeNoun), k);
+    setText(it.explanation, "suma gradelor este 2m = %lld, deci cel mult [2m/k] = %lld noduri "
+                            "au gradul %lld, și un graf cu atâtea există", 2 * e, right, k);
+    const Candidate wrong[] = {
+        {e / k, "muchii_o_data", "muchiile împărțite la grad, nenumărate din ambele capete"},
+        {(2 * e + k - 1) / k, "rotunjit_in_sus", "2m/k rotunjit în sus"},
+        {k + 1, "graful_complet", "graful complet cu k + 1 noduri, toate de grad k"},
+        {e, "un_nod_pe_muchie", "câte un nod pentru fiecare muchie"},
+        {2 * e, "suma_gradelor", "suma gradelor"}};
+    placeOptions(it, {right, "", ""}, wrong, 5, false, 1, 2 * e);
+}
+
+void makeTreeDegrees(Making& m)
+{
+    ExamItem& it = m.item;
+    // d·k + L + 2(n - k - L) = 2(n - 1): the leaves are L = (d - 2)k + 2, whatever n.
+    long long fixedSize = fixedOr(m, "n", 4, 100000, 0);
+    long long dLow = 3, dHigh = 5, kLow = 1, kHigh = 5;
+    if (fixedSize != 0)
+        fitRange(dLow, dHigh, 3, fixedSize - 2);
+    long long d = numberParameter(m, "grad", dLow, dHigh, 3, 100000);
+    if (fixedSize != 0)
+        fitRange(kLow, kHigh, 1, (fixedSize - 2) / (d - 1 > 0 ? d - 1 : 1));
+    long long k = numberParameter(m, "k", kLow, kHigh, 1, 100000);
+    long long leaves = (d - 2) * k + 2;
+    long long n = numberParameter(m, "n", k + leaves, k + leaves + 8, 4, 100000);
+    if (m.ok && k + leaves > n)
+        failMaking(m, "n=%lld: %lld noduri de grad %lld cer %lld frunze, deci cel putin %lld "
+                      "noduri", n, k, d, leaves, k + leaves);
+    if (!m.ok)
+        return;
+    setText(it.text, "Un arbore are %s: %s gradul %lld, iar celelalte au gradul 1 sau 2. Câte "
+                     "noduri de grad 1 are arborele?",
+            counted(n, nodeNoun), countedSubject(k, nodeNoun, "are", "au"), d);
+    setText(it.explanation, "suma gradelor este 2(n-1) = %lld; cu L frunze, %lld·%lld + L + "
+                            "2(%lld - %lld - L) = %lld, deci L = (%lld - 2)·%lld + 2 = %lld",
+            2 * (n - 1), d, k, n, k, 2 * (n - 1), d, k, leaves);
+    const Candidate wrong[] = {
+        {(d - 2) * k, "fara_cele_doua", "uitate cele două frunze în plus: (d - 2)·k"},
+        {d * k, "toti_vecinii", "toți vecinii nodurilor de grad d"},
+        {n - k - leaves, "gradul_doi", "nodurile de grad 2 în locul frunzelor"},
+        {n - k, "celelalte_noduri", "toate celelalte noduri"},
+        {(d - 1) * k, "fiii", "fiii nodurilor de grad d, câte d - 1 fiecare"}};
+    placeOptions(it, {leaves, "", ""}, wrong, 5, false, 2, n - k);
+}
+
+void makeRuleMatrixValues(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 6, 30, 2, 1000);
+    bool zeros = numberParameter(m, "zerouri", 0, 1, 0, 1) == 1;
+    if (!m.ok)
+        return;
+    long long edges = 0; // the pairs i < j with i a divisor of j
+    for (long long i = 1; i <= n; i++)
+        edges += n / i - 1;
+    long long ones = 2 * edges, all = n * n;
+    setText(it.text, "Se consideră graful neorientat cu %s, numerotate de la 1 la %lld, în care "
+                     "există o muchie între nodurile i și j dacă și numai dacă i ≠ j și unul "
+                     "dintre ele este divizor al celuilalt. Câte elemente ale matricei de "
+                     "adiacență a grafului sunt egale cu %d?",
+            counted(n, nodeNoun), n, zeros ? 0 : 1);
+    if (zeros) {
+        setText(it.explanation, "graful are %s; matricea are n² = %lld elemente, dintre care "
+                                "2m = %lld egale cu 1: %lld egale cu 0", counted(edges, edgeNoun),
+                all, ones, all - ones);
+        const Candidate wrong[] = {
+            {all - edges, "muchia_o_data", "fiecare muchie scăzută o singură dată: n² - m"},
+            {all - ones - n, "fara_diagonala", "nenumărate zerourile de pe diagonală"},
+            {ones, "unurile", "elementele egale cu 1"},
+            {n * (n - 1) / 2 - edges, "deasupra_diagonalei",
+             "doar zerourile de deasupra diagonalei"}};
+        placeOptions(it, {all - ones, "", ""}, wrong, 4, false, 0, all);
+        return;
+    }
+    setText(it.explanation, "graful are %s, perechile i < j cu i divizor al lui j; fiecare dă "
+                            "două elemente egale cu 1, (i,j) și (j,i): %lld",
+            counted(edges, edgeNoun), ones);
+    const Candidate wrong[] = {
+        {edges, "muchia_o_data", "fiecare muchie numărată o singură dată"},
+        {ones + n, "cu_diagonala", "numărată și diagonala, pentru că i este divizor al lui i"},
+        {all - ones, "zerourile", "elementele egale cu 0"},
+        {n * (n - 1) / 2, "graful_complet", "toate perechile de noduri"}};
+    placeOptions(it, {ones, "", ""}, wrong, 4, false, 0, all);
+}

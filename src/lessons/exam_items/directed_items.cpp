@@ -68,7 +68,7 @@ void takeDigraph(Making& m, bool ruleAllowed, ItemDigraph& d)
     }
     itemAdjacency(it, true, d.arcs);
     transitiveClosure(d.arcs, d.reach);
-    char list[itemTextSize / 2];
+    char list[itemTextSize - 256];
     edgeListText(it, list, sizeof list, "(", ")");
     if (d.byRule)
         std::snprintf(d.question, sizeof d.question,
@@ -246,4 +246,72 @@ void makeMatrixOnes(Making& m)
         {n * n - arcs, "zerourile", "valorile egale cu 0"},
         {arcs + n, "cu_diagonala", "numărată și diagonala"}};
     placeOptions(it, {arcs, "", ""}, wrong, 3, false, 0, n * (n - 1));
+}
+
+void makeOutAboveIn(Making& m)
+{
+    ExamItem& it = m.item;
+    takeDigraph(m, false, digraph);
+    const ItemDigraph& d = digraph;
+    int above = 0, atLeast = 0, below = 0, differ = 0, sinks = 0, sources = 0;
+    for (int v = 1; v <= d.n; v++) {
+        sinks += d.out[v] == 0;
+        sources += d.in[v] == 0 && d.out[v] > 0;
+        above += d.out[v] > d.in[v];
+        atLeast += d.out[v] >= d.in[v];
+        below += d.out[v] < d.in[v];
+        differ += d.out[v] != d.in[v];
+    }
+    setText(it.text, "%sCâte noduri au gradul exterior mai mare decât gradul interior?",
+            d.question);
+    setText(it.explanation, "pentru fiecare nod, arcele care ies și cele care intră: %d noduri "
+                            "au mai multe arce care ies", above);
+    const Candidate wrong[] = {
+        {atLeast, "mai_mare_sau_egal", "numărate și nodurile cu grade egale"},
+        {below, "invers", "nodurile cu gradul interior mai mare"},
+        {differ, "diferite", "toate nodurile cu grade diferite"},
+        {sources, "fara_arce_care_intra", "doar nodurile în care nu intră niciun arc"},
+        {d.n - sinks, "cu_arce_care_ies", "toate nodurile din care iese un arc"}};
+    placeOptions(it, {above, "", ""}, wrong, 5, false, 0, d.n);
+}
+
+void makeInOfMostOut(Making& m)
+{
+    ExamItem& it = m.item;
+    const ItemDigraph& d = digraph;
+    int best = 0, ties = 0;
+    // One vertex of the largest out-degree, so that the question has one answer.
+    for (int tries = 0; tries < 1000 && ties != 1; tries++) {
+        m.item.parameterCount = 0;
+        takeDigraph(m, false, digraph);
+        ties = 0;
+        best = 1;
+        for (int v = 2; v <= d.n; v++)
+            best = d.out[v] > d.out[best] ? v : best;
+        for (int v = 1; v <= d.n; v++)
+            ties += d.out[v] == d.out[best];
+        if (givenParameter(m, "arce"))
+            break;
+    }
+    if (m.ok && ties != 1)
+        failMaking(m, "%d noduri au cel mai mare grad exterior; intrebarea cere unul singur",
+                   ties);
+    if (!m.ok)
+        return;
+    int mostIn = 0, second = best == 1 ? 2 : 1;
+    for (int v = 1; v <= d.n; v++) {
+        mostIn = d.in[v] > mostIn ? d.in[v] : mostIn;
+        second = v != best && d.out[v] > d.out[second] ? v : second;
+    }
+    setText(it.text, "%sCare este gradul interior al nodului cu cel mai mare grad exterior?",
+            d.question);
+    setText(it.explanation, "nodul %d are cel mai mare grad exterior, %d, iar gradul lui interior "
+                            "este %d", best, d.out[best], d.in[best]);
+    const Candidate wrong[] = {
+        {d.out[best], "gradul_exterior", "gradul exterior al nodului în locul celui interior"},
+        {mostIn, "gradul_interior_maxim", "cel mai mare grad interior al grafului"},
+        {best, "nodul", "nodul în locul gradului"},
+        {d.in[best] + d.out[best], "gradul_total", "toate arcele nodului"},
+        {d.out[second], "al_doilea", "gradul exterior al nodului următor ca grad exterior"}};
+    placeOptions(it, {d.in[best], "", ""}, wrong, 5, false, 0, d.n - 1);
 }

@@ -33,7 +33,10 @@ bool findItemKind(const char* name, int length, ItemKind& kind);
 
 const int itemOptions = 4;
 const int mostItemParameters = 4;
-const int itemTextSize = 2048; // a question that lists 256 arcs of a graph given
+// Room for a question that lists the 256 edges of a graph given, "[99,98], " each, or the
+// adjacency lists of 99 vertices; and for the error behind an option.
+const int itemTextSize = 4096;
+const int itemErrorSize = 1024;
 // Room for an option as printed and its exact decimal value: 2^992, the largest power a count
 // of graphs offers (n = 32), has 299 digits.
 const int itemOptionSize = 320;
@@ -69,7 +72,7 @@ struct ExamItem {
     char text[itemTextSize];                  // the question, UTF-8
     char options[itemOptions][itemOptionSize];// as printed: 2⁶, 12, "1, 2, 4, 3"
     char values[itemOptions][itemOptionSize]; // a number's decimal text; "" for other options
-    char errors[itemOptions][itemTextSize / 2]; // the typical error behind a wrong option
+    char errors[itemOptions][itemErrorSize]; // the typical error behind a wrong option
     char errorNames[itemOptions][32];         // its short name ("perechi_ordonate"); "" right
     int correct;                              // 0 .. 3: a to d
     char explanation[itemTextSize];           // why the right option is right, in one line
@@ -86,10 +89,13 @@ bool adjacent(const ExamItem& item, int u, int v);
 void itemGraph(const ExamItem& item, TypedGraph& typed);
 
 // Parameters a teacher fixes for a kind: "n=20;m=12", "tati=6.5.5.2.0.3.3.3".
+// A value holds the longest graph an item takes: mostItemArcs arcs "99-98" and their dots.
+const int fixedValueSize = mostItemArcs * 6 + 64;
+
 struct FixedParameters {
     int count;
     char names[mostItemParameters][16];
-    char values[mostItemParameters][64];
+    char values[mostItemParameters][fixedValueSize];
 };
 
 // Parses "n=20;m=12" (names as the JSON writes them); false for a malformed list.

@@ -280,7 +280,7 @@ void describeGraph(Making& m, char* question, int size)
                       ", dat prin matricea de adiacență de mai jos. ");
         return;
     }
-    char text[itemTextSize / 2];
+    char text[itemTextSize - 256];
     if (it.form == 2) {
         adjacencyListsText(it, text, sizeof text);
         std::snprintf(question + used, (size_t)(size - used),

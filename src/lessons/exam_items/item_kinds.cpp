@@ -34,6 +34,12 @@ const ItemKindRow kinds[] = {
     {"muchii_eliminate_complet", groupCounting, "n, c, minim", makeRemovedFromComplete},
     {"muchii_minim_eulerian", groupCounting, "n, grad", makeFewestEulerianEdges},
     {"noduri_maxim_paritate", groupCounting, "m, k, z", makeMostVerticesByParity},
+    {"muchii_bipartit_complet", groupCounting, "p, q", makeBipartiteEdges},
+    {"graf_regulat", groupCounting, "n, k", makeRegularGraphEdges},
+    {"noduri_minim", groupCounting, "m", makeFewestVertices},
+    {"noduri_maxim_grad", groupCounting, "m, k", makeMostVerticesOfDegree},
+    {"grade_arbore", groupCounting, "n, k, grad", makeTreeDegrees},
+    {"valori_matrice_neorientat", groupCounting, "n, zerouri", makeRuleMatrixValues},
     {"secventa_grade", groupDegrees, "n", makeDegreeSequence},
     {"muchii_din_grade", groupDegrees, "grade", makeEdgesFromDegrees},
     {"grad_varf", groupGraph, "nod, forma", makeVertexDegree},
@@ -62,6 +68,8 @@ const ItemKindRow kinds[] = {
     {"componente_tare_conexe", groupStructure, "", makeStrongComponents},
     {"valori_matrice", groupStructure, "divizori", makeMatrixOnes},
     {"drum_maxim", groupStructure, "divizori", makeLongestPath},
+    {"exterior_mai_mare", groupStructure, "arce", makeOutAboveIn},
+    {"interior_la_exterior_maxim", groupStructure, "arce", makeInOfMostOut},
 };
 
 const int kindCount = (int)(sizeof kinds / sizeof kinds[0]);
@@ -113,7 +121,7 @@ bool parseFixedParameters(const char* text, int length, FixedParameters& fixed)
             equals++;
         int nameLength = equals - at, valueLength = end - equals - 1;
         if (equals == end || nameLength < 1 || nameLength >= 16 || valueLength < 1 ||
-            valueLength >= 64 || fixed.count == mostItemParameters)
+            valueLength >= fixedValueSize || fixed.count == mostItemParameters)
             return false;
         for (int i = 0; i < fixed.count; i++) { // a name given twice
             if ((int)std::strlen(fixed.names[i]) == nameLength &&
@@ -121,7 +129,7 @@ bool parseFixedParameters(const char* text, int length, FixedParameters& fixed)
                 return false;
         }
         std::snprintf(fixed.names[fixed.count], 16, "%.*s", nameLength, text + at);
-        std::snprintf(fixed.values[fixed.count], 64, "%.*s", valueLength, text + equals + 1);
+        std::snprintf(fixed.values[fixed.count], fixedValueSize, "%.*s", valueLength, text + equals + 1);
         fixed.count++;
         at = end + 1;
     }

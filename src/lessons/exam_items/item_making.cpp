@@ -232,8 +232,10 @@ void setText(char* text, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, itemTextSize, format, arguments);
+    int length = std::vsnprintf(text, itemTextSize, format, arguments);
     va_end(arguments);
+    assert(length < itemTextSize && "an item's text cut short");
+    (void)length;
 }
 
 

@@ -146,6 +146,12 @@ void makeCompleteTriangles(Making& m);
 void makeCompleteHamilton(Making& m);
 void makeMostAcyclicArcs(Making& m);
 void makeRemovedFromComplete(Making& m);
+void makeBipartiteEdges(Making& m);
+void makeRegularGraphEdges(Making& m);
+void makeFewestVertices(Making& m);
+void makeMostVerticesOfDegree(Making& m);
+void makeTreeDegrees(Making& m);
+void makeRuleMatrixValues(Making& m);
 void makeFewestEulerianEdges(Making& m);
 void makeMostVerticesByParity(Making& m);
 
@@ -180,3 +186,5 @@ void makeOutDegree(Making& m);
 void makeStrongComponents(Making& m);
 void makeMatrixOnes(Making& m);
 void makeLongestPath(Making& m);
+void makeOutAboveIn(Making& m);
+void makeInOfMostOut(Making& m);
