@@ -11,6 +11,7 @@ const Noun arcNoun = {"arc", "arce", false};
 const Noun componentNoun = {"componentă conexă", "componente conexe", true};
 const Noun treeNoun = {"arbore", "arbori", false};
 const Noun sonNoun = {"fiu", "fii", false};
+const Noun leafNoun = {"frunză", "frunze", true};
 const Noun descendantNoun = {"descendent", "descendenți", false};
 const Noun timeNoun = {"dată", "ori", true};
 const Noun chainNoun = {"lanț", "lanțuri", false};

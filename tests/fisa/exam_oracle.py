@@ -45,7 +45,7 @@ OUTPUT_FILES = ["elevi.html", "barem.html", "barem.json", "teste.gift"]
 LETTERS = "abcd"
 LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df"}
 VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]"}  # father vectors, "(3,0,1)"
-STATEMENT_KINDS = {"afirmatie_adevarata"}  # the options are sentences about the graph
+STATEMENT_KINDS = {"afirmatie_adevarata", "matrice_simetrica"}  # the options are sentences about the graph
 NOT_COUNTED = LIST_KINDS | VECTOR_KINDS | STATEMENT_KINDS
 SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
 
@@ -888,6 +888,74 @@ def solve_rule_matrix(p):
             "m": g.number_of_edges(), "ones": ones}
 
 
+def elementary_cycles(f):
+    g = f["graph"]
+    need(g.number_of_nodes() <= 20, "cycles are counted on at most 20 vertices")
+    # each edge both ways: every cycle of three vertices or more is found once in each
+    # direction, and every edge is a circuit of two
+    directed = g.to_directed()
+    by_length = collections.Counter(len(c) for c in nx.simple_cycles(directed) if len(c) >= 3)
+    need(all(v % 2 == 0 for v in by_length.values()), "a cycle found in one direction only")
+    by_length = collections.Counter({k: v // 2 for k, v in by_length.items()})
+    f.update(by_length=by_length, cyclomatic=f["m"] - f["n"] + f["components"])
+    return sum(by_length.values())
+
+
+def chains_between_leaves(f):
+    tree = nx.Graph((f["fathers"][v - 1], v) for v in range(1, f["n"] + 1) if f["fathers"][v - 1])
+    leaves = [v for v in tree if v != f["root"] and tree.degree(v) == 1]
+    need(len(leaves) == f["leaves"], "the leaves of the tree and its sons disagree")
+    # one elementary chain between two vertices of a tree: count the chains themselves
+    return sum(1 for a, b in itertools.combinations(leaves, 2)
+               if len(list(nx.all_simple_paths(tree, a, b))) == 1)
+
+
+SYMMETRIC_STATEMENTS = [  # (sentence, the error that names it when false, its truth)
+    (r"Numărul arcelor grafului este par\.", "impar", lambda g: g.number_of_edges() % 2 == 0),
+    (r"Numărul arcelor grafului este impar\.", "impar", lambda g: g.number_of_edges() % 2 == 1),
+    (r"Fiecare nod are gradul interior egal cu gradul exterior\.", "grade",
+     lambda g: all(g.in_degree(v) == g.out_degree(v) for v in g)),
+    (r"Pentru orice arc \(x,y\) al grafului, și \(y,x\) este arc al grafului\.", "perechi",
+     lambda g: all(g.has_edge(v, u) for u, v in g.edges())),
+    (r"Graful este tare conex\.", "tare_conex", nx.is_strongly_connected),
+    (r"Graful nu are niciun circuit\.", "fara_circuite", nx.is_directed_acyclic_graph),
+    (r"Graful are cel mult (\d+) (?:de )?arce\.", "arce_ca_muchii",
+     lambda g, k: g.number_of_edges() <= k),
+    (r"Graful are cel puțin un nod cu gradul exterior 0\.", "un_nod_fara_arce",
+     lambda g: any(g.out_degree(v) == 0 for v in g)),
+]
+
+
+def symmetric_digraphs(n):
+    """Every directed graph with a symmetric matrix on min(n, 5) vertices, with the others
+    isolated, and the one with every arc."""
+    small = min(n, 5)
+    pairs_of = list(itertools.combinations(range(1, small + 1), 2))
+    for chosen in itertools.product((0, 1), repeat=len(pairs_of)):
+        g = nx.DiGraph()
+        g.add_nodes_from(range(1, n + 1))
+        g.add_edges_from(e for e, c in zip(pairs_of, chosen) if c for e in (e, e[::-1]))
+        yield g
+    yield nx.complete_graph(range(1, n + 1), create_using=nx.DiGraph)
+
+
+@functools.lru_cache(maxsize=None)
+def always(n, text):
+    """The error named by a statement about every such graph, and whether it always holds."""
+    for pattern, topic, holds in SYMMETRIC_STATEMENTS:
+        match = re.fullmatch(pattern, text)
+        if match:
+            numbers = list(map(int, match.groups()))
+            return topic, all(holds(g, *numbers) for g in symmetric_digraphs(n))
+    fail(f"statement {text!r} is not known to this oracle")
+
+
+def solve_symmetric(p):
+    n = counted_param(p, "n", 2)
+    return {"right": None, "wanted": "the statement true of every such graph", "n": n,
+            "accept": lambda text: always(n, text)[1]}
+
+
 def out_above_in(f):
     g = f["graph"]
     return sum(1 for v in g if g.out_degree(v) > g.in_degree(v))
@@ -907,6 +975,9 @@ SOLVERS = {
     "grade_arbore": solve_tree_degrees,
     "valori_matrice_neorientat": solve_rule_matrix,
     "valori_matrice_neorientat[zerouri=1]": solve_rule_matrix,
+    "numar_cicluri_elementare": answered(undirected_facts, elementary_cycles),
+    "lanturi_intre_frunze": answered(tree_facts, chains_between_leaves),
+    "matrice_simetrica": solve_symmetric,
     "muchii_bipartit_complet": solve_bipartite,
     "graf_regulat": solve_regular,
     "noduri_minim": solve_fewest_vertices,
@@ -1027,10 +1098,28 @@ PLAUSIBLE = {
     "grad_exterior": lambda c: (0, c["n"] - 1),
     "componente_tare_conexe": lambda c: (1, c["n"]),
     "drum_maxim": lambda c: (1, c["n"] - 1),
+    "lanturi_intre_frunze": lambda c: (min(1, c["right"]), pairs(c["n"])),
     "valori_matrice": lambda c: (0, c["n"] * (c["n"] - 1)),
 }
 
 ERRORS = {
+    "matrice_simetrica": {
+        topic: When(lambda c, o, topic=topic: always(c["n"], o) == (topic, False))
+        for topic in {topic for _, topic, _ in SYMMETRIC_STATEMENTS}
+    },
+    "numar_cicluri_elementare": {
+        "doar_triunghiuri": lambda c: c["by_length"][3],
+        "numarul_ciclomatic": lambda c: c["cyclomatic"],
+        "ambele_sensuri": lambda c: 2 * c["right"],
+        "din_fiecare_nod": lambda c: sum(k * v for k, v in c["by_length"].items()),
+        "doar_cele_mai_lungi": lambda c: c["by_length"][max(c["by_length"])],
+    },
+    "lanturi_intre_frunze": {
+        "ambele_sensuri": lambda c: 2 * c["right"],
+        "si_radacina": lambda c: pairs(c["leaves"] + 1),
+        "frunzele": lambda c: c["leaves"],
+        "muchiile": lambda c: c["n"] - 1,
+    },
     "noduri_maxim_grad": {
         "muchii_o_data": lambda c: c["m"] // c["k"],
         "rotunjit_in_sus": lambda c: -(-2 * c["m"] // c["k"]),
@@ -1789,6 +1878,11 @@ def fixed_instances():
         depth = tree_facts({"tati": tati})["height"]
         cases += [("noduri_pe_nivel", {"tati": tati, "nivel": level})
                   for level in range(0, depth + 2)]
+    cases += [("lanturi_intre_frunze", {"tati": t}) for t in trees]
+    cases += [("numar_cicluri_elementare", {"graf": [list(e) for e in g.edges()], "n": n})
+              for n, g in ((4, nx.complete_graph(range(1, 5))), (6, nx.complete_graph(range(1, 7))),
+                           (5, nx.cycle_graph(range(1, 6))), (3, nx.path_graph(range(1, 4))),
+                           (20, nx.cycle_graph(range(1, 21))), (9, nx.wheel_graph(range(1, 10))))]
     cases += [("varf_cei_mai_multi_fii", {"tati": t}) for t in ([6, 5, 5, 2, 0, 3, 3, 3],
                                                                 [0, 1, 1, 1], [2, 0, 2, 3])]
     cases += [("grad_varf", {"nod": 1}), ("grad_interior", {"nod": 1}),
@@ -1834,6 +1928,7 @@ def fixed_instances():
     cases += [("valori_matrice_neorientat", {"n": n, "zerouri": z}) for n in (2, 8, 1000)
               for z in (0, 1)]
     cases += [("vector_tati_valid", {"n": n}) for n in (4, 5, 12, 20)]
+    cases += [("matrice_simetrica", {"n": n}) for n in (3, 4, 7, 100)]
     cases += [("noduri_muchii_arbore", {"m": m}) for m in (0, 1, 2, 5, 100000)]
     cases += [("noduri_maxim_paritate", {"m": m, "k": k, "z": z})
               for m, k, z in ((1, 0, 0), (2, 0, 3), (2, 1, 0), (3, 0, 1), (3, 1, 2), (40, 7, 3),
@@ -1971,6 +2066,8 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "matrice_simetrica[n=2]"],
+    ["--itemi", "numar_cicluri_elementare[n=21;graf=1-2.2-3.3-1]"],
     ["--itemi", "noduri_maxim_grad[m=5;k=3]"],
     ["--itemi", "grade_arbore[n=6;k=2;grad=4]"],
     ["--itemi", "interior_la_exterior_maxim[n=3;arce=1-2.2-3]"],

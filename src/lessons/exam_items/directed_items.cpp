@@ -315,3 +315,47 @@ void makeInOfMostOut(Making& m)
         {d.out[second], "al_doilea", "gradul exterior al nodului următor ca grad exterior"}};
     placeOptions(it, {d.in[best], "", ""}, wrong, 5, false, 0, d.n - 1);
 }
+void makeSymmetricMatrix(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = numberParameter(m, "n", 4, 30, 3, 1000);
+    if (!m.ok)
+        return;
+    // True of every directed graph with a symmetric matrix; and false of some or of all.
+    const char* const truths[] = {
+        "Numărul arcelor grafului este par.",
+        "Fiecare nod are gradul interior egal cu gradul exterior.",
+        "Pentru orice arc (x,y) al grafului, și (y,x) este arc al grafului."};
+    char most[120];
+    std::snprintf(most, sizeof most, "Graful are cel mult %s.", counted(n * (n - 1) / 2, arcNoun));
+    const char* const falsehoods[] = {
+        "Graful este tare conex.", "Graful nu are niciun circuit.",
+        "Numărul arcelor grafului este impar.", most,
+        "Graful are cel puțin un nod cu gradul exterior 0."};
+    const char* const names[] = {"tare_conex", "fara_circuite", "impar", "arce_ca_muchii",
+                                 "un_nod_fara_arce"};
+    const char* const reasons[] = {
+        "o matrice simetrică nu leagă toate nodurile: graful poate avea mai multe componente",
+        "arcele (x,y) și (y,x) formează un circuit",
+        "arcele vin în perechi, (x,y) și (y,x)",
+        "arcele numărate ca muchii: graful cu toate arcele are n(n-1) arce",
+        "graful cu toate arcele are matricea simetrică și niciun nod fără arce care ies"};
+    int order[5] = {0, 1, 2, 3, 4};
+    shuffleInts(m.random, order, 5);
+    const char* wrong[3];
+    const char* errorNames[3];
+    const char* errorTexts[3];
+    for (int w = 0; w < 3; w++) {
+        wrong[w] = falsehoods[order[w]];
+        errorNames[w] = names[order[w]];
+        errorTexts[w] = reasons[order[w]];
+    }
+    const char* right = truths[drawBelow(m.random, 3)];
+    setText(it.text, "Un graf orientat cu %s are matricea de adiacență simetrică față de "
+                     "diagonala principală. Care dintre afirmațiile următoare este adevărată "
+                     "pentru orice astfel de graf?", counted(n, nodeNoun));
+    setText(it.explanation, "matricea simetrică înseamnă că (x,y) este arc exact când (y,x) "
+                            "este arc: arcele vin în perechi, iar fiecare nod are tot atâtea "
+                            "arce care intră câte ies");
+    placeTextOptions(it, right, wrong, errorNames, errorTexts);
+}

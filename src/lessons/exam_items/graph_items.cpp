@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "algorithms/cycle_count.h"
 #include "algorithms/subset_search.h"
 #include "lessons/exam_items/item_making.h"
 #include "text/numerals.h"
@@ -754,4 +755,54 @@ void makeBfsOrder(Making& m)
 void makeDfsOrder(Making& m)
 {
     makeTraversalOrder(m, false);
+}
+
+void makeElementaryCycles(Making& m)
+{
+    ExamItem& it = m.item;
+    bool given = fixedGraph(m, false);
+    if (given && it.vertexCount > maxCountedCycleVertices)
+        failMaking(m, "graf: ciclurile se numara pentru cel mult %d de noduri",
+                   maxCountedCycleVertices);
+    if (!m.ok)
+        return;
+    int n = given ? it.vertexCount : 5 + drawBelow(m.random, 3);
+    static GraphState g;
+    long long counts[maxCountedCycleVertices + 1] = {}, total = 0;
+    // A drawn graph with a few cycles, so that they can be found and counted by hand.
+    for (int tries = 0; tries < 1000; tries++) {
+        if (!given)
+            drawUndirected(m, n, n + drawBelow(m.random, 3));
+        setEdges(g, n, it.arcs, it.arcCount, false);
+        if (countCyclesByLength(g, counts) != cyclesCounted) {
+            failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
+            return;
+        }
+        total = 0;
+        for (int k = 3; k <= maxCountedCycleVertices; k++)
+            total += counts[k];
+        if (given || (total >= 2 && total <= 12))
+            break;
+    }
+    long long fromEveryVertex = 0, longest = 0;
+    for (int k = 3; k <= maxCountedCycleVertices; k++) {
+        fromEveryVertex += k * counts[k];
+        longest = counts[k] > 0 ? counts[k] : longest;
+    }
+    static Adjacency adjacency;
+    itemAdjacency(it, false, adjacency);
+    long long cyclomatic = it.arcCount - n + componentCount(adjacency);
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sCâte cicluri elementare are graful? Două cicluri cu aceleași muchii sunt "
+                     "același ciclu.", question);
+    setText(it.explanation, "ciclurile elementare, numărate după lungime: %lld", total);
+    const Candidate wrong[] = {
+        {counts[3], "doar_triunghiuri", "doar ciclurile de lungime 3"},
+        {cyclomatic, "numarul_ciclomatic",
+         "numărul ciclomatic m - n + p: ciclurile independente, nu toate"},
+        {2 * total, "ambele_sensuri", "fiecare ciclu numărat în ambele sensuri"},
+        {fromEveryVertex, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
+        {longest, "doar_cele_mai_lungi", "doar ciclurile cele mai lungi"}};
+    placeOptions(it, {total, "", ""}, wrong, 5, false);
 }

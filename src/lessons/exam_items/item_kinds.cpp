@@ -51,6 +51,7 @@ const ItemKindRow kinds[] = {
     {"muchii_pentru_eulerian", groupGraph, "forma", makeEdgesToEulerian},
     {"muchii_de_eliminat_componente", groupGraph, "k, forma", makeEdgesToComponents},
     {"afirmatie_adevarata", groupGraph, "forma", makeTrueStatement},
+    {"numar_cicluri_elementare", groupGraph, "forma", makeElementaryCycles},
     {"parcurgere_bf", groupTraversal, "start, forma", makeBfsOrder},
     {"parcurgere_df", groupTraversal, "start, forma", makeDfsOrder},
     {"frunze", groupStructure, "tati", makeLeaves},
@@ -62,6 +63,7 @@ const ItemKindRow kinds[] = {
     {"descendenti", groupStructure, "tati, nod, arbori", makeDescendants},
     {"lant_in_arbore", groupStructure, "tati, x, y, jumatate", makeTreeChain},
     {"lant_maxim", groupStructure, "tati", makeLongestTreeChain},
+    {"lanturi_intre_frunze", groupStructure, "tati", makeChainsBetweenLeaves},
     {"vector_tati_valid", groupStructure, "n", makeValidFathers},
     {"grad_interior", groupStructure, "nod, egale, divizori", makeInDegree},
     {"grad_exterior", groupStructure, "nod, egale, divizori", makeOutDegree},
@@ -70,6 +72,7 @@ const ItemKindRow kinds[] = {
     {"drum_maxim", groupStructure, "divizori", makeLongestPath},
     {"exterior_mai_mare", groupStructure, "arce", makeOutAboveIn},
     {"interior_la_exterior_maxim", groupStructure, "arce", makeInOfMostOut},
+    {"matrice_simetrica", groupStructure, "n", makeSymmetricMatrix},
 };
 
 const int kindCount = (int)(sizeof kinds / sizeof kinds[0]);

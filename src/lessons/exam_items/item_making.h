@@ -167,6 +167,7 @@ void makeTriangleCount(Making& m);
 void makeEdgesToEulerian(Making& m);
 void makeEdgesToComponents(Making& m);
 void makeTrueStatement(Making& m);
+void makeElementaryCycles(Making& m);
 void makeBfsOrder(Making& m);
 void makeDfsOrder(Making& m);
 
@@ -180,6 +181,7 @@ void makeDescendants(Making& m);
 void makeTreeChain(Making& m);
 void makeLongestTreeChain(Making& m);
 void makeValidFathers(Making& m);
+void makeChainsBetweenLeaves(Making& m);
 
 void makeInDegree(Making& m);
 void makeOutDegree(Making& m);
@@ -188,3 +190,4 @@ void makeMatrixOnes(Making& m);
 void makeLongestPath(Making& m);
 void makeOutAboveIn(Making& m);
 void makeInOfMostOut(Making& m);
+void makeSymmetricMatrix(Making& m);

@@ -503,3 +503,29 @@ void makeValidFathers(Making& m)
                                   "urcând din tată în tată, două noduri se învârt într-un ciclu"};
     placeTextOptions(it, texts[0], wrongTexts, names, errors);
 }
+
+void makeChainsBetweenLeaves(Making& m)
+{
+    ExamItem& it = m.item;
+    // A drawn tree with three leaves or more, so that the pairs are more than one.
+    for (int tries = 0; tries < 1000; tries++) {
+        if (!takeTree(m, false, tree))
+            return;
+        if (tree.shape.leafCount >= 3 || givenParameter(m, "tati"))
+            break;
+        dropTree(it);
+    }
+    long long leaves = tree.shape.leafCount, n = tree.n;
+    long long right = leaves * (leaves - 1) / 2;
+    setText(it.text, "%sCâte lanțuri elementare au ca extremități două frunze ale arborelui? "
+                     "Un lanț și inversul lui sunt același lanț.", tree.question);
+    setText(it.explanation, "între oricare două noduri ale unui arbore există un singur lanț "
+                            "elementar; cu %s, perechile de frunze sunt %lld·%lld/2 = %lld",
+            counted(leaves, leafNoun), leaves, leaves - 1, right);
+    const Candidate wrong[] = {
+        {leaves * (leaves - 1), "ambele_sensuri", "fiecare lanț numărat în ambele sensuri"},
+        {leaves * (leaves + 1) / 2, "si_radacina", "numărată și rădăcina ca extremitate"},
+        {leaves, "frunzele", "numărul frunzelor"},
+        {n - 1, "muchiile", "numărul muchiilor arborelui"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false, right > 0, n * (n - 1) / 2);
+}
