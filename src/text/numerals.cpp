@@ -12,6 +12,7 @@ const Noun componentNoun = {"componentă conexă", "componente conexe", true};
 const Noun treeNoun = {"arbore", "arbori", false};
 const Noun sonNoun = {"fiu", "fii", false};
 const Noun leafNoun = {"frunză", "frunze", true};
+const Noun ascendantNoun = {"ascendent", "ascendenți", false};
 const Noun descendantNoun = {"descendent", "descendenți", false};
 const Noun timeNoun = {"dată", "ori", true};
 const Noun chainNoun = {"lanț", "lanțuri", false};

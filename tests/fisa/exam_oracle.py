@@ -43,8 +43,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PROGRAM = os.path.join(HERE, "..", "..", "build", "native", "src", "grafuri-fisa")
 OUTPUT_FILES = ["elevi.html", "barem.html", "barem.json", "teste.gift"]
 LETTERS = "abcd"
-LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df"}
-VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]"}  # father vectors, "(3,0,1)"
+LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df", "lant_sau_ciclu",
+              "lant_sau_ciclu[ciclu=1]"}
+VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]", "vector_tati_proprietate"}  # father vectors, "(3,0,1)"
 STATEMENT_KINDS = {"afirmatie_adevarata", "matrice_simetrica"}  # the options are sentences about the graph
 NOT_COUNTED = LIST_KINDS | VECTOR_KINDS | STATEMENT_KINDS
 SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
@@ -749,6 +750,21 @@ def solve_father_vector(p):
             "accept": lambda vector: of_a_tree(vector, n)}
 
 
+def ascendants_in(vector, node):
+    """The vertices met climbing from node to the root."""
+    count, v = 0, vector[node - 1]
+    while v:
+        count, v = count + 1, vector[v - 1]
+    return count
+
+
+def solve_fathers_with_property(p):
+    n, node, k = counted_param(p, "n", 2), counted_param(p, "nod", 1), counted_param(p, "k", 0)
+    return {"right": None, "wanted": f"a tree where {node} has {k} ascendants", "n": n,
+            "node": node, "k": k,
+            "accept": lambda vector: of_a_tree(vector, n) and ascendants_in(vector, node) == k}
+
+
 def descendants_in(vector, node):
     """The vertices whose climb to the root passes through node."""
     count = 0
@@ -891,14 +907,53 @@ def solve_rule_matrix(p):
 def elementary_cycles(f):
     g = f["graph"]
     need(g.number_of_nodes() <= 20, "cycles are counted on at most 20 vertices")
-    # each edge both ways: every cycle of three vertices or more is found once in each
-    # direction, and every edge is a circuit of two
-    directed = g.to_directed()
-    by_length = collections.Counter(len(c) for c in nx.simple_cycles(directed) if len(c) >= 3)
-    need(all(v % 2 == 0 for v in by_length.values()), "a cycle found in one direction only")
-    by_length = collections.Counter({k: v // 2 for k, v in by_length.items()})
+    by_length = cycles_by_length(g)
     f.update(by_length=by_length, cyclomatic=f["m"] - f["n"] + f["components"])
     return sum(by_length.values())
+
+
+def cycles_by_length(g):
+    """The elementary cycles of an undirected graph by length, each counted once: found with
+    each edge taken both ways, every cycle of three vertices or more comes once each way."""
+    found = collections.Counter(len(c) for c in nx.simple_cycles(g.to_directed()) if len(c) >= 3)
+    need(all(v % 2 == 0 for v in found.values()), "a cycle found in one direction only")
+    return collections.Counter({k: v // 2 for k, v in found.items()})
+
+
+def solve_cycles_after_adding(p):
+    g = read_graph(p, False)
+    n = g.number_of_nodes()
+    need(n <= 20, "cycles are counted on at most 20 vertices")
+    x, y = counted_param(p, "x", 1, n), counted_param(p, "y", 1, n)
+    need(x != y and not g.has_edge(x, y), f"[{x},{y}] is no new edge")
+    before = sum(cycles_by_length(g).values())
+    g.add_edge(x, y)
+    after = sum(cycles_by_length(g).values())
+    return {"right": after, "before": before, "n": n,
+            "cyclomatic": g.number_of_edges() - n + nx.number_connected_components(g)}
+
+
+def walk_kind(g, seq):
+    """What a succession of vertices is in the graph: "nu" when two neighbours in it are not
+    adjacent, else "ciclu" (an elementary cycle), "lant" (an elementary chain), "inchis_repetat"
+    (closed, repeating an edge or a vertex) or "deschis_repetat"."""
+    if any(not g.has_edge(a, b) for a, b in zip(seq, seq[1:])):
+        return "nu"
+    closed = len(seq) > 1 and seq[0] == seq[-1]
+    inner = seq[:-1] if closed else seq
+    edges = [frozenset(e) for e in zip(seq, seq[1:])]
+    elementary = len(set(inner)) == len(inner) and len(set(edges)) == len(edges)
+    if closed:
+        return "ciclu" if elementary and len(inner) >= 3 else "inchis_repetat"
+    return "lant" if elementary else "deschis_repetat"
+
+
+def solve_chain_or_cycle(p):
+    facts = undirected_facts(p)
+    wanted = "ciclu" if p.get("ciclu") == 1 else "lant"
+    facts.update(right=None, wanted=f"an elementary {wanted}",
+                 accept=lambda seq: walk_kind(facts["graph"], seq) == wanted)
+    return facts
 
 
 def chains_between_leaves(f):
@@ -978,6 +1033,10 @@ SOLVERS = {
     "numar_cicluri_elementare": answered(undirected_facts, elementary_cycles),
     "lanturi_intre_frunze": answered(tree_facts, chains_between_leaves),
     "matrice_simetrica": solve_symmetric,
+    "lant_sau_ciclu": solve_chain_or_cycle,
+    "lant_sau_ciclu[ciclu=1]": solve_chain_or_cycle,
+    "vector_tati_proprietate": solve_fathers_with_property,
+    "cicluri_dupa_adaugare": solve_cycles_after_adding,
     "muchii_bipartit_complet": solve_bipartite,
     "graf_regulat": solve_regular,
     "noduri_minim": solve_fewest_vertices,
@@ -1043,7 +1102,8 @@ OTHER_QUESTIONS = {
     "descendenti": ("arbori=1", lambda p: p.get("arbori") == 1),
     "muchii_eliminate_complet": ("minim=1", lambda p: p.get("minim") == 1),
     "noduri_muchii_arbore": ("m", lambda p: "m" in p),
-    "valori_matrice_neorientat": ("zerouri=1", lambda p: p.get("zerouri") == 1),  # the vertices of a tree with m edges
+    "valori_matrice_neorientat": ("zerouri=1", lambda p: p.get("zerouri") == 1),
+    "lant_sau_ciclu": ("ciclu=1", lambda p: p.get("ciclu") == 1),  # the vertices of a tree with m edges
 }
 
 
@@ -1103,6 +1163,32 @@ PLAUSIBLE = {
 }
 
 ERRORS = {
+    "lant_sau_ciclu": {
+        "muchie_lipsa": When(lambda c, o: walk_kind(c["graph"], o) == "nu"),
+        "inchis": When(lambda c, o: walk_kind(c["graph"], o) == "ciclu"),
+        "nod_repetat": When(lambda c, o: walk_kind(c["graph"], o) == "deschis_repetat"),
+    },
+    "lant_sau_ciclu[ciclu=1]": {
+        "muchie_lipsa": When(lambda c, o: walk_kind(c["graph"], o) == "nu"),
+        "nu_se_inchide": When(lambda c, o: walk_kind(c["graph"], o) == "lant"),
+        "muchie_repetata": When(lambda c, o: walk_kind(c["graph"], o) == "inchis_repetat"),
+    },
+    "vector_tati_proprietate": {
+        "numarat_si_el": When(lambda c, o: of_a_tree(o, c["n"]) and
+                              ascendants_in(o, c["node"]) == c["k"] - 1),
+        "fara_radacina": When(lambda c, o: of_a_tree(o, c["n"]) and
+                              ascendants_in(o, c["node"]) == c["k"] + 1),
+        "descendentii": When(lambda c, o: of_a_tree(o, c["n"]) and
+                             descendants_in(o, c["node"]) == c["k"]),
+        "fiii": When(lambda c, o: of_a_tree(o, c["n"]) and o.count(c["node"]) == c["k"]),
+    },
+    "cicluri_dupa_adaugare": {
+        "fara_muchia_noua": lambda c: c["before"],
+        "un_singur_ciclu_nou": lambda c: c["before"] + 1,
+        "doar_prin_muchia_noua": lambda c: c["right"] - c["before"],
+        "numarul_ciclomatic": lambda c: c["cyclomatic"],
+        "ambele_sensuri": lambda c: 2 * c["right"],
+    },
     "matrice_simetrica": {
         topic: When(lambda c, o, topic=topic: always(c["n"], o) == (topic, False))
         for topic in {topic for _, topic, _ in SYMMETRIC_STATEMENTS}
@@ -1551,7 +1637,8 @@ def parse_option(kind, letter, item):
 KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "orientat", "graf", "arce", "tati", "nod",
                     "start", "nivel", "grade", "x", "y", "k", "grad", "z"}
 # a parameter of 0 or 1 choosing how the item asks, and the words the text then holds
-SWITCHES = {"zerouri": "egale cu 0", "divizori": "divizor", "minim": "numărul minim", "egale": "egal cu gradul",
+SWITCHES = {"ciclu": "ciclu elementar", "zerouri": "egale cu 0", "divizori": "divizor",
+            "minim": "numărul minim", "egale": "egal cu gradul",
             "arbori": "cei mai mulți descendenți", "jumatate": "[i/2]"}
 GRAPH_FORMS = {1: "dat prin matricea de adiacență", 2: "dat prin listele de adiacență"}
 
@@ -1883,6 +1970,13 @@ def fixed_instances():
               for n, g in ((4, nx.complete_graph(range(1, 5))), (6, nx.complete_graph(range(1, 7))),
                            (5, nx.cycle_graph(range(1, 6))), (3, nx.path_graph(range(1, 4))),
                            (20, nx.cycle_graph(range(1, 21))), (9, nx.wheel_graph(range(1, 10))))]
+    cases += [("cicluri_dupa_adaugare", {"graf": graf, "n": n, "x": x, "y": y})
+              for graf, n, x, y in (([[1, 2], [2, 3], [3, 4]], 4, 1, 4),
+                                    ([[1, 2], [1, 3], [2, 3], [3, 4], [4, 5]], 6, 2, 5),
+                                    ([[1, 2], [3, 4]], 5, 2, 3),
+                                    ([[1, 2], [1, 3], [1, 4], [2, 3], [2, 4]], 4, 3, 4))]
+    cases += [("lant_sau_ciclu", {"ciclu": c, "graf": [[1, 2], [1, 4], [2, 3], [3, 4], [4, 5]],
+                                  "n": 5}) for c in (0, 1)]
     cases += [("varf_cei_mai_multi_fii", {"tati": t}) for t in ([6, 5, 5, 2, 0, 3, 3, 3],
                                                                 [0, 1, 1, 1], [2, 0, 2, 3])]
     cases += [("grad_varf", {"nod": 1}), ("grad_interior", {"nod": 1}),
@@ -1929,6 +2023,9 @@ def fixed_instances():
               for z in (0, 1)]
     cases += [("vector_tati_valid", {"n": n}) for n in (4, 5, 12, 20)]
     cases += [("matrice_simetrica", {"n": n}) for n in (3, 4, 7, 100)]
+    cases += [("vector_tati_proprietate", {"n": n, "nod": v, "k": k})
+              for n, v, k in ((5, 1, 1), (6, 6, 4), (20, 3, 2), (9, 9, 1))]
+    cases += [("vector_tati_proprietate", {"nod": 15}), ("vector_tati_proprietate", {"k": 4})]
     cases += [("noduri_muchii_arbore", {"m": m}) for m in (0, 1, 2, 5, 100000)]
     cases += [("noduri_maxim_paritate", {"m": m, "k": k, "z": z})
               for m, k, z in ((1, 0, 0), (2, 0, 3), (2, 1, 0), (3, 0, 1), (3, 1, 2), (40, 7, 3),
@@ -2066,6 +2163,9 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "lant_sau_ciclu[n=4;graf=1-2.2-3.1-3.3-4]"],
+    ["--itemi", "vector_tati_proprietate[n=5;k=4]"],
+    ["--itemi", "cicluri_dupa_adaugare[n=3;graf=1-2.2-3;x=1;y=2]"],
     ["--itemi", "matrice_simetrica[n=2]"],
     ["--itemi", "numar_cicluri_elementare[n=21;graf=1-2.2-3.3-1]"],
     ["--itemi", "noduri_maxim_grad[m=5;k=3]"],

@@ -352,8 +352,8 @@ void makeSymmetricMatrix(Making& m)
     }
     const char* right = truths[drawBelow(m.random, 3)];
     setText(it.text, "Un graf orientat cu %s are matricea de adiacență simetrică față de "
-                     "diagonala principală. Care dintre afirmațiile următoare este adevărată "
-                     "pentru orice astfel de graf?", counted(n, nodeNoun));
+                     "diagonala principală. Indicați afirmația adevărată pentru orice astfel de "
+                     "graf.", counted(n, nodeNoun));
     setText(it.explanation, "matricea simetrică înseamnă că (x,y) este arc exact când (y,x) "
                             "este arc: arcele vin în perechi, iar fiecare nod are tot atâtea "
                             "arce care intră câte ies");

@@ -78,8 +78,8 @@ void makeDegreeSequence(Making& m)
     listText(texts[0], itemOptionSize, right, n, "", ", ", "");
     for (int w = 0; w < 3; w++)
         listText(texts[w + 1], itemOptionSize, wrong[w], n, "", ", ", "");
-    setText(it.text, "Care dintre următoarele șiruri poate fi șirul gradelor nodurilor unui graf "
-                     "neorientat cu %s?", counted(n, nodeNoun));
+    setText(it.text, "Indicați șirul care poate fi șirul gradelor nodurilor unui graf neorientat "
+                     "cu %s.", counted(n, nodeNoun));
     setText(it.explanation, "%s: suma gradelor este pară, niciun grad nu atinge %d și graful "
                             "se poate construi", texts[0], n);
     const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
@@ -668,7 +668,7 @@ void makeTrueStatement(Making& m)
     }
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
-    setText(it.text, "%sCare dintre următoarele afirmații este adevărată?", question);
+    setText(it.text, "%sIndicați afirmația adevărată.", question);
     setText(it.explanation, "%s", s.texts[right]);
     placeTextOptions(it, s.texts[right], wrongTexts, wrongNames, wrongReasons);
 }
@@ -805,4 +805,195 @@ void makeElementaryCycles(Making& m)
         {fromEveryVertex, "din_fiecare_nod", "fiecare ciclu numărat din fiecare nod al lui"},
         {longest, "doar_cele_mai_lungi", "doar ciclurile cele mai lungi"}};
     placeOptions(it, {total, "", ""}, wrong, 5, false);
+}
+
+namespace {
+
+// The elementary cycles of the item's graph, with the edge [x,y] added when x is not 0; -1
+// when they cannot be counted.
+long long cyclesWith(const ExamItem& it, int x, int y, long long* counts)
+{
+    static GraphState g;
+    static Edge edges[mostItemArcs + 1];
+    int count = it.arcCount;
+    for (int i = 0; i < count; i++)
+        edges[i] = it.arcs[i];
+    if (x != 0)
+        edges[count++] = {x, y, 0};
+    setEdges(g, it.vertexCount, edges, count, false);
+    if (countCyclesByLength(g, counts) != cyclesCounted)
+        return -1;
+    long long total = 0;
+    for (int k = 3; k <= maxCountedCycleVertices; k++)
+        total += counts[k];
+    return total;
+}
+
+} // namespace
+
+void makeCyclesAfterAdding(Making& m)
+{
+    ExamItem& it = m.item;
+    bool given = fixedGraph(m, false);
+    if (given && it.vertexCount > maxCountedCycleVertices)
+        failMaking(m, "graf: ciclurile se numara pentru cel mult %d de noduri",
+                   maxCountedCycleVertices);
+    if (!m.ok)
+        return;
+    int n = given ? it.vertexCount : 5 + drawBelow(m.random, 3), x = 0, y = 0;
+    long long counts[maxCountedCycleVertices + 1] = {}, before = 0, after = 0;
+    // A tree or a graph with one cycle, and an edge it lacks: a few cycles to find by hand.
+    for (int tries = 0; tries < 1000; tries++) {
+        if (!given)
+            drawConnected(m, n, n - 1 + drawBelow(m.random, 3));
+        if (!chainEnds(m, n, vertexLimit(m, false, 5), x, y))
+            return;
+        if (adjacent(it, x, y))
+            continue;
+        before = cyclesWith(it, 0, 0, counts);
+        after = cyclesWith(it, x < y ? x : y, x < y ? y : x, counts);
+        if (given || (after >= 2 && after <= 10))
+            break;
+    }
+    if (adjacent(it, x, y)) {
+        failMaking(m, "x si y: muchia [%d,%d] este deja in graf", x, y);
+        return;
+    }
+    if (before < 0 || after < 0) {
+        failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
+        return;
+    }
+    addParameter(it, "x").value = x;
+    addParameter(it, "y").value = y;
+    static Adjacency added; // the graph obtained
+    itemAdjacency(it, false, added);
+    added.arc[x][y] = added.arc[y][x] = 1;
+    long long cyclomatic = it.arcCount + 1 - n + componentCount(added);
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sSe adaugă grafului muchia [%d,%d]. Câte cicluri elementare are graful "
+                     "obținut? Două cicluri cu aceleași muchii sunt același ciclu.",
+            question, x < y ? x : y, x < y ? y : x);
+    setText(it.explanation, "graful avea %lld, iar muchia nouă închide %lld: %lld",
+            before, after - before, after);
+    const Candidate wrong[] = {
+        {before, "fara_muchia_noua", "ciclurile grafului de dinainte de adăugare"},
+        {before + 1, "un_singur_ciclu_nou", "o muchie nouă ar închide un singur ciclu"},
+        {after - before, "doar_prin_muchia_noua", "doar ciclurile care trec prin muchia nouă"},
+        {cyclomatic, "numarul_ciclomatic",
+         "numărul ciclomatic m - n + p: ciclurile independente, nu toate"},
+        {2 * after, "ambele_sensuri", "fiecare ciclu numărat în ambele sensuri"}};
+    placeOptions(it, {after, "", ""}, wrong, 5, false);
+}
+
+namespace {
+
+// Extends the elementary chain path[0 .. length - 1] until it closes into a cycle of four
+// vertices or more: true, with the cycle in path[0 .. length - 1], when one is found.
+bool closeCycle(const Adjacency& g, int* path, int& length, bool* onPath)
+{
+    int last = path[length - 1];
+    if (length >= 4 && g.arc[last][path[0]])
+        return true;
+    for (int v = 1; v <= g.vertexCount; v++) {
+        if (!g.arc[last][v] || onPath[v])
+            continue;
+        path[length++] = v;
+        onPath[v] = true;
+        if (closeCycle(g, path, length, onPath))
+            return true;
+        onPath[v] = false;
+        length--;
+    }
+    return false;
+}
+
+// "1, 4, 2, 5": a succession of vertices as an option.
+void sequenceText(char* text, const int* vertices, int count)
+{
+    listText(text, itemOptionSize, vertices, count, "", ", ", "");
+}
+
+} // namespace
+
+void makeChainOrCycle(Making& m)
+{
+    ExamItem& it = m.item;
+    bool given = fixedGraph(m, false);
+    if (given && it.vertexCount > maxCountedCycleVertices)
+        failMaking(m, "graf: ciclurile se cauta pentru cel mult %d de noduri",
+                   maxCountedCycleVertices);
+    if (!m.ok)
+        return;
+    int n = given ? it.vertexCount : drawnSize(m);
+    static Adjacency g;
+    int cycle[mostItemVertices + 1], length = 0;
+    bool onPath[vertexSlots];
+    for (int tries = 0; tries < 1000 && length == 0; tries++) {
+        if (!given)
+            drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
+        itemAdjacency(it, false, g);
+        int start = 1 + drawBelow(m.random, n);
+        std::memset(onPath, 0, sizeof onPath);
+        cycle[0] = start;
+        onPath[start] = true;
+        length = 1;
+        if (!closeCycle(g, cycle, length, onPath))
+            length = given ? -1 : 0;
+    }
+    if (length <= 0) {
+        failMaking(m, "graf: graful dat nu are niciun ciclu elementar cu cel putin patru noduri");
+        return;
+    }
+    bool asksCycle = numberParameter(m, "ciclu", 0, 1, 0, 1) == 1;
+    // The inner vertices shuffled until two neighbours in the succession are not adjacent.
+    int shuffled[mostItemVertices + 1];
+    bool broken = false;
+    for (int tries = 0; tries < 200 && !broken; tries++) {
+        std::memcpy(shuffled, cycle, sizeof(int) * (size_t)length);
+        shuffleInts(m.random, shuffled + 1, length - 1);
+        shuffled[length] = shuffled[0];
+        for (int i = 0; i + 1 < length + (asksCycle ? 1 : 0); i++)
+            broken = broken || !g.arc[shuffled[i]][shuffled[i + 1]];
+    }
+    if (!broken) {
+        failMaking(m, "graf: nu se gaseste o succesiune gresita pentru variante");
+        return;
+    }
+    cycle[length] = cycle[0];
+    int back[mostItemVertices + 2]; // the chain, then back to the vertex before its last
+    std::memcpy(back, cycle, sizeof(int) * (size_t)length);
+    back[length] = cycle[length - 2];
+    int forth[5] = {cycle[0], cycle[1], cycle[2], cycle[1], cycle[0]}; // an edge there and back
+    char texts[4][itemOptionSize];
+    sequenceText(texts[0], cycle, asksCycle ? length + 1 : length);
+    sequenceText(texts[1], shuffled, asksCycle ? length + 1 : length);
+    if (asksCycle) {
+        sequenceText(texts[2], cycle, length);
+        sequenceText(texts[3], forth, 5);
+    } else {
+        sequenceText(texts[2], cycle, length + 1);
+        sequenceText(texts[3], back, length + 1);
+    }
+    char question[itemTextSize];
+    describeGraph(m, question, sizeof question);
+    setText(it.text, "%sIndicați succesiunea de noduri care este un %s al grafului.",
+            question, asksCycle ? "ciclu elementar" : "lanț elementar");
+    setText(it.explanation, "%s: noduri vecine în succesiune sunt adiacente, %s", texts[0],
+            asksCycle ? "iar succesiunea se întoarce în primul nod fără să repete alt nod sau "
+                        "o muchie"
+                      : "și niciun nod nu se repetă");
+    const char* const wrong[] = {texts[1], texts[2], texts[3]};
+    const char* const cycleNames[] = {"muchie_lipsa", "nu_se_inchide", "muchie_repetata"};
+    const char* const chainNames[] = {"muchie_lipsa", "inchis", "nod_repetat"};
+    const char* const cycleErrors[] = {
+        "două noduri vecine în succesiune nu sunt adiacente",
+        "un lanț elementar: nu se întoarce în primul nod",
+        "o muchie parcursă dus și întors: nodurile și muchia se repetă"};
+    const char* const chainErrors[] = {
+        "două noduri vecine în succesiune nu sunt adiacente",
+        "primul și ultimul nod coincid: este un ciclu, nu un lanț elementar",
+        "un nod se repetă: lanțul nu este elementar"};
+    placeTextOptions(it, texts[0], wrong, asksCycle ? cycleNames : chainNames,
+                     asksCycle ? cycleErrors : chainErrors);
 }

@@ -168,6 +168,8 @@ void makeEdgesToEulerian(Making& m);
 void makeEdgesToComponents(Making& m);
 void makeTrueStatement(Making& m);
 void makeElementaryCycles(Making& m);
+void makeCyclesAfterAdding(Making& m);
+void makeChainOrCycle(Making& m);
 void makeBfsOrder(Making& m);
 void makeDfsOrder(Making& m);
 
@@ -182,6 +184,7 @@ void makeTreeChain(Making& m);
 void makeLongestTreeChain(Making& m);
 void makeValidFathers(Making& m);
 void makeChainsBetweenLeaves(Making& m);
+void makeFathersWithProperty(Making& m);
 
 void makeInDegree(Making& m);
 void makeOutDegree(Making& m);

@@ -345,8 +345,9 @@ void makeMostDescendants(Making& m)
         errors[w] = reasons[w];
         w++;
     }
-    setText(it.text, "Care dintre următorii vectori de tați ai unor arbori cu rădăcină cu %s, "
-                     "numerotate de la 1 la %d, îi dă nodului %d cei mai mulți descendenți?",
+    setText(it.text, "Indicați vectorul de tați, dintre cei de mai jos, al arborelui cu rădăcină "
+                     "cu %s, numerotate de la 1 la %d, în care nodul %d are cei mai mulți "
+                     "descendenți.",
             counted(n, nodeNoun), n, k);
     setText(it.explanation, "în arborele %s nodul %d are %s, mai mulți decât în ceilalți",
             texts[best], k, counted(counts[best], descendantNoun));
@@ -492,8 +493,8 @@ void makeValidFathers(Making& m)
     listText(texts[0], itemOptionSize, right + 1, n, "(", ",", ")");
     for (int w = 0; w < 3; w++)
         listText(texts[w + 1], itemOptionSize, wrong[w] + 1, n, "(", ",", ")");
-    setText(it.text, "Care dintre următorii vectori poate fi vectorul de tați al unui arbore cu "
-                     "rădăcină cu %s, numerotate de la 1 la %d?", counted(n, nodeNoun), n);
+    setText(it.text, "Indicați vectorul care poate fi vectorul de tați al unui arbore cu rădăcină "
+                     "cu %s, numerotate de la 1 la %d.", counted(n, nodeNoun), n);
     setText(it.explanation, "%s: un singur 0, iar din orice nod, urcând din tată în tată, se "
                             "ajunge la rădăcina %d", texts[0], root);
     const char* const wrongTexts[] = {texts[1], texts[2], texts[3]};
@@ -528,4 +529,99 @@ void makeChainsBetweenLeaves(Making& m)
         {leaves, "frunzele", "numărul frunzelor"},
         {n - 1, "muchiile", "numărul muchiilor arborelui"}};
     placeOptions(it, {right, "", ""}, wrong, 4, false, right > 0, n * (n - 1) / 2);
+}
+
+namespace {
+
+// What a vertex of a drawn tree has that a student may count for its ascendants: the
+// ascendants themselves (its level), its descendants and its sons.
+enum TreeCount { ascendantCount, descendantCount, sonCount };
+
+int countOf(const int* father, int n, int v, TreeCount what)
+{
+    static TreeShape shape;
+    shapeTree(father, n, shape);
+    if (what == ascendantCount)
+        return shape.level[v];
+    return what == sonCount ? shape.sonCount[v] : descendantsOf(father, n, v);
+}
+
+// A tree of n vertices whose vertex v has the count asked, and whose ascendants of v are not
+// k (unless the count asked is them): false when 2000 draws found none.
+bool drawTreeWith(Making& m, int n, int v, TreeCount what, int value, int k, int* father)
+{
+    for (int tries = 0; tries < 2000; tries++) {
+        drawFathers(m.random, n, father);
+        if (countOf(father, n, v, what) == value &&
+            (what == ascendantCount || countOf(father, n, v, ascendantCount) != k))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void makeFathersWithProperty(Making& m)
+{
+    ExamItem& it = m.item;
+    // The vertex and the count fixed first, the tree drawn large enough for them.
+    long long fixedNode = fixedOr(m, "nod", 1, mostDrawnVertices, 0);
+    long long fixedCount = fixedOr(m, "k", 1, 4, 0);
+    long long nLow = 7, nHigh = 9, least = fixedCount + 2 > 5 ? fixedCount + 2 : 5;
+    fitRange(nLow, nHigh, fixedNode > least ? fixedNode : least, mostDrawnVertices);
+    int n = (int)numberParameter(m, "n", nLow, nHigh, 5, mostDrawnVertices);
+    int v = (int)numberParameter(m, "nod", 2, n, 1, mostDrawnVertices);
+    int k = (int)numberParameter(m, "k", 2, 3, 1, 4);
+    if (m.ok && (v > n || k > n - 2))
+        failMaking(m, "n=%d: nodul %d cu %d ascendenti cere cel putin %d noduri", n, v, k,
+                   v > k + 2 ? v : k + 2);
+    if (!m.ok)
+        return;
+    // The right vector, and the wrong ones each true of a count a student takes for the
+    // ascendants: one fewer (the vertex itself counted), one more (the root left out), the
+    // descendants, the sons.
+    int vectors[4][mostItemVertices + 1] = {};
+    struct Wanted { TreeCount what; int value; const char* name; const char* error; };
+    const Wanted wanted[] = {
+        {ascendantCount, k, "", ""},
+        {ascendantCount, k - 1, "numarat_si_el", "numărat și nodul însuși printre ascendenți"},
+        {descendantCount, k, "descendentii", "numărați descendenții în locul ascendenților"},
+        {sonCount, k, "fiii", "numărați fiii nodului în locul ascendenților"},
+        {ascendantCount, k + 1, "fara_radacina", "nenumărată rădăcina printre ascendenți"}};
+    char texts[5][itemOptionSize];
+    const char* wrongTexts[3];
+    const char* names[3];
+    const char* errors[3];
+    int found = 0;
+    for (int w = 0; w < 5 && found < 4; w++) {
+        if (!drawTreeWith(m, n, v, wanted[w].what, wanted[w].value, k, vectors[found])) {
+            if (w == 0)
+                break; // no tree has the property: refused below
+            continue;
+        }
+        listText(texts[found], itemOptionSize, vectors[found] + 1, n, "(", ",", ")");
+        bool repeated = false;
+        for (int j = 0; j < found; j++)
+            repeated = repeated || std::strcmp(texts[j], texts[found]) == 0;
+        if (repeated)
+            continue;
+        if (found > 0) {
+            wrongTexts[found - 1] = texts[found];
+            names[found - 1] = wanted[w].name;
+            errors[found - 1] = wanted[w].error;
+        }
+        found++;
+    }
+    if (found < 4) {
+        failMaking(m, "n=%d, nod=%d, k=%d: nu se gasesc patru arbori diferiti pentru variante",
+                   n, v, k);
+        return;
+    }
+    it.withGraph = false;
+    setText(it.text, "Indicați vectorul de tați al unui arbore cu rădăcină cu %s, numerotate de "
+                     "la 1 la %d, în care nodul %d are exact %s.",
+            counted(n, nodeNoun), n, v, counted(k, ascendantNoun));
+    setText(it.explanation, "%s: urcând din tată în tată de la nodul %d până la rădăcină se "
+                            "trece prin %s", texts[0], v, counted(k, nodeNoun));
+    placeTextOptions(it, texts[0], wrongTexts, names, errors);
 }
