@@ -9,6 +9,7 @@ const Noun edgeNoun = {"muchie", "muchii", true};
 const Noun newEdgeNoun = {"muchie nouă", "muchii noi", true};
 const Noun arcNoun = {"arc", "arce", false};
 const Noun componentNoun = {"componentă conexă", "componente conexe", true};
+const Noun strongComponentNoun = {"componentă tare conexă", "componente tare conexe", true};
 const Noun treeNoun = {"arbore", "arbori", false};
 const Noun sonNoun = {"fiu", "fii", false};
 const Noun leafNoun = {"frunză", "frunze", true};

@@ -11,8 +11,8 @@ struct Noun {
 
 // The nouns of the pages, with their diacritics.
 extern const Noun nodeNoun, vertexNoun, edgeNoun, newEdgeNoun, arcNoun, componentNoun, treeNoun, sonNoun,
-    leafNoun, ascendantNoun, descendantNoun, timeNoun, chainNoun, variantNoun, testNoun, pointNoun,
-    minuteNoun;
+    leafNoun, ascendantNoun, strongComponentNoun, descendantNoun, timeNoun, chainNoun, variantNoun,
+    testNoun, pointNoun, minuteNoun;
 // The nouns of console messages, in ASCII.
 extern const Noun consoleVertexNoun, consoleValueNoun, consoleNumberNoun, consoleByteNoun,
     consoleItemNoun, consoleVariantNoun, consoleEdgeNoun;

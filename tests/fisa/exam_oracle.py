@@ -45,9 +45,11 @@ OUTPUT_FILES = ["elevi.html", "barem.html", "barem.json", "teste.gift"]
 LETTERS = "abcd"
 LIST_KINDS = {"secventa_grade", "parcurgere_bf", "parcurgere_df", "lant_sau_ciclu",
               "lant_sau_ciclu[ciclu=1]"}
-VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]", "vector_tati_proprietate"}  # father vectors, "(3,0,1)"
+VECTOR_KINDS = {"vector_tati_valid", "descendenti[arbori=1]", "vector_tati_proprietate",
+                "arbore_din_matrice"}  # father vectors, "(3,0,1)"
 STATEMENT_KINDS = {"afirmatie_adevarata", "matrice_simetrica"}  # the options are sentences about the graph
-NOT_COUNTED = LIST_KINDS | VECTOR_KINDS | STATEMENT_KINDS
+PAIR_KINDS = {"vector_tati_necunoscute"}  # the options are values of x and y, "x = 3, y = 5"
+NOT_COUNTED = LIST_KINDS | VECTOR_KINDS | STATEMENT_KINDS | PAIR_KINDS
 SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
 
 # Every graph on this many vertices or fewer is enumerated; above it the formulas answer.
@@ -765,6 +767,46 @@ def solve_fathers_with_property(p):
             "accept": lambda vector: of_a_tree(vector, n) and ascendants_in(vector, node) == k}
 
 
+def hung_from(g, root):
+    """The father vector of the tree g hung from root."""
+    fathers = dict(nx.bfs_predecessors(g, root))
+    return tuple(fathers.get(v, 0) for v in sorted(g))
+
+
+def solve_tree_from_matrix(p):
+    g = read_graph(p, False)
+    need(nx.is_tree(g), "the graph given is not a tree")
+    root = counted_param(p, "radacina", 1, g.number_of_nodes())
+    levels = nx.single_source_shortest_path_length(g, root)
+    return {"right": hung_from(g, root), "graph": g, "root": root,
+            "smallest": tuple(0 if v == root else min(g[v]) for v in sorted(g)),
+            "levels": tuple(levels[v] for v in sorted(g))}
+
+
+def completed(p, option):
+    x, y = option
+    return tuple(x if v == p["x"] else y if v == p["y"] else f
+                 for v, f in enumerate(p["tati"], 1))
+
+
+def unknowns_fault(p, option):
+    """Why the vector with x and y filled in is not a tree's, or None when it is."""
+    vector = completed(p, option)
+    if vector.count(0) != 1:
+        return "doua_radacini"
+    if any(f == v for v, f in enumerate(vector, 1)):
+        return "propriul_tata"
+    return None if of_a_tree(vector, len(vector)) else "ciclu"
+
+
+def solve_fathers_with_unknowns(p):
+    need(p["x"] != p["y"] and p["tati"][p["x"] - 1] and p["tati"][p["y"] - 1],
+         "x and y are not two vertices other than the root")
+    need(of_a_tree(list(p["tati"]), len(p["tati"])), "tati is not a tree's")
+    return {"right": None, "wanted": "x and y that make a tree", "p": p,
+            "accept": lambda option: unknowns_fault(p, option) is None}
+
+
 def descendants_in(vector, node):
     """The vertices whose climb to the root passes through node."""
     count = 0
@@ -1011,6 +1053,41 @@ def solve_symmetric(p):
             "accept": lambda text: always(n, text)[1]}
 
 
+def arcs_to_strongly_connect(f):
+    g = f["graph"]
+    c = nx.condensation(g)
+    sources = sum(1 for v in c if c.in_degree(v) == 0)
+    sinks = sum(1 for v in c if c.out_degree(v) == 0)
+    right = 0 if len(c) == 1 else max(sources, sinks)
+    if g.number_of_nodes() <= 5:  # every set of new arcs, by size
+        missing = [(u, v) for u in g for v in g if u != v and not g.has_edge(u, v)]
+        def with_arcs(add):
+            h = g.copy()
+            h.add_edges_from(add)
+            return h
+        fewest = next(k for k in range(len(missing) + 1)
+                      if any(nx.is_strongly_connected(with_arcs(add))
+                             for add in itertools.combinations(missing, k)))
+        need(fewest == right, f"Eswaran and Tarjan give {right}, the search {fewest}")
+    f.update(strong=len(c), sources=sources, sinks=sinks,
+             unreached=sum(1 for u in g for v in g if u != v and not nx.has_path(g, u, v)),
+             no_arcs=max(sum(1 for v in g if g.in_degree(v) == 0),
+                         sum(1 for v in g if g.out_degree(v) == 0)))
+    return right
+
+
+def solve_fewest_on_last_level(p):
+    k, h, n = counted_param(p, "k", 2), counted_param(p, "h", 1), counted_param(p, "n", 2)
+    # every sequence of level sizes: 1 at the root, then 1 to k times the level above, n in all
+    best, sizes = None, [(1, 1)]  # (vertices so far, size of the last level)
+    for _ in range(h):
+        sizes = {(total + c, c) for total, last in sizes for c in range(1, k * last + 1)
+                 if total + c <= n}
+    best = min((last for total, last in sizes if total == n), default=None)
+    need(best is not None, f"no tree of height {h} with {n} vertices and at most {k} sons")
+    return {"right": best, "k": k, "h": h, "n": n}
+
+
 def out_above_in(f):
     g = f["graph"]
     return sum(1 for v in g if g.out_degree(v) > g.in_degree(v))
@@ -1033,6 +1110,10 @@ SOLVERS = {
     "numar_cicluri_elementare": answered(undirected_facts, elementary_cycles),
     "lanturi_intre_frunze": answered(tree_facts, chains_between_leaves),
     "matrice_simetrica": solve_symmetric,
+    "noduri_minim_nivel": solve_fewest_on_last_level,
+    "arce_pentru_componente": answered(directed_facts, arcs_to_strongly_connect),
+    "vector_tati_necunoscute": solve_fathers_with_unknowns,
+    "arbore_din_matrice": solve_tree_from_matrix,
     "lant_sau_ciclu": solve_chain_or_cycle,
     "lant_sau_ciclu[ciclu=1]": solve_chain_or_cycle,
     "vector_tati_proprietate": solve_fathers_with_property,
@@ -1163,6 +1244,30 @@ PLAUSIBLE = {
 }
 
 ERRORS = {
+    "noduri_minim_nivel": {
+        "maximul_nivelului": lambda c: c["k"] ** c["h"],
+        "fara_radacina": lambda c: c["right"] + 1,
+        "impartit_egal": lambda c: -(-c["n"] // (c["h"] + 1)),
+        "maximul": lambda c: c["n"] - c["h"],
+    },
+    "arce_pentru_componente": {
+        "componente_minus_unu": lambda c: c["strong"] - 1,
+        "cate_unul_pe_componenta": lambda c: c["strong"],
+        "surse_si_destinatii": lambda c: c["sources"] + c["sinks"],
+        "minimul": lambda c: min(c["sources"], c["sinks"]),
+        "nodurile_fara_arce": lambda c: c["no_arcs"],
+        "perechi_fara_drum": lambda c: c["unreached"],
+    },
+    "vector_tati_necunoscute": {
+        fault: When(lambda c, o, fault=fault: unknowns_fault(c["p"], o) == fault)
+        for fault in ("doua_radacini", "propriul_tata", "ciclu")
+    },
+    "arbore_din_matrice": {
+        "alta_radacina": When(lambda c, o: o.count(0) == 1 and o.index(0) + 1 != c["root"] and
+                              o == hung_from(c["graph"], o.index(0) + 1)),
+        "cel_mai_mic_vecin": lambda c: c["smallest"],
+        "nivelurile": lambda c: c["levels"],
+    },
     "lant_sau_ciclu": {
         "muchie_lipsa": When(lambda c, o: walk_kind(c["graph"], o) == "nu"),
         "inchis": When(lambda c, o: walk_kind(c["graph"], o) == "ciclu"),
@@ -1615,6 +1720,11 @@ def parse_option(kind, letter, item):
     if kind in STATEMENT_KINDS:
         need(values is None, "a question on statements carries \"valori\"")
         return text
+    if kind in PAIR_KINDS:
+        need(values is None, "a question on pairs carries \"valori\"")
+        match = re.fullmatch(r"x = (\d+), y = (\d+)", text)
+        need(match, f"option {letter} {text!r} is not a pair of values")
+        return tuple(map(int, match.groups()))
     need(isinstance(values, dict) and set(values) == set(LETTERS), "\"valori\" is not a..d")
     if kind == "numar_grafuri":
         match = re.fullmatch("2([" + SUPERSCRIPT + "]+)", text)
@@ -1634,7 +1744,7 @@ def parse_option(kind, letter, item):
     return int(text)
 
 
-KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "orientat", "graf", "arce", "tati", "nod",
+KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "h", "radacina", "orientat", "graf", "arce", "tati", "nod",
                     "start", "nivel", "grade", "x", "y", "k", "grad", "z"}
 # a parameter of 0 or 1 choosing how the item asks, and the words the text then holds
 SWITCHES = {"ciclu": "ciclu elementar", "zerouri": "egale cu 0", "divizori": "divizor",
@@ -1657,6 +1767,12 @@ def matrix_in_words(p):
 
 def shown_parameters_in_text(kind, p, text):
     """The text must show the very graph, tree or numbers stored in the parameters."""
+    if kind == "vector_tati_necunoscute":
+        # the vector with its two unknowns in the places of x and y
+        shown = ["x" if v == p["x"] else "y" if v == p["y"] else str(f)
+                 for v, f in enumerate(p["tati"], 1)]
+        need("(" + ",".join(shown) + ")" in text, "text shows another vector or other unknowns")
+        return
     for name, value in p.items():
         need(name in KNOWN_PARAMETERS or name in SWITCHES or name == "forma",
              f"parameter {name!r} is not known to this oracle")
@@ -1977,6 +2093,15 @@ def fixed_instances():
                                     ([[1, 2], [1, 3], [1, 4], [2, 3], [2, 4]], 4, 3, 4))]
     cases += [("lant_sau_ciclu", {"ciclu": c, "graf": [[1, 2], [1, 4], [2, 3], [3, 4], [4, 5]],
                                   "n": 5}) for c in (0, 1)]
+    cases += [("arbore_din_matrice", {"radacina": r, "graf": [[1, 2], [1, 3], [3, 4], [3, 5]],
+                                      "n": 5}) for r in (1, 3, 5)]
+    cases += [("arbore_din_matrice", {"radacina": 6})]
+    cases += [("vector_tati_necunoscute", {"tati": t}) for t in trees[:2]]
+    cases += [("arce_pentru_componente", {"arce": arce, "n": n})
+              for arce, n in (([[1, 2], [2, 3], [3, 1]], 3), ([[1, 2], [2, 3], [3, 1]], 5),
+                              ([[1, 2], [1, 3], [1, 4]], 4), ([[2, 1]], 2))]
+    cases += [("noduri_minim_nivel", {"k": k, "h": h, "n": n})
+              for k, h, n in ((2, 1, 2), (2, 1, 3), (2, 3, 4), (3, 2, 13), (2, 4, 20), (4, 2, 7))]
     cases += [("varf_cei_mai_multi_fii", {"tati": t}) for t in ([6, 5, 5, 2, 0, 3, 3, 3],
                                                                 [0, 1, 1, 1], [2, 0, 2, 3])]
     cases += [("grad_varf", {"nod": 1}), ("grad_interior", {"nod": 1}),
@@ -2163,6 +2288,9 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "noduri_minim_nivel[k=2;h=2;n=8]"],
+    ["--itemi", "vector_tati_necunoscute[tati=0.1.1.1]"],
+    ["--itemi", "arbore_din_matrice[n=4;graf=1-2.2-3.1-3;radacina=1]"],
     ["--itemi", "lant_sau_ciclu[n=4;graf=1-2.2-3.1-3.3-4]"],
     ["--itemi", "vector_tati_proprietate[n=5;k=4]"],
     ["--itemi", "cicluri_dupa_adaugare[n=3;graf=1-2.2-3;x=1;y=2]"],

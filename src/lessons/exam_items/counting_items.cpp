@@ -640,3 +640,38 @@ void makeRuleMatrixValues(Making& m)
         {n * (n - 1) / 2, "graful_complet", "toate perechile de noduri"}};
     placeOptions(it, {ones, "", ""}, wrong, 4, false, 0, all);
 }
+
+void makeFewestOnLastLevel(Making& m)
+{
+    ExamItem& it = m.item;
+    long long k = numberParameter(m, "k", 2, 3, 2, 10);
+    long long h = numberParameter(m, "h", 2, k == 2 ? 4 : 3, 1, 10);
+    // The levels above the last hold at most 1 + k + ... + k^(h-1) vertices; the last one the
+    // rest, at least one.
+    long long above = 0, power = 1;
+    for (long long level = 0; level < h; level++, power *= k)
+        above += power;
+    long long n = numberParameter(m, "n", above + 2, above + power, 2, 1000000);
+    if (m.ok && (n < h + 1 || n > above + power))
+        failMaking(m, "n=%lld: un arbore de inaltime %lld cu cel mult %lld fii la un nod are "
+                      "intre %lld si %lld noduri", n, h, k, h + 1, above + power);
+    if (!m.ok)
+        return;
+    long long right = n - above > 1 ? n - above : 1;
+    setText(it.text, "Un arbore cu rădăcină are %s și înălțimea %lld, iar fiecare nod are cel mult "
+                     "%s. Rădăcina este pe nivelul 0. Care este numărul minim de noduri de pe "
+                     "nivelul %lld?", counted(n, nodeNoun), h, counted(k, sonNoun), h);
+    char sum[200] = "1"; // 1 + k + k^2 + ...: the most vertices on each level above
+    for (long long level = 1, most = k; level < h; level++, most *= k) {
+        size_t used = std::strlen(sum);
+        std::snprintf(sum + used, sizeof sum - used, " + %lld", most);
+    }
+    setText(it.explanation, "nivelurile de deasupra țin cel mult %s = %lld noduri; pe nivelul "
+                            "%lld rămân cel puțin %lld", sum, above, h, right);
+    const Candidate wrong[] = {
+        {power, "maximul_nivelului", "cele mai multe noduri pe care le poate avea nivelul"},
+        {right + 1, "fara_radacina", "nenumărată rădăcina printre nodurile de deasupra"},
+        {(n + h) / (h + 1), "impartit_egal", "nodurile împărțite în mod egal pe niveluri"},
+        {n - h, "maximul", "cel mai mare număr, cu câte un nod pe celelalte niveluri"}};
+    placeOptions(it, {right, "", ""}, wrong, 4, false, 1, n - h);
+}

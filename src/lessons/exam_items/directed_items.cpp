@@ -359,3 +359,67 @@ void makeSymmetricMatrix(Making& m)
                             "arce care intră câte ies");
     placeTextOptions(it, right, wrong, errorNames, errorTexts);
 }
+
+void makeArcsToStronglyConnect(Making& m)
+{
+    ExamItem& it = m.item;
+    const ItemDigraph& d = digraph;
+    int componentOf[vertexSlots], strong = 1;
+    // A drawn graph of three strongly connected components or more, so that arcs are missing.
+    for (int tries = 0; tries < 1000 && strong < 3; tries++) {
+        m.item.parameterCount = 0;
+        takeDigraph(m, false, digraph);
+        strong = strongComponents(d.arcs, d.reach, componentOf);
+        if (givenParameter(m, "arce"))
+            break;
+    }
+    // In the graph of the components, the sources (no arc comes in from another component)
+    // and the sinks (none goes out); Eswaran and Tarjan: max(sources, sinks) arcs make it
+    // strongly connected, none when it already is.
+    bool entered[vertexSlots] = {}, left[vertexSlots] = {};
+    for (int u = 1; u <= d.n; u++) {
+        for (int v = 1; v <= d.n; v++) {
+            if (d.arcs.arc[u][v] && componentOf[u] != componentOf[v]) {
+                left[componentOf[u]] = true;
+                entered[componentOf[v]] = true;
+            }
+        }
+    }
+    int sources = 0, sinks = 0;
+    bool seen[vertexSlots] = {};
+    for (int v = 1; v <= d.n; v++) {
+        int c = componentOf[v];
+        if (seen[c])
+            continue;
+        seen[c] = true;
+        sources += !entered[c];
+        sinks += !left[c];
+    }
+    int right = strong == 1 ? 0 : (sources > sinks ? sources : sinks);
+    int unreached = 0, noneIn = 0, noneOut = 0; // pairs without a path; vertices without arcs
+    for (int u = 1; u <= d.n; u++) {
+        noneIn += d.in[u] == 0;
+        noneOut += d.out[u] == 0;
+        for (int v = 1; v <= d.n; v++)
+            unreached += u != v && !d.reach[u][v];
+    }
+    setText(it.text, "%sCare este numărul minim de arce care trebuie adăugate grafului pentru ca "
+                     "el să devină tare conex?", d.question);
+    setText(it.explanation, "graful are %s; componentele în care nu intră niciun arc de la "
+                            "altele sunt %d, iar cele din care nu iese niciun arc spre altele "
+                            "sunt %d: sunt necesare și ajung max(%d, %d), adică %s",
+            counted(strong, strongComponentNoun), strong == 1 ? 0 : sources,
+            strong == 1 ? 0 : sinks, strong == 1 ? 0 : sources, strong == 1 ? 0 : sinks,
+            counted(right, arcNoun));
+    const Candidate wrong[] = {
+        {strong - 1, "componente_minus_unu", "câte un arc pentru fiecare componentă în plus"},
+        {strong, "cate_unul_pe_componenta", "câte un arc pentru fiecare componentă tare conexă"},
+        {sources + sinks, "surse_si_destinatii",
+         "câte un arc pentru fiecare componentă fără arce care intră și pentru fiecare fără arce "
+         "care ies"},
+        {sources < sinks ? sources : sinks, "minimul", "cel mai mic dintre cele două numere"},
+        {noneIn > noneOut ? noneIn : noneOut, "nodurile_fara_arce",
+         "nodurile fără arce care intră sau care ies, în locul componentelor"},
+        {unreached, "perechi_fara_drum", "câte un arc pentru fiecare pereche de noduri fără drum"}};
+    placeOptions(it, {right, "", ""}, wrong, 6, false, 0, d.n * (d.n - 1));
+}

@@ -927,9 +927,12 @@ void makeChainOrCycle(Making& m)
         return;
     int n = given ? it.vertexCount : drawnSize(m);
     static Adjacency g;
-    int cycle[mostItemVertices + 1], length = 0;
-    bool onPath[vertexSlots];
-    for (int tries = 0; tries < 1000 && length == 0; tries++) {
+    bool asksCycle = numberParameter(m, "ciclu", 0, 1, 0, 1) == 1;
+    int cycle[mostItemVertices + 1], length = 0, shuffled[mostItemVertices + 1];
+    bool onPath[vertexSlots], broken = false;
+    // A cycle of four vertices or more, and its inner vertices shuffled until two neighbours
+    // in the succession are not adjacent; a drawn graph is drawn again until both are found.
+    for (int tries = 0; tries < 1000 && !broken; tries++) {
         if (!given)
             drawConnected(m, n, n + 1 + drawBelow(m.random, 3));
         itemAdjacency(it, false, g);
@@ -938,26 +941,22 @@ void makeChainOrCycle(Making& m)
         cycle[0] = start;
         onPath[start] = true;
         length = 1;
-        if (!closeCycle(g, cycle, length, onPath))
-            length = given ? -1 : 0;
-    }
-    if (length <= 0) {
-        failMaking(m, "graf: graful dat nu are niciun ciclu elementar cu cel putin patru noduri");
-        return;
-    }
-    bool asksCycle = numberParameter(m, "ciclu", 0, 1, 0, 1) == 1;
-    // The inner vertices shuffled until two neighbours in the succession are not adjacent.
-    int shuffled[mostItemVertices + 1];
-    bool broken = false;
-    for (int tries = 0; tries < 200 && !broken; tries++) {
-        std::memcpy(shuffled, cycle, sizeof(int) * (size_t)length);
-        shuffleInts(m.random, shuffled + 1, length - 1);
-        shuffled[length] = shuffled[0];
-        for (int i = 0; i + 1 < length + (asksCycle ? 1 : 0); i++)
-            broken = broken || !g.arc[shuffled[i]][shuffled[i + 1]];
+        if (!closeCycle(g, cycle, length, onPath)) {
+            length = 0;
+            continue;
+        }
+        for (int shuffles = 0; shuffles < 50 && !broken; shuffles++) {
+            std::memcpy(shuffled, cycle, sizeof(int) * (size_t)length);
+            shuffleInts(m.random, shuffled + 1, length - 1);
+            shuffled[length] = shuffled[0];
+            for (int i = 0; i + 1 < length + (asksCycle ? 1 : 0); i++)
+                broken = broken || !g.arc[shuffled[i]][shuffled[i + 1]];
+        }
     }
     if (!broken) {
-        failMaking(m, "graf: nu se gaseste o succesiune gresita pentru variante");
+        failMaking(m, length == 0 ? "graf: graful dat nu are niciun ciclu elementar cu cel "
+                                    "putin patru noduri"
+                                  : "graf: nu se gaseste o succesiune gresita pentru variante");
         return;
     }
     cycle[length] = cycle[0];

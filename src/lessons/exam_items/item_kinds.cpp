@@ -40,6 +40,7 @@ const ItemKindRow kinds[] = {
     {"noduri_maxim_grad", groupCounting, "m, k", makeMostVerticesOfDegree},
     {"grade_arbore", groupCounting, "n, k, grad", makeTreeDegrees},
     {"valori_matrice_neorientat", groupCounting, "n, zerouri", makeRuleMatrixValues},
+    {"noduri_minim_nivel", groupCounting, "k, h, n", makeFewestOnLastLevel},
     {"secventa_grade", groupDegrees, "n", makeDegreeSequence},
     {"muchii_din_grade", groupDegrees, "grade", makeEdgesFromDegrees},
     {"grad_varf", groupGraph, "nod, forma", makeVertexDegree},
@@ -68,6 +69,8 @@ const ItemKindRow kinds[] = {
     {"lanturi_intre_frunze", groupStructure, "tati", makeChainsBetweenLeaves},
     {"vector_tati_valid", groupStructure, "n", makeValidFathers},
     {"vector_tati_proprietate", groupStructure, "n, nod, k", makeFathersWithProperty},
+    {"arbore_din_matrice", groupStructure, "radacina", makeTreeFromMatrix},
+    {"vector_tati_necunoscute", groupStructure, "tati", makeFathersWithUnknowns},
     {"grad_interior", groupStructure, "nod, egale, divizori", makeInDegree},
     {"grad_exterior", groupStructure, "nod, egale, divizori", makeOutDegree},
     {"componente_tare_conexe", groupStructure, "", makeStrongComponents},
@@ -76,6 +79,7 @@ const ItemKindRow kinds[] = {
     {"exterior_mai_mare", groupStructure, "arce", makeOutAboveIn},
     {"interior_la_exterior_maxim", groupStructure, "arce", makeInOfMostOut},
     {"matrice_simetrica", groupStructure, "n", makeSymmetricMatrix},
+    {"arce_pentru_componente", groupStructure, "arce", makeArcsToStronglyConnect},
 };
 
 const int kindCount = (int)(sizeof kinds / sizeof kinds[0]);

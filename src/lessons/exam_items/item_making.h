@@ -152,6 +152,7 @@ void makeFewestVertices(Making& m);
 void makeMostVerticesOfDegree(Making& m);
 void makeTreeDegrees(Making& m);
 void makeRuleMatrixValues(Making& m);
+void makeFewestOnLastLevel(Making& m);
 void makeFewestEulerianEdges(Making& m);
 void makeMostVerticesByParity(Making& m);
 
@@ -185,6 +186,8 @@ void makeLongestTreeChain(Making& m);
 void makeValidFathers(Making& m);
 void makeChainsBetweenLeaves(Making& m);
 void makeFathersWithProperty(Making& m);
+void makeTreeFromMatrix(Making& m);
+void makeFathersWithUnknowns(Making& m);
 
 void makeInDegree(Making& m);
 void makeOutDegree(Making& m);
@@ -194,3 +197,4 @@ void makeLongestPath(Making& m);
 void makeOutAboveIn(Making& m);
 void makeInOfMostOut(Making& m);
 void makeSymmetricMatrix(Making& m);
+void makeArcsToStronglyConnect(Making& m);

@@ -625,3 +625,189 @@ void makeFathersWithProperty(Making& m)
                             "trece prin %s", texts[0], v, counted(k, nodeNoun));
     placeTextOptions(it, texts[0], wrongTexts, names, errors);
 }
+
+namespace {
+
+// The father vector of the tree in g hung from root (0 for the root); false when g is not a
+// tree (n - 1 edges, every vertex reached).
+bool fathersFrom(const Adjacency& g, int edges, int root, int* father)
+{
+    int order[mostItemVertices], parent[vertexSlots];
+    int reached = breadthFirst(g, root, order, parent, nullptr);
+    for (int v = 1; v <= g.vertexCount; v++)
+        father[v] = v == root ? 0 : parent[v];
+    return edges == g.vertexCount - 1 && reached == g.vertexCount;
+}
+
+// A drawn tree into the item as an undirected graph, its edges in increasing order.
+void drawTreeEdges(Making& m, int n)
+{
+    ExamItem& it = m.item;
+    int father[mostItemVertices + 1];
+    drawFathers(m.random, n, father);
+    it.withGraph = true;
+    it.graphKind = graphUndirected;
+    it.vertexCount = n;
+    it.arcCount = 0;
+    for (int v = 1; v <= n; v++) {
+        if (father[v] == 0)
+            continue;
+        Edge e = {father[v] < v ? father[v] : v, father[v] < v ? v : father[v], 0};
+        int i = it.arcCount++;
+        for (; i > 0 && (it.arcs[i - 1].u > e.u || (it.arcs[i - 1].u == e.u &&
+                                                      it.arcs[i - 1].v > e.v)); i--)
+            it.arcs[i] = it.arcs[i - 1];
+        it.arcs[i] = e;
+    }
+}
+
+} // namespace
+
+void makeTreeFromMatrix(Making& m)
+{
+    ExamItem& it = m.item;
+    bool given = fixedGraph(m, false);
+    bool rootFixed = fixedIndex(m, "radacina") >= 0;
+    int root = rootFixed ? fixedVertex(m, "radacina", vertexLimit(m, false, 6)) : 0;
+    if (!m.ok)
+        return;
+    static Adjacency g;
+    int vectors[5][mostItemVertices + 1], n = 0, found = 0;
+    char texts[4][itemOptionSize];
+    const char* names[3];
+    const char* errors[3];
+    // The right vector, then the wrong ones: hung from another vertex (a neighbour of the root,
+    // then the farthest vertex), every vertex's smallest neighbour taken as its father, the
+    // levels in place of the fathers. Drawn again until three differ from it and each other.
+    for (int tries = 0; tries < 1000 && found < 4; tries++) {
+        if (!given)
+            drawTreeEdges(m, 6 + drawBelow(m.random, 3));
+        n = it.vertexCount;
+        itemAdjacency(it, false, g);
+        int r = rootFixed ? root : 1 + drawBelow(m.random, n);
+        if (r > n || !fathersFrom(g, it.arcCount, r, vectors[0])) {
+            failMaking(m, "graf: graful dat nu este un arbore cu nodul %d", r);
+            return;
+        }
+        root = r;
+        int order[mostItemVertices], distance[vertexSlots], neighbour = 0;
+        int reached = breadthFirst(g, root, order, nullptr, distance);
+        for (int v = n; v >= 1; v--)
+            neighbour = g.arc[root][v] ? v : neighbour;
+        fathersFrom(g, it.arcCount, neighbour, vectors[1]);
+        fathersFrom(g, it.arcCount, order[reached - 1], vectors[4]);
+        for (int v = 1; v <= n; v++) {
+            int smallest = 0;
+            for (int w = n; w >= 1; w--)
+                smallest = g.arc[v][w] ? w : smallest;
+            vectors[2][v] = v == root ? 0 : smallest;
+            vectors[3][v] = distance[v];
+        }
+        const char* const allNames[] = {"alta_radacina", "cel_mai_mic_vecin", "nivelurile",
+                                        "alta_radacina"};
+        const char* const allErrors[] = {
+            "vectorul arborelui cu altă rădăcină",
+            "fiecărui nod i s-a dat ca tată cel mai mic vecin",
+            "nivelurile nodurilor în locul taților", "vectorul arborelui cu altă rădăcină"};
+        found = 0;
+        for (int c = 0; c < 5 && found < 4; c++) {
+            listText(texts[found], itemOptionSize, vectors[c] + 1, n, "(", ",", ")");
+            bool repeated = false;
+            for (int j = 0; j < found; j++)
+                repeated = repeated || std::strcmp(texts[j], texts[found]) == 0;
+            if (repeated)
+                continue;
+            if (found > 0) {
+                names[found - 1] = allNames[c == 4 ? 3 : c - 1];
+                errors[found - 1] = allErrors[c == 4 ? 3 : c - 1];
+            }
+            found++;
+        }
+        if (given)
+            break;
+    }
+    if (found < 4) {
+        failMaking(m, "graf: arborele dat nu are destui vectori gresiti diferiti pentru variante");
+        return;
+    }
+    addParameter(it, "radacina").value = root;
+    it.form = 1;
+    addParameter(it, "forma").value = 1;
+    setText(it.text, "Se consideră arborele cu %s, numerotate de la 1 la %d, dat prin matricea "
+                     "de adiacență de mai jos. Indicați vectorul de tați al arborelui, cu "
+                     "rădăcina în nodul %d.", counted(n, nodeNoun), n, root);
+    setText(it.explanation, "%s: pornind din rădăcina %d, fiecare vecin încă nevizitat al unui "
+                            "nod îi este fiu", texts[0], root);
+    const char* const wrong[] = {texts[1], texts[2], texts[3]};
+    placeTextOptions(it, texts[0], wrong, names, errors);
+}
+
+void makeFathersWithUnknowns(Making& m)
+{
+    ExamItem& it = m.item;
+    int father[mostItemVertices + 1] = {}, given[mostItemVertices], n = 0;
+    bool fixed = fixedList(m, "tati", given, n);
+    if (!m.ok)
+        return;
+    static TreeShape shape;
+    int x = 0, y = 0; // the two vertices whose fathers are unknown: x has descendants
+    for (int tries = 0; tries < 1000 && x == 0; tries++) {
+        if (fixed) {
+            for (int v = 1; v <= n; v++)
+                father[v] = given[v - 1];
+            if (n < 4 || !isFatherVector(father, n)) {
+                failMaking(m, "tati: vectorul nu este al unui arbore cu radacina cu cel putin 4 "
+                              "noduri");
+                return;
+            }
+        } else {
+            n = 7 + drawBelow(m.random, 3);
+            drawFathers(m.random, n, father);
+        }
+        shapeTree(father, n, shape);
+        int inner[mostItemVertices], innerCount = 0;
+        for (int v = 1; v <= n; v++)
+            if (father[v] != 0 && shape.sonCount[v] > 0)
+                inner[innerCount++] = v;
+        if (innerCount == 0) {
+            if (fixed)
+                break;
+            continue;
+        }
+        x = inner[drawBelow(m.random, innerCount)];
+        y = 1 + drawBelow(m.random, n - 2);
+        y += y >= (x < shape.root ? x : shape.root);
+        y += y >= (x < shape.root ? shape.root : x);
+    }
+    if (x == 0) {
+        failMaking(m, "tati: arborele dat nu are un nod cu fii in afara de radacina");
+        return;
+    }
+    addList(it, "tati", father + 1, n);
+    addParameter(it, "x").value = x;
+    addParameter(it, "y").value = y;
+    int below = shape.sons[x][drawBelow(m.random, shape.sonCount[x])]; // a son of x
+    char vector[itemOptionSize] = "(", texts[4][itemOptionSize];
+    for (int v = 1; v <= n; v++) {
+        char value[16];
+        std::snprintf(value, sizeof value, v == x ? "x" : v == y ? "y" : "%d", father[v]);
+        std::strncat(vector, value, sizeof vector - std::strlen(vector) - 2);
+        std::strncat(vector, v < n ? "," : ")", sizeof vector - std::strlen(vector) - 1);
+    }
+    const int pairs[4][2] = {{father[x], father[y]}, {0, father[y]}, {father[x], y},
+                             {below, father[y]}};
+    for (int k = 0; k < 4; k++)
+        std::snprintf(texts[k], itemOptionSize, "x = %d, y = %d", pairs[k][0], pairs[k][1]);
+    it.withGraph = false;
+    setText(it.text, "Un arbore cu rădăcină cu %s, numerotate de la 1 la %d, are vectorul de "
+                     "tați %s, în care x și y sunt necunoscute. Indicați valorile pe care le pot "
+                     "avea x și y.", counted(n, nodeNoun), n, vector);
+    setText(it.explanation, "cu %s, vectorul are un singur 0, iar din orice nod, urcând din tată "
+                            "în tată, se ajunge la rădăcina %d", texts[0], shape.root);
+    const char* const wrong[] = {texts[1], texts[2], texts[3]};
+    const char* const names[] = {"doua_radacini", "propriul_tata", "ciclu"};
+    const char* const errors[] = {"un al doilea 0: două rădăcini",
+                                  "nodul y ar fi propriul lui tată",
+                                  "nodul x ar avea ca tată un fiu al lui: un ciclu"};
+    placeTextOptions(it, texts[0], wrong, names, errors);
+}
