@@ -432,8 +432,9 @@ def read_graph(p, directed):
         need(name not in seen, f"edge {edge!r} given twice")
         seen.add(name)
     if p.get("divizori") == 1:
-        divisor_rule = {(i, j) for i in range(1, n + 1) for j in range(2 * i, n + 1, i)}
-        need(seen == divisor_rule, "arce are not the arcs of the divisor rule")
+        divisor_rule = {(i, j) if directed else frozenset((i, j))
+                        for i in range(1, n + 1) for j in range(2 * i, n + 1, i)}
+        need(seen == divisor_rule, f"{key} are not those of the divisor rule")
     graph = nx.DiGraph() if directed else nx.Graph()
     graph.add_nodes_from(range(1, n + 1))
     graph.add_edges_from(map(tuple, edges))
@@ -1785,6 +1786,9 @@ def shown_parameters_in_text(kind, p, text):
                  f"text and forma={value} disagree on how the graph is given")
         elif name == "arce" and p.get("divizori") == 1:
             continue
+        elif name == "graf" and p.get("divizori") == 1:
+            need("dacă și numai dacă i ≠ j și unul dintre ele este divizor al celuilalt" in text,
+                 "text does not state the divisor rule")
         elif name == "graf" and p.get("forma") == 1:
             continue  # the matrix is printed apart, and in the GIFT text
         elif name == "graf" and p.get("forma") == 2:
@@ -2124,6 +2128,13 @@ def fixed_instances():
         ("componente_tare_conexe", {"arce": [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5], [5, 6],
                                              [6, 4]], "n": 6}),
         ("valori_matrice", {"divizori": 1, "n": 30}),
+        # the undirected graph of divisors, both ways, as a named rule with its n
+        ("numar_componente", {"divizori": 1, "n": 60}),
+        ("grad_varf", {"divizori": 1, "n": 60, "nod": 1}),
+        ("lant_minim", {"divizori": 1, "n": 30, "x": 7, "y": 11}),
+        ("numar_triunghiuri", {"divizori": 1, "n": 20}),
+        ("muchii_pentru_eulerian", {"divizori": 1, "n": 7}),
+        ("parcurgere_df", {"divizori": 1, "n": 8, "start": 3}),
         # the largest graph an item takes, its edges and its lists written whole
         ("numar_componente", {"graf": LARGEST_GIVEN, "n": 99}),
         ("varfuri_terminale", {"forma": 2, "graf": LARGEST_GIVEN, "n": 99}),
@@ -2288,6 +2299,9 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "numar_componente[divizori=1]"],
+    ["--itemi", "numar_componente[divizori=1;n=61]"],
+    ["--itemi", "grad_varf[divizori=1;n=10;forma=1]"],
     ["--itemi", "noduri_minim_nivel[k=2;h=2;n=8]"],
     ["--itemi", "vector_tati_necunoscute[tati=0.1.1.1]"],
     ["--itemi", "arbore_din_matrice[n=4;graf=1-2.2-3.1-3;radacina=1]"],

@@ -62,6 +62,9 @@ struct ExamItem {
     bool withGraph;                           // the item is about the graph below
     GraphKind graphKind;                      // an undirected graph drawn, a directed graph
                                               // by its arcs, a tree by its father vector
+    bool byRule;                              // an undirected graph given by the rule the
+                                              // text states (divisors), neither drawn nor
+                                              // listed
     int form;                                 // an undirected graph: 0 drawn and its edges
                                               // listed, 1 by its adjacency matrix, 2 by its
                                               // adjacency lists

@@ -179,7 +179,7 @@ void drawGraphWithIsolated(Making& m, DrawnGraph& d)
     for (int tries = 0; tries < 1000; tries++) {
         m.item.parameterCount = 0; // the form is taken again with the graph
         drawGraphToRead(m, d);
-        if (givenParameter(m, "graf") ||
+        if (graphGiven(m) ||
             (d.isolated > 0 && d.isolated + 2 * (d.components - d.isolated) < d.n))
             return;
     }
@@ -581,7 +581,7 @@ void addStatement(Statements& s, bool value, const char* name, const char* reaso
 int drawStatements(Making& m, int n, Statements& s)
 {
     ExamItem& it = m.item;
-    if (!givenParameter(m, "graf"))
+    if (!graphGiven(m))
         drawUndirected(m, n, n - 1 + drawBelow(m.random, 4));
     int degree[mostItemVertices + 1];
     degreesOf(it, degree);
@@ -682,7 +682,7 @@ bool drawTraversalGraph(Making& m, int n, bool bfs, int fixedStart, int& start,
 {
     const OrderWay ways[] = {bfs ? breadthUp : depthUp, bfs ? depthUp : breadthUp,
                              bfs ? breadthDown : depthDown, bfs ? levelsSorted : stackDepth};
-    bool given = givenParameter(m, "graf");
+    bool given = graphGiven(m);
     for (int tries = 0; tries < 10000; tries++) {
         if (!given)
             drawConnected(m, n, n + 1 + drawBelow(m.random, 3));

@@ -10,9 +10,41 @@
 #include "text/numerals.h"
 #include "text/whole_number.h"
 
+namespace {
+
+// The undirected graph of the rule "i and j adjacent when one divides the other", its n fixed
+// by the teacher (2 to 60: 221 edges at 60), into the item.
+bool divisorGraph(Making& m)
+{
+    ExamItem& it = m.item;
+    long long n = fixedOr(m, "n", 2, 60, 0);
+    if (m.ok && n == 0)
+        failMaking(m, "divizori=1: graful divizorilor cere si n, de la 2 la 60");
+    if (!m.ok)
+        return false;
+    it.arcCount = 0;
+    for (int i = 1; i <= n; i++)
+        for (int j = 2 * i; j <= n; j += i)
+            it.arcs[it.arcCount++] = {i, j, 0};
+    std::sort(it.arcs, it.arcs + it.arcCount, [](const Edge& x, const Edge& y) {
+        return x.u != y.u ? x.u < y.u : x.v < y.v;
+    });
+    it.withGraph = true;
+    it.byRule = true;
+    it.graphKind = graphUndirected;
+    it.vertexCount = (int)n;
+    return true;
+}
+
+} // namespace
+
 bool fixedGraph(Making& m, bool directed)
 {
     const char* name = directed ? "arce" : "graf";
+    // divizori=1 in place of the edges; kept in the item, as every switch
+    if (!directed && givenParameter(m, "divizori") && !givenParameter(m, name) &&
+        numberParameter(m, "divizori", 0, 0, 0, 1) == 1)
+        return divisorGraph(m);
     int i = fixedIndex(m, name);
     if (i < 0)
         return false;
@@ -62,9 +94,16 @@ bool fixedGraph(Making& m, bool directed)
     return true;
 }
 
+bool graphGiven(const Making& m)
+{
+    return givenParameter(m, "graf") || m.item.byRule;
+}
+
 int vertexLimit(const Making& m, bool directed, int drawnLimit)
 {
-    return givenParameter(m, directed ? "arce" : "graf") ? mostItemVertices : drawnLimit;
+    bool given = givenParameter(m, directed ? "arce" : "graf") ||
+                 (!directed && givenParameter(m, "divizori"));
+    return given ? mostItemVertices : drawnLimit;
 }
 
 // A random graph of n vertices and m edges into the item.
@@ -129,7 +168,7 @@ void degreesOf(const ExamItem& it, int* degree)
 
 bool showsUndirectedGraph(const ExamItem& it)
 {
-    return it.withGraph && it.graphKind == graphUndirected;
+    return it.withGraph && it.graphKind == graphUndirected && !it.byRule;
 }
 
 bool adjacent(const ExamItem& it, int u, int v)
@@ -275,6 +314,14 @@ void describeGraph(Making& m, char* question, int size)
     int used = std::snprintf(question, (size_t)size, opening, counted(n, nodeNoun), n);
     if (used >= size)
         return;
+    if (it.byRule) {
+        if (it.form != 0)
+            failMaking(m, "forma: graful divizorilor se da prin regula lui");
+        std::snprintf(question + used, (size_t)(size - used),
+                      ", în care există o muchie între nodurile i și j dacă și numai dacă i ≠ j "
+                      "și unul dintre ele este divizor al celuilalt. ");
+        return;
+    }
     if (it.form == 1) {
         std::snprintf(question + used, (size_t)(size - used),
                       ", dat prin matricea de adiacență de mai jos. ");

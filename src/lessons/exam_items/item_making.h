@@ -100,6 +100,8 @@ bool isGraphical(const int* degrees, int n);
 // when given, into the item, the edges listed in increasing order as the exam lists them;
 // false when not given, or refused with the reason.
 bool fixedGraph(Making& m, bool directed);
+// Whether the item's undirected graph was given (graf, or the divisor rule) rather than drawn.
+bool graphGiven(const Making& m);
 // The largest vertex a teacher may fix on an item's graph: any of a given graph, else one
 // every drawn graph has (drawnLimit).
 int vertexLimit(const Making& m, bool directed, int drawnLimit);
