@@ -477,6 +477,8 @@ def undirected_facts(p):
                      df_chain=dfs_chain(adjacency(g), x, y))
     if "k" in p:
         facts["k"] = counted_param(p, "k", 2, n)
+    if "impare" in p:  # the count of odd vertices the item fixes
+        need(facts["odd"] == p["impare"], f"{facts['odd']} odd vertices, not {p['impare']}")
     return facts
 
 
@@ -1745,7 +1747,7 @@ def parse_option(kind, letter, item):
     return int(text)
 
 
-KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "h", "radacina", "orientat", "graf", "arce", "tati", "nod",
+KNOWN_PARAMETERS = {"n", "m", "c", "p", "q", "h", "radacina", "impare", "orientat", "graf", "arce", "tati", "nod",
                     "start", "nivel", "grade", "x", "y", "k", "grad", "z"}
 # a parameter of 0 or 1 choosing how the item asks, and the words the text then holds
 SWITCHES = {"ciclu": "ciclu elementar", "zerouri": "egale cu 0", "divizori": "divizor",
@@ -1786,6 +1788,8 @@ def shown_parameters_in_text(kind, p, text):
                  f"text and forma={value} disagree on how the graph is given")
         elif name == "arce" and p.get("divizori") == 1:
             continue
+        elif name == "impare":
+            continue  # a property of the graph shown, checked against it by the solver
         elif name == "graf" and p.get("divizori") == 1:
             need("dacă și numai dacă i ≠ j și unul dintre ele este divizor al celuilalt" in text,
                  "text does not state the divisor rule")
@@ -2135,6 +2139,9 @@ def fixed_instances():
         ("numar_triunghiuri", {"divizori": 1, "n": 20}),
         ("muchii_pentru_eulerian", {"divizori": 1, "n": 7}),
         ("parcurgere_df", {"divizori": 1, "n": 8, "start": 3}),
+        # the count of odd vertices fixed, as the papers fix it
+        ("muchii_pentru_eulerian", {"impare": 0}), ("muchii_pentru_eulerian", {"impare": 2}),
+        ("muchii_pentru_eulerian", {"impare": 6}),
         # the largest graph an item takes, its edges and its lists written whole
         ("numar_componente", {"graf": LARGEST_GIVEN, "n": 99}),
         ("varfuri_terminale", {"forma": 2, "graf": LARGEST_GIVEN, "n": 99}),
@@ -2299,6 +2306,8 @@ BAD_COMMAND_LINES = [
     ["--itemi", "muchii_din_grade[grade=1.1.1]"],
     ["--itemi", "componente_maxim[n=5"],
     ["--itemi", "graf_regulat[n=7;k=3]"],
+    ["--itemi", "muchii_pentru_eulerian[impare=3]"],
+    ["--itemi", "muchii_pentru_eulerian[impare=8]"],
     ["--itemi", "numar_componente[divizori=1]"],
     ["--itemi", "numar_componente[divizori=1;n=61]"],
     ["--itemi", "grad_varf[divizori=1;n=10;forma=1]"],

@@ -45,6 +45,15 @@ KINDS_WITH_SMALL_COUNTS = [
     "arce_maxim_fara_circuite[n=20]", "cicluri_hamiltoniene_complet[n=3]",
     "lant_in_arbore[jumatate=1;x=20]", "vector_tati_valid[n=20]",
     "grad_interior[divizori=1;nod=8]",
+    "grade_arbore[n=9;k=1;grad=3]", "grade_arbore[n=45;k=20;grad=3]",
+    "noduri_maxim_grad[m=1;k=1]", "noduri_maxim_grad[m=20;k=2]", "noduri_minim[m=1]",
+    "noduri_minim[m=20]", "muchii_bipartit_complet[p=1;q=1]", "muchii_bipartit_complet[p=20;q=1]",
+    "graf_regulat[n=2;k=1]", "graf_regulat[n=21;k=2]", "noduri_minim_nivel[k=2;h=1;n=2]",
+    "noduri_minim_nivel[k=2;h=4;n=21]", "vector_tati_proprietate[k=1]",
+    "valori_matrice_neorientat[n=2]", "lanturi_intre_frunze[tati=0.1]",
+    "matrice_simetrica[n=3]", "matrice_simetrica[n=7]", "arce_pentru_componente[n=2;arce=1-2]",
+    "arce_pentru_componente[n=3;arce=1-2.2-3.3-1]", "interior_la_exterior_maxim[n=2;arce=1-2]",
+    "cicluri_dupa_adaugare[n=3;graf=1-2;x=2;y=3]", "numar_cicluri_elementare[n=3;graf=1-2.2-3.1-3]",
 ]
 
 

@@ -548,8 +548,8 @@ void makeMostVerticesOfDegree(Making& m)
         kHigh++;
     long long k = numberParameter(m, "k", 2, kHigh, 1, 1000);
     if (m.ok && k * (k + 1) / 2 > e)
-        failMaking(m, "m=%lld, k=%lld: un nod de grad k cere cel putin k(k+1)/2 = %lld muchii "
-                      "pentru ca nodurile de grad k sa fie cat permite suma gradelor", e, k,
+        failMaking(m, "m=%lld, k=%lld: m trebuie sa fie cel putin k(k+1)/2 = %lld, pentru ca "
+                      "nodurile de grad k sa fie cat permite suma gradelor", e, k,
                    k * (k + 1) / 2);
     if (!m.ok)
         return;
@@ -582,8 +582,8 @@ void makeTreeDegrees(Making& m)
     long long leaves = (d - 2) * k + 2;
     long long n = numberParameter(m, "n", k + leaves, k + leaves + 8, 4, 100000);
     if (m.ok && k + leaves > n)
-        failMaking(m, "n=%lld: %lld noduri de grad %lld cer %lld frunze, deci cel putin %lld "
-                      "noduri", n, k, d, leaves, k + leaves);
+        failMaking(m, "n=%lld: cu k=%lld si grad=%lld, frunzele sunt (grad-2)k+2 = %lld, deci "
+                      "n >= k + %lld = %lld", n, k, d, leaves, leaves, k + leaves);
     if (!m.ok)
         return;
     setText(it.text, "Un arbore are %s: %s gradul %lld, iar celelalte au gradul 1 sau 2. Câte "
@@ -653,8 +653,8 @@ void makeFewestOnLastLevel(Making& m)
         above += power;
     long long n = numberParameter(m, "n", above + 2, above + power, 2, 1000000);
     if (m.ok && (n < h + 1 || n > above + power))
-        failMaking(m, "n=%lld: un arbore de inaltime %lld cu cel mult %lld fii la un nod are "
-                      "intre %lld si %lld noduri", n, h, k, h + 1, above + power);
+        failMaking(m, "n=%lld: pentru h=%lld si k=%lld, n este de la h+1 = %lld la %lld", n, h,
+                   k, h + 1, above + power);
     if (!m.ok)
         return;
     long long right = n - above > 1 ? n - above : 1;

@@ -294,8 +294,8 @@ void makeInOfMostOut(Making& m)
             break;
     }
     if (m.ok && ties != 1)
-        failMaking(m, "%d noduri au cel mai mare grad exterior; intrebarea cere unul singur",
-                   ties);
+        failMaking(m, "arce: %s au cel mai mare grad exterior; intrebarea cere unul singur",
+                   counted(ties, consoleVertexNoun));
     if (!m.ok)
         return;
     int mostIn = 0, second = best == 1 ? 2 : 1;

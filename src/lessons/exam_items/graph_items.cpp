@@ -450,27 +450,38 @@ void makeEdgesToEulerian(Making& m)
 {
     ExamItem& it = m.item;
     bool given = fixedGraph(m, false);
+    // The count of odd vertices, as the papers fix it (impare, even, 0 to 6), or as drawn.
+    bool oddFixed = fixedIndex(m, "impare") >= 0;
+    int wantedOdd = oddFixed ? (int)numberParameter(m, "impare", 0, 0, 0, 6) : -1;
+    if (oddFixed && wantedOdd % 2 != 0)
+        failMaking(m, "impare=%d: un graf are un numar par de noduri de grad impar", wantedOdd);
     int n = given ? it.vertexCount : drawnSize(m);
+    n = !given && wantedOdd > n ? wantedOdd : n;
     // A graph given is searched as the drawn ones, by every set of up to four new edges.
     if (given && n > 12)
         failMaking(m, "graf: un graf de cel mult 12 varfuri pentru acest item");
     if (!m.ok)
         return;
-    int right = -1, odd = 0;
-    for (int tries = 0; tries < 1000 && (given ? tries == 0 : right < 1); tries++) {
+    int right = -1, odd = 0, degree[mostItemVertices + 1];
+    for (int tries = 0; tries < 1000; tries++) {
         if (!given)
             drawConnected(m, n, n + drawBelow(m.random, 4));
         right = edgesToEulerian(it);
+        degreesOf(it, degree);
+        odd = 0;
+        for (int k = 1; k <= n; k++)
+            odd += degree[k] % 2;
+        if (given || (oddFixed ? odd == wantedOdd && right >= 0 : right >= 1))
+            break;
     }
-    if (right < 0) {
+    if (oddFixed && odd != wantedOdd)
+        failMaking(m, "impare=%d: graful dat are %s de grad impar", wantedOdd,
+                   counted(odd, consoleVertexNoun));
+    if (m.ok && right < 0)
         failMaking(m, given ? "graf: graful dat nu devine eulerian cu cel mult patru muchii noi"
                             : "graful nu a putut fi ales");
+    if (!m.ok)
         return;
-    }
-    int degree[mostItemVertices + 1];
-    degreesOf(it, degree);
-    for (int k = 1; k <= n; k++)
-        odd += degree[k] % 2;
     char question[itemTextSize];
     describeGraph(m, question, sizeof question);
     setText(it.text, "%sCare este numărul minim de muchii care trebuie adăugate pentru ca graful "
@@ -757,30 +768,58 @@ void makeDfsOrder(Making& m)
     makeTraversalOrder(m, false);
 }
 
+namespace {
+
+// The elementary cycles of the item's graph, with the edge [x,y] added when x is not 0; -1
+// when they cannot be counted.
+long long cyclesWith(const ExamItem& it, int x, int y, long long* counts)
+{
+    static GraphState g;
+    static Edge edges[mostItemArcs + 1];
+    int count = it.arcCount;
+    for (int i = 0; i < count; i++)
+        edges[i] = it.arcs[i];
+    if (x != 0)
+        edges[count++] = {x, y, 0};
+    setEdges(g, it.vertexCount, edges, count, false);
+    if (countCyclesByLength(g, counts) != cyclesCounted)
+        return -1;
+    long long total = 0;
+    for (int k = 3; k <= maxCountedCycleVertices; k++)
+        total += counts[k];
+    return total;
+}
+
+// The graph given for an item about its cycles (graf, up to the vertices whose cycles are
+// counted), or false for one to draw; refused with the reason.
+bool takeCycleGraph(Making& m)
+{
+    bool given = fixedGraph(m, false);
+    if (given && m.item.vertexCount > maxCountedCycleVertices)
+        failMaking(m, "graf: ciclurile se numara pentru cel mult %d de noduri",
+                   maxCountedCycleVertices);
+    return given;
+}
+
+} // namespace
+
 void makeElementaryCycles(Making& m)
 {
     ExamItem& it = m.item;
-    bool given = fixedGraph(m, false);
-    if (given && it.vertexCount > maxCountedCycleVertices)
-        failMaking(m, "graf: ciclurile se numara pentru cel mult %d de noduri",
-                   maxCountedCycleVertices);
+    bool given = takeCycleGraph(m);
     if (!m.ok)
         return;
     int n = given ? it.vertexCount : 5 + drawBelow(m.random, 3);
-    static GraphState g;
     long long counts[maxCountedCycleVertices + 1] = {}, total = 0;
     // A drawn graph with a few cycles, so that they can be found and counted by hand.
     for (int tries = 0; tries < 1000; tries++) {
         if (!given)
             drawUndirected(m, n, n + drawBelow(m.random, 3));
-        setEdges(g, n, it.arcs, it.arcCount, false);
-        if (countCyclesByLength(g, counts) != cyclesCounted) {
+        total = cyclesWith(it, 0, 0, counts);
+        if (total < 0) {
             failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
             return;
         }
-        total = 0;
-        for (int k = 3; k <= maxCountedCycleVertices; k++)
-            total += counts[k];
         if (given || (total >= 2 && total <= 12))
             break;
     }
@@ -807,37 +846,11 @@ void makeElementaryCycles(Making& m)
     placeOptions(it, {total, "", ""}, wrong, 5, false);
 }
 
-namespace {
-
-// The elementary cycles of the item's graph, with the edge [x,y] added when x is not 0; -1
-// when they cannot be counted.
-long long cyclesWith(const ExamItem& it, int x, int y, long long* counts)
-{
-    static GraphState g;
-    static Edge edges[mostItemArcs + 1];
-    int count = it.arcCount;
-    for (int i = 0; i < count; i++)
-        edges[i] = it.arcs[i];
-    if (x != 0)
-        edges[count++] = {x, y, 0};
-    setEdges(g, it.vertexCount, edges, count, false);
-    if (countCyclesByLength(g, counts) != cyclesCounted)
-        return -1;
-    long long total = 0;
-    for (int k = 3; k <= maxCountedCycleVertices; k++)
-        total += counts[k];
-    return total;
-}
-
-} // namespace
 
 void makeCyclesAfterAdding(Making& m)
 {
     ExamItem& it = m.item;
-    bool given = fixedGraph(m, false);
-    if (given && it.vertexCount > maxCountedCycleVertices)
-        failMaking(m, "graf: ciclurile se numara pentru cel mult %d de noduri",
-                   maxCountedCycleVertices);
+    bool given = takeCycleGraph(m);
     if (!m.ok)
         return;
     int n = given ? it.vertexCount : 5 + drawBelow(m.random, 3), x = 0, y = 0;
@@ -919,10 +932,7 @@ void sequenceText(char* text, const int* vertices, int count)
 void makeChainOrCycle(Making& m)
 {
     ExamItem& it = m.item;
-    bool given = fixedGraph(m, false);
-    if (given && it.vertexCount > maxCountedCycleVertices)
-        failMaking(m, "graf: ciclurile se cauta pentru cel mult %d de noduri",
-                   maxCountedCycleVertices);
+    bool given = takeCycleGraph(m);
     if (!m.ok)
         return;
     int n = given ? it.vertexCount : drawnSize(m);

@@ -49,7 +49,7 @@ const ItemKindRow kinds[] = {
     {"muchii_pentru_conex", groupGraph, "forma", makeEdgesToConnect},
     {"lant_minim", groupGraph, "x, y, forma", makeShortestChain},
     {"numar_triunghiuri", groupGraph, "forma", makeTriangleCount},
-    {"muchii_pentru_eulerian", groupGraph, "forma", makeEdgesToEulerian},
+    {"muchii_pentru_eulerian", groupGraph, "impare, forma", makeEdgesToEulerian},
     {"muchii_de_eliminat_componente", groupGraph, "k, forma", makeEdgesToComponents},
     {"afirmatie_adevarata", groupGraph, "forma", makeTrueStatement},
     {"numar_cicluri_elementare", groupGraph, "forma", makeElementaryCycles},

@@ -533,6 +533,18 @@ void makeChainsBetweenLeaves(Making& m)
 
 namespace {
 
+// The father vector father[1 .. n] as the next option, texts[found], unless an option before
+// it is the same vector: true, with found counted, when taken.
+bool takeVectorOption(char (*texts)[itemOptionSize], int& found, const int* father, int n)
+{
+    listText(texts[found], itemOptionSize, father + 1, n, "(", ",", ")");
+    for (int j = 0; j < found; j++)
+        if (std::strcmp(texts[j], texts[found]) == 0)
+            return false;
+    found++;
+    return true;
+}
+
 // What a vertex of a drawn tree has that a student may count for its ascendants: the
 // ascendants themselves (its level), its descendants and its sons.
 enum TreeCount { ascendantCount, descendantCount, sonCount };
@@ -573,7 +585,7 @@ void makeFathersWithProperty(Making& m)
     int v = (int)numberParameter(m, "nod", 2, n, 1, mostDrawnVertices);
     int k = (int)numberParameter(m, "k", 2, 3, 1, 4);
     if (m.ok && (v > n || k > n - 2))
-        failMaking(m, "n=%d: nodul %d cu %d ascendenti cere cel putin %d noduri", n, v, k,
+        failMaking(m, "n=%d: cu nod=%d si k=%d, n este cel putin %d", n, v, k,
                    v > k + 2 ? v : k + 2);
     if (!m.ok)
         return;
@@ -599,18 +611,11 @@ void makeFathersWithProperty(Making& m)
                 break; // no tree has the property: refused below
             continue;
         }
-        listText(texts[found], itemOptionSize, vectors[found] + 1, n, "(", ",", ")");
-        bool repeated = false;
-        for (int j = 0; j < found; j++)
-            repeated = repeated || std::strcmp(texts[j], texts[found]) == 0;
-        if (repeated)
+        if (!takeVectorOption(texts, found, vectors[found], n) || found == 1)
             continue;
-        if (found > 0) {
-            wrongTexts[found - 1] = texts[found];
-            names[found - 1] = wanted[w].name;
-            errors[found - 1] = wanted[w].error;
-        }
-        found++;
+        wrongTexts[found - 2] = texts[found - 1];
+        names[found - 2] = wanted[w].name;
+        errors[found - 2] = wanted[w].error;
     }
     if (found < 4) {
         failMaking(m, "n=%d, nod=%d, k=%d: nu se gasesc patru arbori diferiti pentru variante",
@@ -711,17 +716,10 @@ void makeTreeFromMatrix(Making& m)
             "nivelurile nodurilor în locul taților", "vectorul arborelui cu altă rădăcină"};
         found = 0;
         for (int c = 0; c < 5 && found < 4; c++) {
-            listText(texts[found], itemOptionSize, vectors[c] + 1, n, "(", ",", ")");
-            bool repeated = false;
-            for (int j = 0; j < found; j++)
-                repeated = repeated || std::strcmp(texts[j], texts[found]) == 0;
-            if (repeated)
+            if (!takeVectorOption(texts, found, vectors[c], n) || found == 1)
                 continue;
-            if (found > 0) {
-                names[found - 1] = allNames[c == 4 ? 3 : c - 1];
-                errors[found - 1] = allErrors[c == 4 ? 3 : c - 1];
-            }
-            found++;
+            names[found - 2] = allNames[c == 4 ? 3 : c - 1];
+            errors[found - 2] = allErrors[c == 4 ? 3 : c - 1];
         }
         if (given)
             break;
