@@ -804,8 +804,10 @@ void makeFathersWithUnknowns(Making& m)
                             "în tată, se ajunge la rădăcina %d", texts[0], shape.root);
     const char* const wrong[] = {texts[1], texts[2], texts[3]};
     const char* const names[] = {"doua_radacini", "propriul_tata", "ciclu"};
-    const char* const errors[] = {"un al doilea 0: două rădăcini",
-                                  "nodul y ar fi propriul lui tată",
-                                  "nodul x ar avea ca tată un fiu al lui: un ciclu"};
+    char ownFather[80], cycle[120];
+    std::snprintf(ownFather, sizeof ownFather, "nodul %d ar fi propriul lui tată", y);
+    std::snprintf(cycle, sizeof cycle, "nodul %d ar avea ca tată pe %d, un fiu al lui: un ciclu",
+                  x, below);
+    const char* const errors[] = {"un al doilea 0: două rădăcini", ownFather, cycle};
     placeTextOptions(it, texts[0], wrong, names, errors);
 }
