@@ -84,6 +84,15 @@ TEST(ExamItems, AFixedParameterIsTakenOrRefusedByItsRangeAloneAndNoAnswerIsImpos
         {"lant_in_arbore[jumatate=1;n=50;x=51]", false},
         {"muchii_pentru_eulerian[graf=1-2.2-3;n=13]", false},
         {"drum_maxim[divizori=1;n=21]", false}, {"valori_matrice[divizori=1;n=60]", true},
+        {"grad_varf[divizori=1;n=60;nod=60]", true}, {"numar_componente[divizori=1]", false},
+        {"grad_varf[divizori=0;nod=7]", false}, {"grad_varf[divizori=0;nod=6]", true},
+        // the newer kinds: what a fixed value allows drawn around it, else refused
+        {"graf_regulat[k=40]", true}, {"graf_regulat[n=7;k=3]", false},
+        {"noduri_maxim_grad[k=5]", true}, {"noduri_maxim_grad[m=5;k=3]", false},
+        {"grade_arbore[n=6]", true}, {"grade_arbore[n=6;k=2;grad=4]", false},
+        {"noduri_minim_nivel[k=10;h=10]", true}, {"noduri_minim_nivel[k=2;h=2;n=8]", false},
+        {"vector_tati_proprietate[nod=15]", true}, {"vector_tati_proprietate[n=5;k=4]", false},
+        {"muchii_pentru_eulerian[impare=6]", true}, {"muchii_pentru_eulerian[impare=3]", false},
         // numbers read whole
         {"frati[nod=4294967298]", false}, {"frati[nod=3abc]", false}, {"frati[nod=+3]", false},
         {"frati[nod= 3]", false}, {"muchii_graf_complet[n=1e3]", false},

@@ -651,7 +651,9 @@ void makeFewestOnLastLevel(Making& m)
     long long above = 0, power = 1;
     for (long long level = 0; level < h; level++, power *= k)
         above += power;
-    long long n = numberParameter(m, "n", above + 2, above + power, 2, 1000000);
+    // n drawn from the 30 counts above the upper levels at most: a draw's range stays small
+    long long n = numberParameter(m, "n", above + 2, above + (power < 30 ? power : 30), 2,
+                                  1000000);
     if (m.ok && (n < h + 1 || n > above + power))
         failMaking(m, "n=%lld: pentru h=%lld si k=%lld, n este de la h+1 = %lld la %lld", n, h,
                    k, h + 1, above + power);

@@ -32,15 +32,16 @@ void drawDigraph(Making& m, bool byRule)
     it.withGraph = true;
     it.graphKind = graphDirected;
     it.vertexCount = n;
+    if (byRule) {
+        divisorEdges(it, n);
+        return;
+    }
     int pairs[mostItemVertices * mostItemVertices], count = 0;
     for (int u = 1; u <= n; u++)
         for (int v = 1; v <= n; v++)
-            if (u != v && (!byRule || v % u == 0))
+            if (u != v)
                 pairs[count++] = u * 100 + v;
-    if (byRule)
-        arcs = count;
-    else
-        shuffleInts(m.random, pairs, count);
+    shuffleInts(m.random, pairs, count);
     for (int i = 1; i < arcs; i++)
         for (int j = i; j > 0 && pairs[j] < pairs[j - 1]; j--)
             std::swap(pairs[j], pairs[j - 1]);

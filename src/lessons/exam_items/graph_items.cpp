@@ -770,10 +770,11 @@ void makeDfsOrder(Making& m)
 
 namespace {
 
-// The elementary cycles of the item's graph, with the edge [x,y] added when x is not 0; -1
-// when they cannot be counted.
-long long cyclesWith(const ExamItem& it, int x, int y, long long* counts)
+// The elementary cycles of the item's graph, with the edge [x,y] added when x is not 0, by
+// length into counts; -1, with the reason, when they cannot be counted.
+long long cyclesWith(Making& m, int x, int y, long long* counts)
 {
+    const ExamItem& it = m.item;
     static GraphState g;
     static Edge edges[mostItemArcs + 1];
     int count = it.arcCount;
@@ -782,8 +783,10 @@ long long cyclesWith(const ExamItem& it, int x, int y, long long* counts)
     if (x != 0)
         edges[count++] = {x, y, 0};
     setEdges(g, it.vertexCount, edges, count, false);
-    if (countCyclesByLength(g, counts) != cyclesCounted)
+    if (countCyclesByLength(g, counts) != cyclesCounted) {
+        failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
         return -1;
+    }
     long long total = 0;
     for (int k = 3; k <= maxCountedCycleVertices; k++)
         total += counts[k];
@@ -815,11 +818,9 @@ void makeElementaryCycles(Making& m)
     for (int tries = 0; tries < 1000; tries++) {
         if (!given)
             drawUndirected(m, n, n + drawBelow(m.random, 3));
-        total = cyclesWith(it, 0, 0, counts);
-        if (total < 0) {
-            failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
+        total = cyclesWith(m, 0, 0, counts);
+        if (total < 0)
             return;
-        }
         if (given || (total >= 2 && total <= 12))
             break;
     }
@@ -846,7 +847,6 @@ void makeElementaryCycles(Making& m)
     placeOptions(it, {total, "", ""}, wrong, 5, false);
 }
 
-
 void makeCyclesAfterAdding(Making& m)
 {
     ExamItem& it = m.item;
@@ -863,17 +863,15 @@ void makeCyclesAfterAdding(Making& m)
             return;
         if (adjacent(it, x, y))
             continue;
-        before = cyclesWith(it, 0, 0, counts);
-        after = cyclesWith(it, x < y ? x : y, x < y ? y : x, counts);
+        before = cyclesWith(m, 0, 0, counts);
+        after = cyclesWith(m, x, y, counts);
+        if (before < 0 || after < 0)
+            return;
         if (given || (after >= 2 && after <= 10))
             break;
     }
     if (adjacent(it, x, y)) {
         failMaking(m, "x si y: muchia [%d,%d] este deja in graf", x, y);
-        return;
-    }
-    if (before < 0 || after < 0) {
-        failMaking(m, "graf: nu este destula memorie pentru numararea ciclurilor");
         return;
     }
     addParameter(it, "x").value = x;

@@ -10,6 +10,21 @@
 #include "text/numerals.h"
 #include "text/whole_number.h"
 
+void sortEdges(ExamItem& it)
+{
+    std::sort(it.arcs, it.arcs + it.arcCount, [](const Edge& x, const Edge& y) {
+        return x.u != y.u ? x.u < y.u : x.v < y.v;
+    });
+}
+
+void divisorEdges(ExamItem& it, int n)
+{
+    it.arcCount = 0;
+    for (int i = 1; i <= n; i++)
+        for (int j = 2 * i; j <= n; j += i)
+            it.arcs[it.arcCount++] = {i, j, 0};
+}
+
 namespace {
 
 // The undirected graph of the rule "i and j adjacent when one divides the other", its n fixed
@@ -22,13 +37,7 @@ bool divisorGraph(Making& m)
         failMaking(m, "divizori=1: graful divizorilor cere si n, de la 2 la 60");
     if (!m.ok)
         return false;
-    it.arcCount = 0;
-    for (int i = 1; i <= n; i++)
-        for (int j = 2 * i; j <= n; j += i)
-            it.arcs[it.arcCount++] = {i, j, 0};
-    std::sort(it.arcs, it.arcs + it.arcCount, [](const Edge& x, const Edge& y) {
-        return x.u != y.u ? x.u < y.u : x.v < y.v;
-    });
+    divisorEdges(it, (int)n);
     it.withGraph = true;
     it.byRule = true;
     it.graphKind = graphUndirected;
@@ -85,9 +94,7 @@ bool fixedGraph(Making& m, bool directed)
             break;
         at = end + 1;
     }
-    std::sort(it.arcs, it.arcs + it.arcCount, [](const Edge& x, const Edge& y) {
-        return x.u != y.u ? x.u < y.u : x.v < y.v;
-    });
+    sortEdges(it);
     it.withGraph = true;
     it.graphKind = directed ? graphDirected : graphUndirected;
     it.vertexCount = n != 0 ? (int)n : largest;
@@ -101,8 +108,7 @@ bool graphGiven(const Making& m)
 
 int vertexLimit(const Making& m, bool directed, int drawnLimit)
 {
-    bool given = givenParameter(m, directed ? "arce" : "graf") ||
-                 (!directed && givenParameter(m, "divizori"));
+    bool given = directed ? givenParameter(m, "arce") : graphGiven(m);
     return given ? mostItemVertices : drawnLimit;
 }
 

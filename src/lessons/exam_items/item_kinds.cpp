@@ -139,7 +139,8 @@ bool parseFixedParameters(const char* text, int length, FixedParameters& fixed)
                 return false;
         }
         std::snprintf(fixed.names[fixed.count], 16, "%.*s", nameLength, text + at);
-        std::snprintf(fixed.values[fixed.count], fixedValueSize, "%.*s", valueLength, text + equals + 1);
+        std::snprintf(fixed.values[fixed.count], fixedValueSize, "%.*s", valueLength,
+                      text + equals + 1);
         fixed.count++;
         at = end + 1;
     }

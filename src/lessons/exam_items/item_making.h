@@ -100,10 +100,16 @@ bool isGraphical(const int* degrees, int n);
 // when given, into the item, the edges listed in increasing order as the exam lists them;
 // false when not given, or refused with the reason.
 bool fixedGraph(Making& m, bool directed);
-// Whether the item's undirected graph was given (graf, or the divisor rule) rather than drawn.
+// The item's edges (or arcs) in increasing order, as the exam lists them.
+void sortEdges(ExamItem& it);
+// The edges [i,j] (or arcs (i,j)) of the divisor rule on n vertices, i < j and i a divisor of
+// j, into the item in increasing order, as the exam lists them.
+void divisorEdges(ExamItem& it, int n);
+// Whether the item's undirected graph was given (graf, or the divisor rule) rather than drawn:
+// known once fixedGraph has run.
 bool graphGiven(const Making& m);
 // The largest vertex a teacher may fix on an item's graph: any of a given graph, else one
-// every drawn graph has (drawnLimit).
+// every drawn graph has (drawnLimit). For an undirected graph, after fixedGraph.
 int vertexLimit(const Making& m, bool directed, int drawnLimit);
 
 // Random graphs into the item: n vertices and the given number of edges, any graph or a

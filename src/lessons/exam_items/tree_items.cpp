@@ -654,16 +654,11 @@ void drawTreeEdges(Making& m, int n)
     it.graphKind = graphUndirected;
     it.vertexCount = n;
     it.arcCount = 0;
-    for (int v = 1; v <= n; v++) {
-        if (father[v] == 0)
-            continue;
-        Edge e = {father[v] < v ? father[v] : v, father[v] < v ? v : father[v], 0};
-        int i = it.arcCount++;
-        for (; i > 0 && (it.arcs[i - 1].u > e.u || (it.arcs[i - 1].u == e.u &&
-                                                      it.arcs[i - 1].v > e.v)); i--)
-            it.arcs[i] = it.arcs[i - 1];
-        it.arcs[i] = e;
-    }
+    for (int v = 1; v <= n; v++)
+        if (father[v] != 0)
+            it.arcs[it.arcCount++] = {father[v] < v ? father[v] : v, father[v] < v ? v : father[v],
+                                      0};
+    sortEdges(it);
 }
 
 } // namespace
