@@ -33,6 +33,14 @@ install_missing "${packages[@]}"
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-$clang_major-dev"
 
+# Node.js and npm drive Chromium in the practice page's test: Debian's, where the machine has
+# none of its own (a newer nodejs package may be there already, with npm inside it).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  install_missing nodejs npm
+fi
+scripts_folder=$(dirname "${BASH_SOURCE[0]}")
+"$scripts_folder/node-deps.sh" >/dev/null
+
 # While wine32 is installed, the wine command starts its 32-bit loader first, for 64-bit
 # programs too. Where the machine can run 32-bit Linux programs that is as it should be; where
 # it cannot, every program under Debian's wine fails, so that loader is tried once here.

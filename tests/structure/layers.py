@@ -11,7 +11,7 @@ rules: the core (text, graph, algorithms, lessons, canvas, files) includes neith
 graph algorithms include no teaching content (lessons) and the
 graph includes no algorithm; in grafuri-fisa the writers (fisa/output) include no command and
 no command-line code; a command's folder includes no other command's, except that class sets
-are made of sheets; the command-line layer includes the commands only in its table
+are made of sheets and the practice page of exam tests; the command-line layer includes the commands only in its table
 (commands.cpp).
 """
 import os
@@ -19,8 +19,8 @@ import re
 import sys
 
 CORE = {"text", "graph", "algorithms", "lessons", "files", "canvas"}
-COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items"}
-ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets")}
+COMMANDS = {"fisa/sheets", "fisa/class_sets", "fisa/tasks", "fisa/exam_items", "fisa/practice"}
+ALLOWED_BETWEEN_COMMANDS = {("fisa/class_sets", "fisa/sheets"), ("fisa/practice", "fisa/exam_items")}
 BELOW = {"text": {"graph", "algorithms", "lessons", "files", "canvas"},
          "graph": {"algorithms", "lessons", "canvas"}, "algorithms": {"lessons"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -4,6 +4,7 @@
 
 #include "fisa/class_sets/class_set_command.h"
 #include "fisa/exam_items/exam_tests.h"
+#include "fisa/practice/practice_command.h"
 #include "fisa/cli/arguments.h"
 #include "fisa/sheets/sheets_command.h"
 #include "fisa/tasks/task_command.h"
@@ -29,6 +30,8 @@ const FisaCommand commands[] = {
      "FOLDER",
      examOptions,
      &examOptionCount, writeExamLimits, runExamTests},
+    {"--antrenament", "--antrenament [--itemi K1,K2,...] [--teste N] [--samanta S] PAGINA.html",
+     practiceOptions, &practiceOptionCount, writePracticeLimits, runPractice},
 };
 
 const int commandCount = (int)(sizeof commands / sizeof commands[0]);

@@ -71,7 +71,9 @@ bool takeKinds(ExamRequest& request, const char* list)
     }
 }
 
-bool readKinds(const char* value, void* context)
+} // namespace
+
+bool readExamKinds(const char* value, void* context)
 {
     if (value == nullptr) {
         usageError("--itemi cere numele itemilor, despartite prin virgule");
@@ -79,6 +81,8 @@ bool readKinds(const char* value, void* context)
     }
     return takeKinds(*(ExamRequest*)context, value);
 }
+
+namespace {
 
 // The options of the command, in the order of the table below.
 enum ExamOption { optTests, optKinds, optCount, optSeed, optPoints, optOfficial, optMinutes,
@@ -88,7 +92,7 @@ enum ExamOption { optTests, optKinds, optCount, optSeed, optPoints, optOfficial,
 
 const OptionRow examOptions[optionCount] = {
     {"--grila", noValue, 0, 0, nullptr},
-    {"--itemi", wordValue, 0, 0, readKinds},
+    {"--itemi", wordValue, 0, 0, readExamKinds},
     {"--clasa", numberValue, 1, largestClass, nullptr},
     {"--samanta", numberValue, 0, largestSeed, nullptr},
     {"--puncte", numberValue, 1, 100, nullptr},
@@ -200,7 +204,7 @@ void reportRepeats(const ExamRequest& request, int i, const ExamItem& item)
 // every item and no test asks the same twice; an item the teacher fixed whole is the same in
 // every test on purpose. False, with the reason reported, when an item cannot be made or
 // cannot differ.
-bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& tests)
+bool drawEveryTest(std::mt19937& random, const ExamRequest& request, ExamTests& tests)
 {
     char reason[200];
     for (int t = 0; t < request.count; t++) {
@@ -227,6 +231,19 @@ bool drawTests(std::mt19937& random, const ExamRequest& request, ExamTests& test
     }
     return true;
 }
+
+} // namespace
+
+bool drawClassTests(ExamRequest& request, ExamTests& tests)
+{
+    std::mt19937 random(request.seed);
+    drawDefaultKinds(random, request);
+    tests.count = request.count;
+    tests.itemCount = request.itemCount;
+    return drawEveryTest(random, request, tests);
+}
+
+namespace {
 
 const char* const fileNames[] = {"elevi.html", "barem.html", "barem.json", "teste.gift"};
 const int fileCount = 4;
@@ -267,11 +284,9 @@ int runExamTests(int argc, char** argv)
         return 2;
     if (!seedGiven)
         request->seed = seedFromClock();
-    std::mt19937 random(request->seed);
-    drawDefaultKinds(random, *request);
     std::unique_ptr<ExamItem[][mostTestItems]> items(new ExamItem[request->count][mostTestItems]);
-    ExamTests tests = {request->count, request->itemCount, items.get()};
-    if (!drawTests(random, *request, tests))
+    ExamTests tests = {request->count, 0, items.get()};
+    if (!drawClassTests(*request, tests))
         return 2;
     if (!writeTests(*request, tests))
         return 1;

@@ -102,29 +102,34 @@ std::string giftText(const ExamItem& item)
 
 } // namespace
 
-bool writeExamJson(std::FILE* file, const void* context)
+void writeExamData(JsonWriter& json, const ExamRequest& request, const ExamTests& tests)
 {
-    const ExamPage& page = *(const ExamPage*)context;
-    JsonWriter json;
-    jsonStart(json, file);
     jsonBeginObject(json);
     jsonKey(json, "samanta");
-    jsonLong(json, page.request->seed);
+    jsonLong(json, request.seed);
     jsonKey(json, "variante");
     jsonBeginArray(json);
-    for (int t = 0; t < page.tests->count; t++) {
+    for (int t = 0; t < tests.count; t++) {
         jsonBeginObject(json);
         jsonKey(json, "varianta");
         jsonInt(json, t + 1);
         jsonKey(json, "itemi");
         jsonBeginArray(json);
-        for (int i = 0; i < page.tests->itemCount; i++)
-            writeItem(json, page.tests->items[t][i]);
+        for (int i = 0; i < tests.itemCount; i++)
+            writeItem(json, tests.items[t][i]);
         jsonEndArray(json);
         jsonEndObject(json);
     }
     jsonEndArray(json);
     jsonEndObject(json);
+}
+
+bool writeExamJson(std::FILE* file, const void* context)
+{
+    const ExamPage& page = *(const ExamPage*)context;
+    JsonWriter json;
+    jsonStart(json, file);
+    writeExamData(json, *page.request, *page.tests);
     std::fputs("\n", file);
     return std::ferror(file) == 0;
 }

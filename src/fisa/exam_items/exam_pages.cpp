@@ -72,10 +72,7 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
     std::snprintf(worth, sizeof worth, "(%dp.)", points);
     writeHtml(file, "<div class=\"item\">\n<p><b>%s</b> %s <b>%s</b></p>\n", label, item.text,
               worth);
-    if (showsUndirectedGraph(item) && item.form == 0)
-        writeItemGraph(file, item);
-    else if (showsUndirectedGraph(item) && item.form == 1)
-        writeItemMatrix(file, item);
+    writeItemFigure(file, item);
     writeHtml(file, "<ol class=\"optiuni\">\n");
     for (int k = 0; k < itemOptions; k++) {
         char option[itemOptionSize + 4];
@@ -85,6 +82,18 @@ void writeStudentItem(std::FILE* file, const SheetOptions& options, const ExamIt
     writeHtml(file, "</ol>\n</div>\n");
     endBlock(file);
 }
+
+} // namespace
+
+void writeItemFigure(std::FILE* file, const ExamItem& item)
+{
+    if (showsUndirectedGraph(item) && item.form == 0)
+        writeItemGraph(file, item);
+    else if (showsUndirectedGraph(item) && item.form == 1)
+        writeItemMatrix(file, item);
+}
+
+namespace {
 
 // The instruction as the papers give it, each item's points, the points given "din oficiu"
 // and the working time, where the teacher gave them.

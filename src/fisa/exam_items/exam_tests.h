@@ -45,6 +45,25 @@ bool writeExamSheets(std::FILE* file, const void* page);
 bool writeExamJson(std::FILE* file, const void* page);
 bool writeExamGift(std::FILE* file, const void* page);
 
+// Reads --itemi's list, "k1,k2[n=20;m=12],k3", into the request (context): the reader of the
+// option's row, for every command that takes it. False after the usage error was reported.
+bool readExamKinds(const char* value, void* context);
+
+// Draws the tests of a class from request.seed: the kinds of the default test where --itemi
+// named none, then every test, each differing from the others in every item. The same request
+// gives the same tests to every command. tests.items must hold request.count tests. False,
+// with the reason reported as a wrong usage, when an item cannot be made or cannot differ.
+bool drawClassTests(ExamRequest& request, ExamTests& tests);
+
+// The tests as data, as barem.json holds them: the seed, then every test's items with their
+// parameters, options, right letter, explanation and the error behind every wrong option.
+struct JsonWriter;
+void writeExamData(JsonWriter& json, const ExamRequest& request, const ExamTests& tests);
+
+// The graph of an item as the students' page shows it: its drawing, or its adjacency matrix,
+// or nothing where the item gives its graph in words.
+void writeItemFigure(std::FILE* file, const ExamItem& item);
+
 // The option's letter: 'a' to 'd'.
 inline char optionLetter(int option)
 {

@@ -127,3 +127,11 @@ void writeHtmlStyle(std::FILE* file, const char* css)
     assert(std::strstr(css, "</") == nullptr && "a style sheet cannot hold </");
     std::fputs(css, file);
 }
+
+void writeHtmlScript(std::FILE* file, const char* script)
+{
+    if (file == nullptr)
+        return;
+    assert(std::strstr(script, "</") == nullptr && "a script cannot hold </");
+    std::fputs(script, file);
+}

@@ -24,5 +24,9 @@ void writeHtmlMarkup(std::FILE* file, const char* markup);
 // has no escapes), so it must not hold "</".
 void writeHtmlStyle(std::FILE* file, const char* css);
 
+// A script of the program's own, for inside <script>: written as it stands, so it must not
+// hold "</" either.
+void writeHtmlScript(std::FILE* file, const char* script);
+
 // The length of the well-formed UTF-8 sequence of 2 to 4 bytes starting at text, or 0.
 int utf8SequenceLength(const unsigned char* text);

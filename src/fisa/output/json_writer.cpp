@@ -41,13 +41,17 @@ void close(JsonWriter& json, char bracket)
         std::fputc('\n', json.file);
 }
 
-void writeQuoted(std::FILE* file, const char* text)
+// A string in quotes; inPage writes '<' as \u003c too, so that no string can end the
+// <script> element of a page that holds the JSON.
+void writeQuoted(std::FILE* file, const char* text, bool inPage)
 {
     std::fputc('"', file);
     const unsigned char* p = (const unsigned char*)text;
     while (*p != 0) {
         int length = *p >= 0x80 ? utf8SequenceLength(p) : 1;
-        if (*p == '"' || *p == '\\')
+        if (*p == '<' && inPage)
+            std::fputs("\\u003c", file);
+        else if (*p == '"' || *p == '\\')
             std::fprintf(file, "\\%c", *p);
         else if (*p < 0x20 || *p == 0x7F)
             std::fprintf(file, "\\u%04x", *p);
@@ -65,8 +69,15 @@ void writeQuoted(std::FILE* file, const char* text)
 void jsonStart(JsonWriter& json, std::FILE* file)
 {
     json.file = file;
+    json.inPage = false;
     json.depth = 0;
     json.afterKey = false;
+}
+
+void jsonStartInPage(JsonWriter& json, std::FILE* file)
+{
+    jsonStart(json, file);
+    json.inPage = true;
 }
 
 void jsonBeginObject(JsonWriter& json)
@@ -94,7 +105,7 @@ void jsonKey(JsonWriter& json, const char* key)
     beforeValue(json);
     if (json.depth == 1)
         std::fputc('\n', json.file);
-    writeQuoted(json.file, key);
+    writeQuoted(json.file, key, json.inPage);
     std::fputc(':', json.file);
     json.afterKey = true;
 }
@@ -133,7 +144,7 @@ void jsonNull(JsonWriter& json)
 void jsonString(JsonWriter& json, const char* text)
 {
     beforeValue(json);
-    writeQuoted(json.file, text);
+    writeQuoted(json.file, text, json.inPage);
 }
 
 void jsonIntArray(JsonWriter& json, const int* values, int count)

@@ -12,9 +12,13 @@ struct JsonWriter {
     int depth;                     // open arrays and objects
     bool hasItems[maxJsonDepth];   // whether the container at each depth holds a value yet
     bool afterKey;                 // a key was written; its value comes next
+    bool inPage;                   // the JSON stands inside a page's <script> element
 };
 
 void jsonStart(JsonWriter& json, std::FILE* file);
+// The same for JSON written inside an HTML page's <script> element: every '<' of a string is
+// written \u003c, which reads back the same.
+void jsonStartInPage(JsonWriter& json, std::FILE* file);
 
 void jsonBeginObject(JsonWriter& json);
 void jsonEndObject(JsonWriter& json);
