@@ -22,6 +22,29 @@ install(FILES ${description_files} DESTINATION ${package_folder}/exemple/descrie
 list(TRANSFORM GRAFURI_BATCH_FILES PREPEND packaging/ OUTPUT_VARIABLE batch_files)
 install(FILES ${batch_files} DESTINATION ${package_folder})
 
+# The ready practice page, antrenament.html: 60 tests of the default mix, made at package time
+# by a grafuri-fisa built for this machine (the i686 one would need Wine; a seed writes the
+# same bytes on every build), with a seed fixed here, so that every package of a version
+# carries the same page and the seed its footer names makes it again.
+include(ExternalProject)
+set(host_fisa ${CMAKE_BINARY_DIR}/host_fisa/src/grafuri-fisa)
+ExternalProject_Add(host_fisa
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/host_fisa
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DGRAFURI_TESTS=OFF -DGRAFURI_BUILD=host
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target grafuri-fisa
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${host_fisa}
+  INSTALL_COMMAND "")
+set(practice_page ${CMAKE_BINARY_DIR}/antrenament.html)
+add_custom_command(OUTPUT ${practice_page}
+  COMMAND ${host_fisa} --antrenament --teste 60 --samanta 2027 ${practice_page}
+  DEPENDS ${host_fisa}
+  COMMENT "Practice page: antrenament.html"
+  VERBATIM)
+add_custom_target(practice_page ALL DEPENDS ${practice_page})
+install(FILES ${practice_page} DESTINATION ${package_folder})
+
 # Every file beside the programs, by its path in grafuri/, for the package test.
 list(TRANSFORM GRAFURI_LESSON_GRAPHS PREPEND exemple/ OUTPUT_VARIABLE packaged_files)
 list(TRANSFORM GRAFURI_TASK_EXAMPLES PREPEND exemple/sarcini/ OUTPUT_VARIABLE packaged_tasks)
@@ -43,7 +66,7 @@ set(package_zip ${CMAKE_BINARY_DIR}/package_test/${package_name}.zip)
 add_custom_command(OUTPUT ${package_zip}
   COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
           -B ${CMAKE_BINARY_DIR}/package_test
-  DEPENDS grafuri grafuri-fisa ${GRAFURI_GUIDE} ${CMAKE_BINARY_DIR}/CITESTE.txt
+  DEPENDS grafuri grafuri-fisa ${GRAFURI_GUIDE} ${CMAKE_BINARY_DIR}/CITESTE.txt ${practice_page}
           examples/RuriDU.in ${lesson_files} ${task_files} ${description_files} ${batch_files}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Package: ${package_name}.zip"

@@ -31,6 +31,8 @@ const char usageText[] =
     "           grafuri-fisa --verifica SARCINA GRAF|FOLDER\n"
     "           grafuri-fisa --grila [--itemi K1,K2,...] [--clasa N] [--samanta S] [--puncte P]"
     " [--oficiu O] [--timp T] FOLDER\n"
+    "           grafuri-fisa --antrenament [--itemi K1,K2,...] [--teste N] [--samanta S]"
+    " PAGINA.html\n"
     "  K: varful din care pornesc parcurgerile, de la 1 la 99 (implicit cel mai mic varf)\n"
     "  P: varful din care porneste algoritmul lui Prim, de la 1 la 99 (implicit de la muchia de"
     " cost minim, ca programul)\n"
@@ -72,7 +74,10 @@ const char usageText[] =
     "parametrii intre paranteze drepte, de exemplu componente_maxim[n=20;m=12] (implicit cinci "
     "itemi: numarare, grade, un graf, o parcurgere, un arbore sau un graf orientat), cel mult "
     "20; N: teste, de la 1 la 60; P: punctele fiecarui item, de la 1 la 100 (implicit 4), O: "
-    "punctele din oficiu (implicit niciunul), T: timpul de lucru, in minute\n";
+    "punctele din oficiu (implicit niciunul), T: timpul de lucru, in minute\n"
+    "  --antrenament: o pagina pentru elevi, cu N teste grila (de la 1 la 60, implicit 30) ca ale"
+    " comenzii --grila --clasa N, cu aceiasi itemi si aceeasi samanta; fiecare raspuns este"
+    " corectat si explicat pe loc\n";
 const char notWritten[] = "Fisa nu a fost scrisa! Fisierul nu poate fi scris.";
 const char notAFile[] = "Fisa nu a fost scrisa! Acesta nu este un fisier.";
 const char answerText[] = "Costul total al A.P.M. este";
@@ -181,6 +186,19 @@ TEST(FisaCommandLine, WrongUsageSaysWhyThenGivesTheUsageExitTwoAndWritesNothing)
         {{"--verifica", "--verifica", "s.txt", "graf.txt"}, "optiunea --verifica apare de doua ori"},
         {{"--verifica", "--start", "2", "s.txt", "graf.txt"},
          "optiunea --start nu este cunoscuta pentru --verifica"},
+        {{"--antrenament"}, "lipseste numele paginii (de exemplu antrenament.html)"},
+        {{"--antrenament", "a.html", "b.html"},
+         "\"b.html\" este in plus: antrenamentul se scrie intr-o singura pagina"},
+        {{"--antrenament", "--teste", "0", "a.html"},
+         "--teste \"0\": trebuie un numar intreg de la 1 la 60"},
+        {{"--antrenament", "--teste", "61", "a.html"},
+         "--teste \"61\": trebuie un numar intreg de la 1 la 60"},
+        {{"--antrenament", "--itemi", "frunze,nimic", "a.html"},
+         "--itemi: itemul \"nimic\" nu este cunoscut"},
+        {{"--antrenament", "--clasa", "3", "a.html"},
+         "--antrenament si --clasa sunt comenzi diferite; alegeti una"},
+        {{"--antrenament", "--puncte", "5", "a.html"},
+         "optiunea --puncte nu este cunoscuta pentru --antrenament"},
     };
     TempFolder folder;
     writeBytes("graf.txt", workedExample);
@@ -797,4 +815,52 @@ TEST(TypedSheets, AShortTraversalFromVertexOneIsNamedOnTheKey)
     EXPECT_NE(readBytes("scurt-barem.html").find(note), std::string::npos);
     EXPECT_EQ(readBytes("scurt-elev.html").find("Parcurgerile din vârful"), std::string::npos);
     EXPECT_EQ(readBytes("lung-barem.html").find("Parcurgerile din vârful"), std::string::npos);
+}
+
+// The practice page is one file, written whole or not at all: the same seed writes the same
+// bytes again over it, its data is barem.json's for that class, and a name it cannot take is
+// refused with the reason, leaving nothing behind.
+TEST(ExamPractice, ThePageIsWrittenWholeOrNotAtAll)
+{
+    TempFolder folder;
+    ToolRun run = runFisa({"--antrenament", "--teste", "3", "--samanta", "5", "p.html"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Pagina: p.html\nTeste: 3\nSamanta: 5\n");
+    EXPECT_EQ(run.err, "");
+    std::string page = readBytes("p.html");
+    EXPECT_EQ(runFisa({"--antrenament", "--teste", "3", "--samanta", "5", "p.html"}).exitCode, 0);
+    EXPECT_EQ(readBytes("p.html"), page);
+    ASSERT_EQ(runFisa({"--grila", "--clasa", "3", "--samanta", "5", "g"}).exitCode, 0);
+    // The data stands between its tags with every '<' written \u003c; the tests inside it are
+    // barem.json's, character for character once that escape is read back.
+    size_t start = page.find("<script type=\"application/json\" id=\"date\">\n");
+    ASSERT_NE(start, std::string::npos);
+    start = page.find('\n', start) + 1;
+    std::string data = page.substr(start, page.find("</script>", start) - start);
+    EXPECT_EQ(data.find('<'), std::string::npos);
+    std::string barem = readBytes("g/barem.json"), bare;
+    for (char c : barem) {
+        if (c != '\n') // barem.json's lines, one per member of its outer object
+            bare += c;
+    }
+    for (size_t at; (at = data.find("\\u003c")) != std::string::npos;)
+        data.replace(at, 6, "<");
+    EXPECT_NE(data.find("\"barem\":" + bare + "\n}"), std::string::npos);
+    EXPECT_NE(page.find("grafuri-fisa --antrenament --teste 3 --samanta 5</code>"),
+              std::string::npos);
+
+    fs::create_directory("dosar");
+    const struct {
+        const char* target;
+        const char* reason;
+    } refused[] = {{"dosar", "Pagina nu a fost scrisa! Acesta nu este un fisier."},
+                   {"lipsa/p.html", "Pagina nu a fost scrisa! Fisierul nu poate fi scris."}};
+    for (const auto& row : refused) {
+        run = runFisa({"--antrenament", "--samanta", "5", row.target});
+        EXPECT_EQ(run.exitCode, 1) << row.target;
+        EXPECT_EQ(run.err, std::string("grafuri-fisa: ") + row.target + ": " + row.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(folderContents(), (std::set<std::string>{"dosar", "g", "g/barem.html", "g/barem.json",
+                                                        "g/elevi.html", "g/teste.gift", "p.html"}));
 }

@@ -184,7 +184,7 @@ async function main() {
   const pageErrors = [];
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true,
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true,
                              hasTouch: true });
     await page.setRequestInterception(true);
     const allowed = new Set(['file://' + path.resolve(pageFile),
@@ -218,8 +218,11 @@ async function main() {
     assert.equal(await text(page, '#incheiat'), 'Testul 3 s-a încheiat: ' +
                  counted(scores[2], 'punct', 'puncte') + ' din ' + 5 * points + '.');
     scores.push(await answerByKeys(page, tests[3], 3, tests.length, choices));
-    await page.screenshot({ path: path.join(outFolder, 'telefon.png') });
     await checkNoSidewaysScroll(page, 'test 4');
+    // The phone's screen on the last item, answered wrong: the picture of the guide.
+    await page.$eval('#item-5', (box) => box.scrollIntoView());
+    const picture = await page.screenshot({ path: path.join(outFolder, 'telefon.png') });
+    assert.deepEqual([picture.readUInt32BE(16), picture.readUInt32BE(20)], [360, 740]);
 
     // A reload keeps everything: the test shown, its marks, the summary.
     await page.reload();
