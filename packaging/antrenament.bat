@@ -12,11 +12,14 @@ set "BAZA=%BAZA%\Antrenament grafuri"
 set "TESTE=%~1"
 if not defined TESTE set "TESTE=30"
 set "ITEMI=%~2"
-rem Samanta, din doua numere la intamplare, da si numele paginii: o pagina noua nu ia locul
-rem uneia facute inainte, cu progresul pe care elevul il are pe ea.
-set /a SAMANTA=%RANDOM% * 32768 + %RANDOM%
 if not exist "%BAZA%\" mkdir "%BAZA%"
+rem Samanta, din doua numere la intamplare, da si numele paginii; una care ar lua locul unei
+rem pagini facute inainte, cu progresul pe care elevul il are pe ea, se alege din nou (doua
+rem porniri in aceeasi secunda primesc aceleasi numere de la cmd).
+:alege
+set /a SAMANTA=%RANDOM% * 32768 + %RANDOM%
 set "PAGINA=%BAZA%\antrenament-%SAMANTA%.html"
+if exist "%PAGINA%" goto alege
 set "OPTIUNI="
 if defined ITEMI set OPTIUNI=--itemi "%ITEMI%"
 "%FISA%" --antrenament --teste "%TESTE%" --samanta %SAMANTA% %OPTIUNI% "%PAGINA%"

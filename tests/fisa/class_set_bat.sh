@@ -10,18 +10,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 exe=$1 bat=$2 folder=$3
-source "$here/../../scripts/wine-env.sh"
-prepare_wine_prefix
-rm -rf "$folder"
-mkdir -p "$folder/program" "$folder/acasa"
-cp "$exe" "$folder/program/grafuri-fisa.exe"
-cp "$bat" "$folder/program/clasa.bat"
-profile=$(wine winepath -w "$folder/acasa" | tr -d '\r')
+source "$here/batch_folder.sh"
+batch_folder "$exe" "$bat" "$folder"
 sets="$folder/acasa/Seturi de fise"
-cd "$folder/program"
-export GRAFURI_FARA_EXPLORER=1
-# Wine turns the command line into Unicode by the locale: UTF-8, as the names are written here.
-export LC_ALL=C.UTF-8
 
 # The profile is set for the batch file by cmd itself (Wine sets its own over the one given in
 # the environment); proved first, so that no set ever lands in the real profile.

@@ -9,17 +9,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 exe=$1 bat=$2 folder=$3
-source "$here/../../scripts/wine-env.sh"
-prepare_wine_prefix
-rm -rf "$folder"
-mkdir -p "$folder/program" "$folder/acasa"
-cp "$exe" "$folder/program/grafuri-fisa.exe"
-cp "$bat" "$folder/program/grila.bat"
-profile=$(wine winepath -w "$folder/acasa" | tr -d '\r')
+source "$here/batch_folder.sh"
+batch_folder "$exe" "$bat" "$folder"
 tests="$folder/acasa/Teste grila"
-cd "$folder/program"
-export GRAFURI_FARA_EXPLORER=1
-export LC_ALL=C.UTF-8
 
 # cmd splits a batch file's arguments at commas: the items go between quotes, written here in
 # a batch file of the test's own, as a teacher would write them after the name.

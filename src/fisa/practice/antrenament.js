@@ -81,6 +81,14 @@
     return made;
   }
 
+  function commandButton(id, text, action) {
+    const button = element('button', 'comanda', text);
+    button.id = id;
+    button.type = 'button';
+    button.addEventListener('click', action);
+    return button;
+  }
+
   function optionText(item, letter) {
     return letter + ') ' + item.variante[letter];
   }
@@ -205,11 +213,7 @@
     end.id = 'incheiat';
     end.setAttribute('aria-live', 'polite');
     main.appendChild(end);
-    const next = element('button', 'comanda', 'Testul următor');
-    next.id = 'urmator';
-    next.type = 'button';
-    next.addEventListener('click', nextTest);
-    main.appendChild(next);
+    main.appendChild(commandButton('urmator', 'Testul următor', nextTest));
     firstChoices(t).forEach(function (letter, i) {
       if (letter !== '') markItem(t, i, letter, true);
     });
@@ -298,11 +302,7 @@
       });
       summary.appendChild(list);
     }
-    const again = element('button', 'comanda', 'Începe din nou');
-    again.id = 'din-nou';
-    again.type = 'button';
-    again.addEventListener('click', startAgain);
-    summary.appendChild(again);
+    summary.appendChild(commandButton('din-nou', 'Începe din nou', startAgain));
   }
 
   // The keys a to d choose an option of the item that holds the focus, or of the first item
@@ -320,7 +320,7 @@
 
   document.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    const letter = event.key.toLowerCase();
+    const letter = (event.key || '').toLowerCase();
     if (letters.indexOf(letter) < 0) return;
     const i = itemForKeys();
     if (i < 0) return;
