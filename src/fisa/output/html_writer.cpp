@@ -120,18 +120,26 @@ void writeHtmlMarkup(std::FILE* file, const char* markup)
     (void)end;
 }
 
-void writeHtmlStyle(std::FILE* file, const char* css)
+namespace {
+
+// Text of the program's own for inside <style> or <script>, which have no escapes: written as
+// it stands, so it must not hold "</", which would end its element.
+void writeVerbatim(std::FILE* file, const char* text)
 {
     if (file == nullptr)
         return;
-    assert(std::strstr(css, "</") == nullptr && "a style sheet cannot hold </");
-    std::fputs(css, file);
+    assert(std::strstr(text, "</") == nullptr && "a style sheet or a script cannot hold </");
+    std::fputs(text, file);
+}
+
+} // namespace
+
+void writeHtmlStyle(std::FILE* file, const char* css)
+{
+    writeVerbatim(file, css);
 }
 
 void writeHtmlScript(std::FILE* file, const char* script)
 {
-    if (file == nullptr)
-        return;
-    assert(std::strstr(script, "</") == nullptr && "a script cannot hold </");
-    std::fputs(script, file);
+    writeVerbatim(file, script);
 }

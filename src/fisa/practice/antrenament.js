@@ -102,11 +102,11 @@
     const box = document.getElementById('item-' + (i + 1));
     box.querySelectorAll('.varianta').forEach(function (button) {
       const letter = button.dataset.litera;
-      const right = letter === item.corect, wrongFirst = letter === first && !right;
-      button.classList.toggle('corecta', right);
+      const isRight = letter === item.corect, wrongFirst = letter === first && !isRight;
+      button.classList.toggle('corecta', isRight);
       button.classList.toggle('gresita', wrongFirst);
       button.querySelector('.semn').textContent =
-        right ? ' \u2713 răspunsul corect' : wrongFirst ? ' \u2717 prima alegere, greșită' : '';
+        isRight ? ' \u2713 răspunsul corect' : wrongFirst ? ' \u2717 prima alegere, greșită' : '';
     });
     const verdict = box.querySelector('.verdict');
     verdict.textContent = '';

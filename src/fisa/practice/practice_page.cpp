@@ -9,7 +9,8 @@
 
 namespace {
 
-// A phone's screen first: one column that never needs scrolling sideways, options as wide
+// A phone's screen first: one column that never needs scrolling sideways (a wide matrix
+// scrolls within itself), options as wide
 // buttons for a finger, marks told by words and borders as well as colours (for a printer in
 // black and white, and for those who do not see colours), and the controls left off a print.
 const char practiceStyle[] =
@@ -23,8 +24,8 @@ const char practiceStyle[] =
     ".item{border-top:1px solid #888;padding:0.75rem 0}\n"
     "figure{margin:0.5rem 0}figure svg{display:block;width:100%;max-width:26rem;height:auto}\n"
     "figcaption{font-size:0.9rem}\n"
-    ".cadru-matrice{max-width:100%;overflow-x:auto;margin:0.5rem 0}\n"
-    ".matrice{border-collapse:collapse}\n"
+    ".matrice{display:block;max-width:100%;overflow-x:auto;margin:0.5rem 0;"
+    "border-collapse:collapse}\n"
     ".matrice td,.matrice th{border:1px solid #000;padding:0.1rem 0.4rem;text-align:center}\n"
     ".variante{margin:0.4rem 0}\n"
     ".varianta{display:block;width:100%;min-height:2.75rem;margin:0.35rem 0;padding:0.5rem "
@@ -118,11 +119,7 @@ void writeFigures(std::FILE* file, const ExamTests& tests)
             if (!showsUndirectedGraph(item))
                 continue;
             writeHtml(file, "<template id=\"figura-%d-%d\">\n", t + 1, i + 1);
-            if (item.form == 1)
-                writeHtml(file, "<div class=\"cadru-matrice\">\n");
             writeItemFigure(file, item);
-            if (item.form == 1)
-                writeHtml(file, "</div>\n");
             writeHtml(file, "</template>\n");
         }
     }

@@ -396,7 +396,9 @@ void makeArcsToStronglyConnect(Making& m)
         sources += !entered[c];
         sinks += !left[c];
     }
-    int right = strong == 1 ? 0 : (sources > sinks ? sources : sinks);
+    // A strongly connected graph is one component, both source and sink, and needs no arc.
+    int neededIn = strong == 1 ? 0 : sources, neededOut = strong == 1 ? 0 : sinks;
+    int right = neededIn > neededOut ? neededIn : neededOut;
     int unreached = 0, noneIn = 0, noneOut = 0; // pairs without a path; vertices without arcs
     for (int u = 1; u <= d.n; u++) {
         noneIn += d.in[u] == 0;
@@ -409,8 +411,7 @@ void makeArcsToStronglyConnect(Making& m)
     setText(it.explanation, "graful are %s; componentele în care nu intră niciun arc de la "
                             "altele sunt %d, iar cele din care nu iese niciun arc spre altele "
                             "sunt %d: sunt necesare și ajung max(%d, %d), adică %s",
-            counted(strong, strongComponentNoun), strong == 1 ? 0 : sources,
-            strong == 1 ? 0 : sinks, strong == 1 ? 0 : sources, strong == 1 ? 0 : sinks,
+            counted(strong, strongComponentNoun), neededIn, neededOut, neededIn, neededOut,
             counted(right, arcNoun));
     const Candidate wrong[] = {
         {strong - 1, "componente_minus_unu", "câte un arc pentru fiecare componentă în plus"},

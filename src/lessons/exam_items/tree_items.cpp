@@ -703,18 +703,19 @@ void makeTreeFromMatrix(Making& m)
             vectors[2][v] = v == root ? 0 : smallest;
             vectors[3][v] = distance[v];
         }
-        const char* const allNames[] = {"alta_radacina", "cel_mai_mic_vecin", "nivelurile",
+        // The name and the error of each vector, by its index (the right one has none).
+        const char* const allNames[] = {"", "alta_radacina", "cel_mai_mic_vecin", "nivelurile",
                                         "alta_radacina"};
         const char* const allErrors[] = {
-            "vectorul arborelui cu altă rădăcină",
+            "", "vectorul arborelui cu altă rădăcină",
             "fiecărui nod i s-a dat ca tată cel mai mic vecin",
             "nivelurile nodurilor în locul taților", "vectorul arborelui cu altă rădăcină"};
         found = 0;
         for (int c = 0; c < 5 && found < 4; c++) {
             if (!takeVectorOption(texts, found, vectors[c], n) || found == 1)
                 continue;
-            names[found - 2] = allNames[c == 4 ? 3 : c - 1];
-            errors[found - 2] = allErrors[c == 4 ? 3 : c - 1];
+            names[found - 2] = allNames[c];
+            errors[found - 2] = allErrors[c];
         }
         if (given)
             break;
