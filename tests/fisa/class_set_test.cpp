@@ -802,20 +802,13 @@ TEST(ClassSetPrinting, EachVariantOnSheetsOfItsOwnHeadedOnEveryPage)
     };
     for (const Row& row : rows) {
         TempFolder folder;
-        std::string here = fs::current_path().string();
         std::vector<std::string> arguments = row.options;
         arguments.push_back("clasa");
         ASSERT_EQ(runFisa(arguments).exitCode, 0);
         for (const char* page : {"elevi", "barem"}) {
             SCOPED_TRACE(std::string(page) + " " + row.options[row.options.size() - 3]);
             std::string pdf = std::string(page) + ".pdf";
-            ToolRun print = runCommand(
-                "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
-                "--no-first-run --disable-background-networking --disable-component-update "
-                "--disable-sync --no-pdf-header-footer --user-data-dir=" +
-                quoted(here + "/chromium") + " --print-to-pdf=" + quoted(here + "/" + pdf) + " " +
-                quoted("file://" + here + "/clasa/" + page + ".html"));
-            ASSERT_EQ(print.exitCode, 0) << print.err;
+            ASSERT_EQ(printPage("clasa/" + std::string(page) + ".html", pdf), "");
             ToolRun text = runCommand("pdftotext " + ::quoted(pdf) + " -");
             std::vector<std::string> pages;
             for (size_t at = 0, end; (end = text.out.find('\f', at)) != std::string::npos; at = end + 1)

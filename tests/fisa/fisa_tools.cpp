@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/temp_folder.h"
 
@@ -16,6 +19,74 @@ ToolRun runCommand(const std::string& command)
     std::remove("tool-out.txt");
     std::remove("tool-err.txt");
     return run;
+}
+
+namespace {
+
+// The printing browser: its process and the two ends of its pipes.
+pid_t printer = -1;
+std::FILE* toPrinter = nullptr;
+std::FILE* fromPrinter = nullptr;
+
+// Ends the browser with the test program: the end of its input closes it.
+void stopPrinter()
+{
+    std::fclose(toPrinter);
+    std::fclose(fromPrinter);
+    waitpid(printer, nullptr, 0);
+}
+
+bool startPrinter()
+{
+    std::string source = GRAFURI_SOURCE_DIR;
+    std::FILE* deps = popen(("'" + source + "/scripts/node-deps.sh'").c_str(), "r");
+    if (deps == nullptr)
+        return false;
+    char modules[4096] = {};
+    bool found = std::fgets(modules, sizeof modules, deps) != nullptr;
+    if (pclose(deps) != 0 || !found)
+        return false;
+    std::string modulesPath(modules);
+    modulesPath.erase(modulesPath.find_last_not_of('\n') + 1);
+    int requests[2], answers[2];
+    if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
+        return false;
+    printer = fork();
+    if (printer == 0) {
+        dup2(requests[0], 0);
+        dup2(answers[1], 1);
+        close(requests[1]);
+        close(answers[0]);
+        setenv("NODE_PATH", modulesPath.c_str(), 1);
+        std::string script = source + "/tests/fisa/print_pages.js";
+        execlp("node", "node", script.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(requests[0]);
+    close(answers[1]);
+    toPrinter = fdopen(requests[1], "w");
+    fromPrinter = fdopen(answers[0], "r");
+    std::atexit(stopPrinter);
+    return printer > 0;
+}
+
+} // namespace
+
+std::string printPage(const std::string& page, const std::string& pdf, bool browserHeader)
+{
+    if (printer < 0 && !startPrinter())
+        return "the printing browser did not start";
+    std::string absolutePage = std::filesystem::absolute(page).string();
+    std::string absolutePdf = std::filesystem::absolute(pdf).string();
+    std::fprintf(toPrinter, "%d\t%s\t%s\n", browserHeader ? 1 : 0, absolutePage.c_str(),
+                 absolutePdf.c_str());
+    std::fflush(toPrinter);
+    char answer[4096] = {};
+    if (std::fgets(answer, sizeof answer, fromPrinter) == nullptr)
+        return "the printing browser stopped";
+    std::string text(answer);
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text == "ok" ? "" : text;
 }
 
 std::string quoted(const std::string& word)

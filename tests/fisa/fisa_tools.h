@@ -17,6 +17,12 @@ ToolRun runCommand(const std::string& command);
 // Runs the built grafuri-fisa; the arguments are quoted one by one.
 ToolRun runFisa(const std::vector<std::string>& arguments);
 
+// Prints a page of the current folder to PDF as `chromium --headless --print-to-pdf` does,
+// without the browser's own header and footer lines unless asked (the guide tells teachers to
+// print without them). Every page of a test program goes to the same browser
+// (print_pages.js), started at the first page. Returns "" or what went wrong.
+std::string printPage(const std::string& page, const std::string& pdf, bool browserHeader = false);
+
 // A word the shell passes on unchanged.
 std::string quoted(const std::string& word);
 

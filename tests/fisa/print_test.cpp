@@ -75,18 +75,11 @@ std::vector<Frame> wholeFrames(const Picture& page)
     return frames;
 }
 
-// Prints a page with headless Chromium to PDF, without the browser's own header and footer
-// lines (as the guide tells teachers to print), and checks that every printed page is A4;
-// returns the number of pages.
+// Prints a page to PDF, without the browser's own header and footer lines (as the guide tells
+// teachers to print), and checks that every printed page is A4; returns the number of pages.
 int printToPdf(const std::string& page, const std::string& pdf)
 {
-    std::string here = fs::current_path().string();
-    ToolRun print = runCommand(
-        "timeout 300 chromium --headless --no-sandbox --disable-gpu --disable-quic "
-        "--no-first-run --disable-background-networking --disable-component-update "
-        "--disable-sync --no-pdf-header-footer --user-data-dir=" + quoted(here + "/chromium") +
-        " --print-to-pdf=" + quoted(here + "/" + pdf) + " " + quoted("file://" + here + "/" + page));
-    EXPECT_EQ(print.exitCode, 0) << print.err;
+    EXPECT_EQ(printPage(page, pdf), "");
     ToolRun info = runCommand("pdfinfo -f 1 -l 1000 " + quoted(pdf));
     EXPECT_EQ(info.exitCode, 0) << info.err;
     size_t pagesAt = info.out.find("Pages:");

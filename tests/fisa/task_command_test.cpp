@@ -409,14 +409,7 @@ TEST(TaskCheckFolder, TheReportPrintsOnA4WithMarksAndWords)
     EXPECT_NE(readBytes("clasa/rezultate.html").find("<th class=\"conditie\">cost_apm &lt;= 5</th>"),
               std::string::npos);
 
-    std::string here = folder.path().string();
-    ToolRun print = runCommand(
-        "timeout 180 chromium --headless --no-sandbox --disable-gpu --disable-quic "
-        "--no-first-run --disable-background-networking --disable-component-update "
-        "--disable-sync --user-data-dir=" + quoted(here + "/chromium") +
-        " --print-to-pdf=" + quoted(here + "/rezultate.pdf") + " " +
-        quoted("file://" + here + "/clasa/rezultate.html"));
-    ASSERT_EQ(print.exitCode, 0) << print.err;
+    ASSERT_EQ(printPage("clasa/rezultate.html", "rezultate.pdf", true), "");
     ToolRun info = runCommand("pdfinfo -f 1 -l 100 rezultate.pdf");
     ASSERT_EQ(info.exitCode, 0) << info.err;
     size_t pagesAt = info.out.find("Pages:");
