@@ -45,7 +45,7 @@ void record(HWND box)
     boxAreas.push_back(seen.rect);
 }
 
-LRESULT CALLBACK recorderProc(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK recorderProc(int code, WPARAM wParam, LPARAM)
 {
     HWND window = (HWND)wParam;
     if (code == HCBT_DESTROYWND && openBoxes.erase(window)) {
@@ -70,7 +70,10 @@ LRESULT CALLBACK recorderProc(int code, WPARAM wParam, LPARAM lParam)
         }
         PostMessageA(window, WM_COMMAND, reply, 0);
     }
-    return CallNextHookEx(hook, code, wParam, lParam);
+    // The hook is this thread's only one: there is no next hook to call, and asking Wine's
+    // server for one on every window created, activated, focused or destroyed costs a request
+    // each time (a tenth of the soak's requests go to the hook chain).
+    return 0;
 }
 } // namespace
 
