@@ -181,11 +181,8 @@ step="writing the job"
 # A processor without AVX, whose emulation costs more than its SSE equivalents (about 10 % on
 # the window tests), and without SMAP, which qemu 7.2 gets wrong for a far return to 32-bit
 # code (the guest kernel sees a page fault). panic=5 ends the machine at once on a kernel panic
-# (with -no-reboot a reboot stops qemu). One processor: the tests run one after the other in
-# the machine (scripts/i686/tests.sh); the soak's 5,000 events took 565 s on one of two against
-# 582 s on both, and the host's other core stays free for the work beside the machine. The
-# machine's output comes line by line. Should this script be killed outright, the parent's
-# death signal still ends the machine (setpriv).
+# (with -no-reboot a reboot stops qemu). The machine's output comes line by line. Should this
+# script be killed outright, the parent's death signal still ends the machine (setpriv).
 step="running the virtual machine"
 limit=${GRAFURI_I686_TIMEOUT:-3600}
 mkfifo "$run/console"
@@ -193,7 +190,7 @@ sed -u 's/\r$//' <"$run/console" &
 console=$!
 setsid setpriv --pdeathsig TERM timeout --kill-after=10 "$limit" \
   qemu-system-x86_64 -nodefaults -no-user-config \
-  -display none -serial stdio -no-reboot -accel tcg -smp 1 -m 4096 -cpu Nehalem \
+  -display none -serial stdio -no-reboot -accel tcg,thread=multi -smp 2 -m 4096 -cpu Nehalem \
   -kernel "$vm/vmlinuz" -initrd "$run/initrd.gz" \
   -append "console=ttyS0 quiet loglevel=1 panic=5 mitigations=off grafuri_job=$run/job.sh grafuri_rw=$(IFS=,; echo "${writable[*]}")${shared_tmp:+ grafuri_tmp=$shared_tmp}" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=passthrough,id=hostroot,multidevs=remap,readonly=on \

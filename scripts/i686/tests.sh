@@ -50,9 +50,8 @@ echo "i686 soak: seed $GRAFURI_SOAK_SEED"
 status=0
 soak_status=0
 if [ -n "${GRAFURI_I686_MACHINE:-}" ]; then
-  # In the virtual machine, one after the other on its one processor: side by side, each of
-  # the two emulated processors stopped the other at every change of the address space of a
-  # process of many threads, and together they took two to three times as long.
+  # In the virtual machine, one after the other: side by side on its two emulated processors
+  # the soak took 1,364 s and the others 1,042 s, against 570 s and 262 s each alone.
   scripts/with-display.sh ctest --preset win32 -E '\.soak$' -LE host || status=1
   ctest --preset win32 -R '\.soak$' || soak_status=1
 else
