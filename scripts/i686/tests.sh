@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Every test of the i686 build that starts an i686 program, under the WoW64 Wine; scripts/test
 # runs it through scripts/i686-run.sh, and the tests that need no 32-bit code (label "host":
-# the package's files) on the host itself. The soak, the longest by far, runs without a display,
-# in a Wine prefix of its own (scripts/soak.sh), so that its windows and boxes never meet
-# theirs: beside the others where 32-bit code runs directly, their lines as they run and the
-# soak's report after them, and after them in the virtual machine. Fails when either failed.
+# the package's files) on the host itself. The soak, the longest by far, runs beside the others
+# without a display, in a Wine prefix of its own (scripts/soak.sh), so that its windows and
+# boxes never meet theirs. The other tests' lines come as they run, the soak's report after
+# them; fails when either failed.
 #
 #   scripts/i686/tests.sh [--set-up-only]
 #
@@ -47,25 +47,18 @@ fi
 
 export GRAFURI_SOAK_SEED="${GRAFURI_SOAK_SEED:-$(( $(od -An -N4 -tu4 /dev/urandom) % 2147483647 + 1 ))}"
 echo "i686 soak: seed $GRAFURI_SOAK_SEED"
+soak_log=$(mktemp)
+# In a process group of its own, which ends with this script whatever ends it.
+setsid ctest --preset win32 -R '\.soak$' >"$soak_log" 2>&1 &
+soak=$!
+trap 'kill -TERM -- "-$soak" 2>/dev/null || true; rm -f "$soak_log"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 status=0
+scripts/with-display.sh ctest --preset win32 -E '\.soak$' -LE host || status=1
 soak_status=0
-if [ -n "${GRAFURI_I686_MACHINE:-}" ]; then
-  # In the virtual machine, one after the other: side by side on its two emulated processors
-  # the soak took 1,364 s and the others 1,042 s, against 570 s and 262 s each alone.
-  scripts/with-display.sh ctest --preset win32 -E '\.soak$' -LE host || status=1
-  ctest --preset win32 -R '\.soak$' || soak_status=1
-else
-  soak_log=$(mktemp)
-  # In a process group of its own, which ends with this script whatever ends it.
-  setsid ctest --preset win32 -R '\.soak$' >"$soak_log" 2>&1 &
-  soak=$!
-  trap 'kill -TERM -- "-$soak" 2>/dev/null || true; rm -f "$soak_log"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  scripts/with-display.sh ctest --preset win32 -E '\.soak$' -LE host || status=1
-  wait "$soak" || soak_status=1
-  cat "$soak_log"
-fi
+wait "$soak" || soak_status=1
+cat "$soak_log"
 if [ $soak_status -ne 0 ]; then
   echo "i686 soak: FAILED with seed $GRAFURI_SOAK_SEED; the same events again:" \
        "GRAFURI_SOAK_SEED=$GRAFURI_SOAK_SEED scripts/i686-run.sh ctest --preset win32 -R 'i686.soak'"
