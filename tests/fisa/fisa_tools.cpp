@@ -52,6 +52,8 @@ bool startPrinter()
     if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
         return false;
     printer = fork();
+    if (printer < 0)
+        return false;
     if (printer == 0) {
         dup2(requests[0], 0);
         dup2(answers[1], 1);
@@ -67,7 +69,7 @@ bool startPrinter()
     toPrinter = fdopen(requests[1], "w");
     fromPrinter = fdopen(answers[0], "r");
     std::atexit(stopPrinter);
-    return printer > 0;
+    return true;
 }
 
 } // namespace
