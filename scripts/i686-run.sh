@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Runs a command in which the programs of the i686 build run under the WoW64 Wine
-# (scripts/wow64-wine.sh): directly where this machine can execute 32-bit code, otherwise
-# inside a small virtual machine that can. Its exit code is the command's.
+# Runs a command in which the programs of the i686 build run: under the WoW64 Wine
+# (scripts/wow64-wine.sh) directly where this machine can execute 32-bit code, otherwise under
+# the 32-bit Wine translated by qemu's user mode (scripts/i386-wine.sh), or, when asked for,
+# under the WoW64 Wine inside a small virtual machine that can execute 32-bit code. Its exit
+# code is the command's.
 #
 #   scripts/i686-run.sh COMMAND [ARGUMENTS...]
-#   scripts/i686-run.sh --way      prints the way it would take: direct or machine
+#   scripts/i686-run.sh --way      prints the way it would take: direct or user
 #
-# GRAFURI_I686_PATH=direct or =machine takes that way whatever this machine can do (without
-# 32-bit code the direct way fails at the first 32-bit program, after everything before it);
+# GRAFURI_I686_PATH=direct, =user or =machine takes that way whatever this machine can do
+# (without 32-bit code the direct way fails at the first 32-bit program, after everything
+# before it); the user way and the machine run everywhere;
 # GRAFURI_I686_TIMEOUT limits the virtual machine's run (default 3600 s: above every time limit
 # of the tests it runs, below the 90 minutes of a CI run).
 #
 # WoW64 Wine runs 32-bit code natively, in the 32-bit code segment of a 64-bit process. Some
 # machines of this project's kind have no such segment (a far jump to it faults), and no Wine
-# can run 32-bit code there. On those the command runs in a virtual machine under qemu with
-# software emulation: Debian 12's kernel, an initramfs of our own (scripts/i686/init), and this
+# can run 32-bit code there natively. On those the 32-bit Wine runs under qemu-i386, which
+# translates its code and passes its system calls to this machine's kernel: about three times
+# slower than natively. The virtual machine is the other way there (and the one qemu-i386
+# could not replace, should a Wine or qemu version break it): qemu with software emulation of
+# a whole machine that has the segment, Debian 12's kernel, an initramfs of our own (scripts/i686/init), and this
 # machine's file tree shared as its root, read-only but for the folders a job writes (the
 # project's build/ and the cache), so the command sees the same files, tools and build folders.
-# Emulation makes it about ten times slower.
+# Emulating a whole machine makes it about ten times slower.
 #
 # The virtual machine runs in a process group of its own, which this script ends on any exit
 # or signal: it never outlives the command that started it. It holds the lock of the cache
@@ -39,10 +45,10 @@ if [ ! -x "$probe" ]; then
 fi
 way=${GRAFURI_I686_PATH:-}
 case "$way" in
-  direct | machine) ;;
-  "") if ("$probe"; exit $?) >/dev/null 2>&1; then way=direct; else way=machine; fi ;;
+  direct | user | machine) ;;
+  "") if ("$probe"; exit $?) >/dev/null 2>&1; then way=direct; else way=user; fi ;;
   *)
-    echo "i686-run: GRAFURI_I686_PATH is \"$way\"; use direct or machine" >&2
+    echo "i686-run: GRAFURI_I686_PATH is \"$way\"; use direct, user or machine" >&2
     exit 2 ;;
 esac
 if [ "${1:-}" = --way ]; then
@@ -50,6 +56,18 @@ if [ "${1:-}" = --way ]; then
   exit 0
 fi
 
+# scripts/wine-env.sh takes the 32-bit Wine for the user way.
+export GRAFURI_I686_WAY=$way
+if [ "$way" = user ]; then
+  "$here/i386-wine.sh" >/dev/null
+  if [ -n "${GRAFURI_I686_PATH:-}" ]; then
+    echo "i686-run: the 32-bit Wine under qemu's user mode (GRAFURI_I686_PATH=user)"
+  else
+    echo "i686-run: no 32-bit code segment on this machine: the 32-bit Wine under qemu's" \
+         "user mode"
+  fi
+  exec "$@"
+fi
 "$here/wow64-wine.sh" >/dev/null
 if [ "$way" = direct ]; then
   if [ -n "${GRAFURI_I686_PATH:-}" ]; then
@@ -59,11 +77,7 @@ if [ "$way" = direct ]; then
   fi
   exec "$@"
 fi
-if [ -n "${GRAFURI_I686_PATH:-}" ]; then
-  echo "i686-run: the virtual machine (GRAFURI_I686_PATH=machine)"
-else
-  echo "i686-run: no 32-bit code segment on this machine: running in a virtual machine (qemu)"
-fi
+echo "i686-run: the virtual machine (GRAFURI_I686_PATH=machine)"
 
 exec 9>"$GRAFURI_CACHE/lock"
 if ! flock -n 9; then

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # The Wine environment of the project, sourced by every script that starts a Windows program.
 # GRAFURI_WINE chooses the Wine: "system" (the default: Debian's wine 8, which runs the x86_64
-# build) or "wow64" (the private WoW64 Wine of scripts/wow64-wine.sh, which runs the i686
-# build). Each has a prefix of its own under build/, unless WINEPREFIX is already set.
+# build) or "wow64" (the Wine of the i686 build: the private WoW64 Wine of scripts/wow64-wine.sh,
+# or, when scripts/i686-run.sh takes the user way (GRAFURI_I686_WAY=user), the 32-bit Wine of
+# scripts/i386-wine.sh under qemu-i386). Each has a prefix of its own under build/, unless
+# WINEPREFIX is already set.
 #
 #   source scripts/wine-env.sh; prepare_wine_prefix; wine program.exe
 wine_env_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export GRAFURI_CACHE="${GRAFURI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/grafuri}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-if [ "${GRAFURI_WINE:-system}" = wow64 ]; then
+if [ "${GRAFURI_WINE:-system}" = wow64 ] && [ "${GRAFURI_I686_WAY:-}" = user ]; then
+  # The i686 build on a machine without 32-bit code: the 32-bit Wine of scripts/i386-wine.sh,
+  # its programs and its server translated by qemu's user mode (a 32-bit prefix of its own).
+  i386_wine="$GRAFURI_CACHE/i386-wine/bin"
+  export WINELOADER="$i386_wine/wine" WINESERVER="$i386_wine/wineserver" WINEARCH=win32
+  export PATH="$i386_wine:$PATH"
+  export WINEPREFIX="${WINEPREFIX:-$wine_env_dir/../build/wineprefix-i686-user}"
+elif [ "${GRAFURI_WINE:-system}" = wow64 ]; then
   wow64_wine="$GRAFURI_CACHE/wow64-wine/usr/lib/x86_64-linux-gnu/wine"
   export WINELOADER="$wow64_wine/wine" WINESERVER="$wow64_wine/wineserver"
   export PATH="$wow64_wine:$PATH"
@@ -24,7 +33,11 @@ fi
 prepare_wine_prefix() {
   [ -f "$WINEPREFIX/.grafuri-ready" ] && return 0
   if [ "${GRAFURI_WINE:-system}" = wow64 ] && [ ! -x "$WINELOADER" ]; then
-    echo "wine-env: the WoW64 Wine is not set up; run scripts/wow64-wine.sh" >&2
+    if [ "${GRAFURI_I686_WAY:-}" = user ]; then
+      echo "wine-env: the 32-bit Wine is not set up; run scripts/i386-wine.sh" >&2
+    else
+      echo "wine-env: the WoW64 Wine is not set up; run scripts/wow64-wine.sh" >&2
+    fi
     return 1
   fi
   mkdir -p "$WINEPREFIX" || return 1

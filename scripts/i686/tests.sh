@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every test of the i686 build that starts an i686 program, under the WoW64 Wine; scripts/test
+# Every test of the i686 build that starts an i686 program, under the Wine of the way
+# scripts/i686-run.sh takes (the WoW64 Wine, or the 32-bit Wine under qemu-i386); scripts/test
 # runs it through scripts/i686-run.sh, and the tests that need no 32-bit code (label "host":
 # the package's files) on the host itself. The soak, the longest by far, runs beside the others
 # without a display, in a Wine prefix of its own (scripts/soak.sh), so that its windows and
@@ -10,8 +11,8 @@
 #
 # The soak takes a fresh seed on every run (GRAFURI_SOAK_SEED, when set, instead), so that its
 # 5,000 events are not the first 5,000 of the x86_64 build's sequence. --set-up-only stops
-# before the first 32-bit program: both prefixes made, and a 64-bit Windows program (Wine's
-# cmd) run under the WoW64 Wine on a virtual display.
+# before the first program of the build: both prefixes made, and Wine's cmd (a 64-bit program
+# under the WoW64 Wine, a 32-bit one under qemu-i386) run on a virtual display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 export GRAFURI_WINE=wow64
@@ -40,7 +41,7 @@ if [ "${1:-}" = --set-up-only ]; then
   # end before the display does, so they do not see it break.
   timeout --foreground --kill-after=10 600 scripts/with-display.sh bash -c \
     'wine cmd /c exit 0 && { [ -n "${GRAFURI_I686_MACHINE:-}" ] || "$WINESERVER" -w; }' </dev/null
-  echo "i686 set-up: both Wine prefixes ready; a 64-bit program ran under $(wine --version)" \
+  echo "i686 set-up: both Wine prefixes ready; Wine's cmd ran under $(wine --version)" \
        "on a virtual display ($((SECONDS - started)) s)"
   exit 0
 fi
