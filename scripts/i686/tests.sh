@@ -46,13 +46,23 @@ if [ "${1:-}" = --set-up-only ]; then
   exit 0
 fi
 
+# Under qemu-i386 every start of Wine's server and its services (eight programs) is translated
+# anew: one server, with its services, serves every test of the build's prefix, as in the
+# virtual machine (scripts/i686/guest-prefix.sh), and ends with this script.
+if [ "${GRAFURI_I686_WAY:-}" = user ]; then
+  "$WINESERVER" -p
+  trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
+  wine cmd /c exit 0 </dev/null >/dev/null 2>&1
+fi
+
 export GRAFURI_SOAK_SEED="${GRAFURI_SOAK_SEED:-$(( $(od -An -N4 -tu4 /dev/urandom) % 2147483647 + 1 ))}"
 echo "i686 soak: seed $GRAFURI_SOAK_SEED"
 soak_log=$(mktemp)
 # In a process group of its own, which ends with this script whatever ends it.
 setsid ctest --preset win32 -R '\.soak$' >"$soak_log" 2>&1 &
 soak=$!
-trap 'kill -TERM -- "-$soak" 2>/dev/null || true; rm -f "$soak_log"' EXIT
+trap 'kill -TERM -- "-$soak" 2>/dev/null || true; rm -f "$soak_log"
+      [ "${GRAFURI_I686_WAY:-}" != user ] || "$WINESERVER" -k 2>/dev/null || true' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 status=0
