@@ -1,5 +1,6 @@
 # Cross build for 32-bit Windows, the primary target, with the MinGW-w64 posix-thread
-# compilers. Its programs run under the WoW64 Wine (scripts/i686-run.sh runs its tests).
+# compilers. Its programs run under Wine 10, WoW64 or 32-bit (scripts/i686-run.sh runs its
+# tests).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)

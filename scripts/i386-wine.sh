@@ -16,6 +16,7 @@
 # qemu-i386 (the server itself as wineserver.elf), since this machine's kernel cannot.
 # The set-up holds the lock of the cache folder (flock), as scripts/wow64-wine.sh does.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/sid-packages.sh"
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/grafuri"
 folder="$cache/i386-wine"
@@ -40,19 +41,8 @@ report() {
 step=""
 trap 'echo "i386-wine: FAILED at: $step" >&2' ERR
 
-if [ -f "$folder/.ready" ]; then
-  report
-  exit 0
-fi
-
 step="waiting for the lock of $cache"
-mkdir -p "$cache"
-exec 9>"$cache/lock"
-if ! flock -n 9; then
-  echo "i386-wine: waiting for another job that uses $cache"
-  flock 9
-fi
-if [ -f "$folder/.ready" ]; then
+if sid_folder_ready i386-wine "$folder"; then
   report
   exit 0
 fi
@@ -62,11 +52,7 @@ work="$cache/i386-wine-download"
 rm -rf "$work" "$folder"
 mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/qemu" "$root" "$folder/bin"
 touch "$work/status"
-mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)\/*$/\1/p' /etc/apt/sources.list.d/debian.sources \
-           2>/dev/null | head -n 1)
-mirror=${mirror:-http://deb.debian.org/debian}
-echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror sid main" \
-  >"$work/sources.list"
+write_sid_source "$work/sources.list"
 # An empty package status: apt takes every package wine32 needs, as for an empty i386 system.
 apt_common=(-o "Dir::Etc::sourcelist=$work/sources.list" -o Dir::Etc::sourceparts=/nonexistent
             -o "Dir::State::Lists=$work/lists" -o "Dir::State::status=$work/status"

@@ -9,6 +9,7 @@
 # The set-up holds the lock of the cache folder (flock), as scripts/i686-run.sh's virtual
 # machine does: a second one waits, then finds the Wine ready.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/sid-packages.sh"
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/grafuri"
 root="$cache/wow64-wine"
@@ -38,20 +39,8 @@ report() {
 step=""
 trap 'echo "wow64-wine: FAILED at: $step" >&2' ERR
 
-if [ -f "$root/.ready" ]; then
-  report
-  exit 0
-fi
-
 step="waiting for the lock of $cache"
-mkdir -p "$cache"
-exec 9>"$cache/lock"
-if ! flock -n 9; then
-  echo "wow64-wine: waiting for another job that uses $cache"
-  flock 9
-fi
-# That job may have set it up meanwhile.
-if [ -f "$root/.ready" ]; then
+if sid_folder_ready wow64-wine "$root"; then
   report
   exit 0
 fi
@@ -60,11 +49,7 @@ step="scratch apt configuration for Debian sid"
 work="$cache/wow64-wine-download"
 rm -rf "$work" "$root"
 mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/debs" "$root"
-mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)\/*$/\1/p' /etc/apt/sources.list.d/debian.sources \
-           2>/dev/null | head -n 1)
-mirror=${mirror:-http://deb.debian.org/debian}
-echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror sid main" \
-  >"$work/sources.list"
+write_sid_source "$work/sources.list"
 apt_options=(-o "Dir::Etc::sourcelist=$work/sources.list" -o Dir::Etc::sourceparts=/nonexistent
              -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache"
              -o "APT::Architectures::=amd64" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)

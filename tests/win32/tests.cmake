@@ -35,8 +35,8 @@ endif()
 set_tests_properties(${GRAFURI_BUILD}.win32_tests PROPERTIES
                      ENVIRONMENT "GRAFURI_CALIBRATED_WINE=${calibrated_wine}")
 # 20,000 events on x86_64 (about 5 minutes on a busy machine); 5,000 on i686, which on
-# machines without 32-bit code runs about ten times slower in emulation (scripts/i686-run.sh;
-# 29 minutes on a busy machine). Each has a time limit of its own, the i686 one below the
+# machines without 32-bit code runs about three times slower under qemu-i386 and ten times in
+# the virtual machine (scripts/i686-run.sh; 29 minutes there on a busy machine). Each has a time limit of its own, the i686 one below the
 # virtual machine's hour.
 if(GRAFURI_BUILD STREQUAL i686)
   set_tests_properties(${GRAFURI_BUILD}.soak PROPERTIES ENVIRONMENT GRAFURI_SOAK_EVENTS=5000
